@@ -1,0 +1,119 @@
+#pragma once
+// AnsiString: 8-bit text (Windows-1252 bytes) with value semantics.
+//
+// The representation is one pointer to a shared, reference-counted block, so an
+// empty string costs eight bytes and no allocation, and copying is a counter
+// increment. Writing through a shared block copies it first. Indexing is
+// 1-based, as in the class library the components were written against.
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class AnsiString {
+public:
+  AnsiString() noexcept = default;
+  AnsiString(const char* s);
+  AnsiString(const char* s, std::size_t len);
+  AnsiString(std::string_view s);
+  AnsiString(const std::string& s) : AnsiString(std::string_view(s)) {}
+  explicit AnsiString(char c);
+  // Numbers become their decimal text, so `AnsiString(-1)` is "-1".
+  AnsiString(int value);
+  AnsiString(unsigned value);
+  AnsiString(long value);
+  AnsiString(unsigned long value);
+  AnsiString(long long value);
+  AnsiString(unsigned long long value);
+  AnsiString(double value);
+
+  AnsiString(const AnsiString& other) noexcept;
+  AnsiString(AnsiString&& other) noexcept;
+  AnsiString& operator=(const AnsiString& other) noexcept;
+  AnsiString& operator=(AnsiString&& other) noexcept;
+  ~AnsiString();
+
+  int Length() const noexcept;
+  bool IsEmpty() const noexcept { return Length() == 0; }
+  // Never null; "" for the empty string.
+  const char* c_str() const noexcept;
+  const char* data() const noexcept { return c_str(); }
+  std::string_view view() const noexcept;
+  std::string ToStdString() const { return std::string(view()); }
+
+  // 1-based, as the original. Reading outside 1..Length() raises ERangeError.
+  char operator[](int index) const;
+  char& operator[](int index);
+
+  AnsiString& operator+=(const AnsiString& rhs);
+  AnsiString& operator+=(const char* rhs);
+  AnsiString& operator+=(char rhs);
+
+  // Removes Count characters from the 1-based Index; out-of-range parts are ignored.
+  AnsiString& Delete(int index, int count);
+  AnsiString& Insert(const AnsiString& str, int index);
+  AnsiString SubString(int index, int count) const;
+  // 1-based position of the first occurrence, 0 when absent.
+  int Pos(const AnsiString& sub) const;
+  AnsiString Trim() const;
+  AnsiString TrimLeft() const;
+  AnsiString TrimRight() const;
+  AnsiString UpperCase() const;
+  AnsiString LowerCase() const;
+  void SetLength(int newLength);
+  void Unique();
+
+  // Conversions through the runtime's rules (StrToInt, StrToFloat).
+  int ToInt() const;
+  int ToIntDef(int defaultValue) const;
+  double ToDouble() const;
+
+  static AnsiString StringOfChar(char c, int count);
+
+  int Compare(const AnsiString& rhs) const noexcept;
+  friend bool operator==(const AnsiString& a, const AnsiString& b) noexcept {
+    return a.view() == b.view();
+  }
+  friend bool operator==(const AnsiString& a, const char* b) noexcept {
+    return a.view() == std::string_view(b ? b : "");
+  }
+  friend bool operator!=(const AnsiString& a, const AnsiString& b) noexcept { return !(a == b); }
+  friend bool operator!=(const AnsiString& a, const char* b) noexcept { return !(a == b); }
+  friend bool operator<(const AnsiString& a, const AnsiString& b) noexcept { return a.Compare(b) < 0; }
+  friend bool operator>(const AnsiString& a, const AnsiString& b) noexcept { return a.Compare(b) > 0; }
+  friend bool operator<=(const AnsiString& a, const AnsiString& b) noexcept { return a.Compare(b) <= 0; }
+  friend bool operator>=(const AnsiString& a, const AnsiString& b) noexcept { return a.Compare(b) >= 0; }
+
+  // Reference count of the shared block (0 for the empty string); for tests.
+  int RefCount() const noexcept;
+
+  struct Block;  // the shared text; defined in the source file
+
+private:
+  Block* FBlock = nullptr;
+
+  void Release() noexcept;
+  char* MutableData();
+  void Assign(const char* s, std::size_t len);
+};
+
+AnsiString operator+(const AnsiString& a, const AnsiString& b);
+AnsiString operator+(const AnsiString& a, const char* b);
+AnsiString operator+(const char* a, const AnsiString& b);
+AnsiString operator+(const AnsiString& a, char b);
+// Numbers append their decimal text: "Col = " + AnsiString(x) or AnsiString("a") + 5.
+AnsiString operator+(const AnsiString& a, int b);
+AnsiString operator+(const AnsiString& a, unsigned b);
+AnsiString operator+(const AnsiString& a, long b);
+AnsiString operator+(const AnsiString& a, long long b);
+AnsiString operator+(const AnsiString& a, double b);
+
+std::ostream& operator<<(std::ostream& os, const AnsiString& s);
+
+template <>
+struct std::hash<AnsiString> {
+  std::size_t operator()(const AnsiString& s) const noexcept {
+    return std::hash<std::string_view>()(s.view());
+  }
+};

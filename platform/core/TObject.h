@@ -1,0 +1,44 @@
+#pragma once
+// TObject: the root of the toolkit's class tree.
+//
+// Destruction protocol: BeforeDestruction runs exactly once, before the most
+// derived destructor, whichever way the object goes: Free(), an owner's
+// destruction, or a plain `delete`. The last works because TObject declares a
+// destroying operator delete, which receives the object still whole, runs
+// BeforeDestruction through its virtual slot and only then the destructor.
+// Objects that need the protocol are created with `new`.
+#include <new>
+
+#include "platform/core/AnsiString.h"
+
+class TObject {
+public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  virtual void AfterConstruction() {}
+  virtual void BeforeDestruction() {}
+
+  // Message dispatch: a subclass override sees each message first and hands
+  // what it does not take to the inherited Dispatch. The root's handling is
+  // DefaultHandler.
+  virtual void Dispatch(void* Message);
+  virtual void DefaultHandler(void* Message);
+
+  // Destroys the object (BeforeDestruction first). Calling Free on a null
+  // pointer is written FreeAndNil or `delete p`, both of which accept null.
+  void Free() { delete this; }
+
+  AnsiString ClassName() const;
+
+  static void operator delete(TObject* p, std::destroying_delete_t);
+};
+
+template <class T>
+void FreeAndNil(T*& p) {
+  T* tmp = p;
+  p = nullptr;
+  delete tmp;
+}

@@ -1,0 +1,15 @@
+#include "platform/core/TPersistent.h"
+
+#include "platform/core/Exception.h"
+
+void TPersistent::Assign(TPersistent* Source) {
+  if (Source) {
+    Source->AssignTo(this);
+    return;
+  }
+  throw EConvertError("Cannot assign a nil to a " + ClassName());
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) {
+  throw EConvertError("Cannot assign a " + ClassName() + " to a " + Dest->ClassName());
+}
