@@ -26,11 +26,19 @@ constexpr TColor clScrollBar = clSystemColor | 0, clBackground = clSystemColor |
                  clBtnText = clSystemColor | 18, clInactiveCaptionText = clSystemColor | 19,
                  clBtnHighlight = clSystemColor | 20, cl3DDkShadow = clSystemColor | 21,
                  cl3DLight = clSystemColor | 22, clInfoText = clSystemColor | 23,
-                 clInfoBk = clSystemColor | 24;
+                 clInfoBk = clSystemColor | 24, clHotLight = clSystemColor | 26,
+                 clGradientActiveCaption = clSystemColor | 27,
+                 clGradientInactiveCaption = clSystemColor | 28,
+                 clMenuHighlight = clSystemColor | 29, clMenuBar = clSystemColor | 30;
 constexpr TColor clNone = 0x1FFFFFFF, clDefault = 0x20000000;
 
-// The RGB value (0x00BBGGRR) of any colour, system colours through the theme.
+// The RGB value (0x00BBGGRR) of any colour, system colours through the theme
+// (the classic Windows 2000 scheme: button face RGB(212, 208, 200), navy
+// highlight). An index the theme does not know gives black, as GetSysColor
+// does; other values come back unchanged, so clNone stays clNone.
 TColor ColorToRGB(TColor Color);
+// The theme's colour for a system colour index (COLOR_xxx), black when unknown.
+TColor GetSysColor(int Index);
 
 constexpr int GetRValue(TColor c) { return c & 0xFF; }
 constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }

@@ -35,6 +35,8 @@ public:
   void SetPitch(TFontPitch Value);
   int GetPixelsPerInch() const { return 96; }
 
+  // Same face, height, style and pitch: the attributes that decide how text
+  // is shaped and measured (the colour does not).
   bool SameAttributes(const TFont& Other) const;
 
   TNotifyEvent OnChange;
