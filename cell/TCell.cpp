@@ -1,0 +1,160 @@
+#include "cell/TCell.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TFont.h"
+
+namespace {
+
+// The value lists are walked from the first entry, Index steps forward; an
+// Index at or below zero takes no step, one past the end finds nothing.
+template <class List>
+AnsiString TextAtStep(const List& L, int Index) {
+  const std::size_t Steps = Index > 0 ? static_cast<std::size_t>(Index) : 0;
+  return Steps < L.size() ? L[Steps].Text : AnsiString();
+}
+
+// Every entry equal to Key moves ItemIndex to it, so the last match wins.
+template <class List, class Key>
+void SetIndexOfLastMatch(const List& L, const Key& K, int& ItemIndex) {
+  int Position = 0;
+  for (const auto& Entry : L) {
+    if (Entry == K) ItemIndex = Position;
+    ++Position;
+  }
+}
+
+}  // namespace
+
+TCell::TCell() {
+  // Font first: if the list cannot be made, the font must not leak.
+  std::unique_ptr<TFont> NewFont(new TFont);
+  Items = new TStringList;
+  Font = NewFont.release();
+}
+
+// Delegating to the default constructor makes the cell whole (new font, new
+// empty list, empty DisplayText) before the copy, so a failure while copying
+// still runs the destructor.
+TCell::TCell(const TCell& Src) : TCell() { operator=(&Src); }
+
+TCell::~TCell() {
+  delete Items;
+  delete Font;
+}
+
+TCell& TCell::operator=(const TCell& Src) { return operator=(&Src); }
+
+// The steps run in a fixed order: the combo text is taken from the copied
+// lists and ItemIndex, so it comes last.
+TCell& TCell::operator=(const TCell* Src) {
+  if (!Src || Src == this) return *this;
+  CopyItemsFrom(*Src);
+  WertList = Src->WertList;
+  PointerList = Src->PointerList;
+  CopyPlainFieldsFrom(*Src);
+  Activate = false;
+  Font->Assign(Src->Font);
+  // DisplayText stays this cell's own: it is the painting's business.
+  if (Style == stComboBox) Text = GetComboBoxText(ItemIndex);
+  return *this;
+}
+
+// Only the strings: objects attached to the source's strings belong to
+// whoever attached them and are not carried over.
+void TCell::CopyItemsFrom(const TCell& Src) {
+  Items->Clear();
+  const int Count = Src.Items->GetCount();
+  for (int i = 0; i < Count; ++i) Items->Add(Src.Items->Get(i));
+}
+
+void TCell::CopyPlainFieldsFrom(const TCell& Src) {
+  Sorted = Src.Sorted;
+  ComboStyle = Src.ComboStyle;
+  UserData4 = Src.UserData4;
+  UserData1 = Src.UserData1;
+  Text = Src.Text;
+  TextCut = Src.TextCut;
+  ItemIndex = Src.ItemIndex;
+  Style = Src.Style;
+  UserData2 = Src.UserData2;
+  Selectable = Src.Selectable;
+  ParentFont = Src.ParentFont;
+  Hint = Src.Hint;
+  ShowHint = Src.ShowHint;
+  UserData3 = Src.UserData3;
+  UserFlag = Src.UserFlag;
+  Enabled = Src.Enabled;
+  ReadOnly = Src.ReadOnly;
+  MaxLength = Src.MaxLength;
+  Min = Src.Min;
+  Max = Src.Max;
+  Position = Src.Position;
+  Increment = Src.Increment;
+  Thousands = Src.Thousands;
+  Wrap = Src.Wrap;
+  CommaShow = Src.CommaShow;
+  CommaPostDecimalMax = Src.CommaPostDecimalMax;
+  CommaMin = Src.CommaMin;
+  CommaMax = Src.CommaMax;
+  CommaPosition = Src.CommaPosition;
+  Checked = Src.Checked;
+  GroupState = Src.GroupState;
+}
+
+void TCell::Clear() {
+  Text = AnsiString();
+  TextCut = false;
+  Activate = false;
+  Selectable = true;
+  UserData1 = 0;
+  UserData2 = 0;
+  Enabled = true;
+  ParentFont = true;
+  Hint = AnsiString();
+  ShowHint = false;
+  Style = stEdit;
+  ReadOnly = false;
+  ItemIndex = -1;
+  Sorted = false;
+  ComboStyle = csDropDownList;
+  Items->Clear();
+  WertList.clear();
+  PointerList.clear();
+  Max = 100;
+  Min = 0;
+  Position = Min;
+  Increment = 1;
+  Thousands = true;
+  Wrap = false;
+  CommaShow = false;
+  CommaPostDecimalMax = 0;
+  CommaMin = 0.0;
+  CommaPosition = CommaMin;
+  CommaMax = 100.0;
+  Checked = false;
+  GroupState = 2;
+  UserFlag = false;
+  UserData3 = 0;
+}
+
+AnsiString TCell::GetComboBoxText(int Index) const {
+  if (!WertList.empty()) return TextAtStep(WertList, Index);
+  if (!PointerList.empty()) return TextAtStep(PointerList, Index);
+  if (Index >= 0 && Index < Items->GetCount()) return Items->Get(Index);
+  return AnsiString();
+}
+
+void TCell::AddObject(AnsiString Text, int Wert) { WertList.push_back(TComboWert(std::move(Text), Wert)); }
+
+void TCell::AddObject(AnsiString Text, void* Pointer) {
+  PointerList.push_back(TComboPointer(std::move(Text), Pointer));
+}
+
+void TCell::AddObjectItemIndex(int Wert) { SetIndexOfLastMatch(WertList, Wert, ItemIndex); }
+
+void TCell::AddObjectItemIndex(void* Pointer) {
+  SetIndexOfLastMatch(PointerList, static_cast<const void*>(Pointer), ItemIndex);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// TComboPointer: one combo-box item that stands for an untyped pointer. The
+// pointer is only carried and compared, never dereferenced or owned.
+#include "platform/core/AnsiString.h"
+
+class TComboPointer {
+public:
+  TComboPointer(AnsiString Text, void* Pointer);
+  TComboPointer(const TComboPointer&) = default;
+  TComboPointer& operator=(const TComboPointer&) = default;
+
+  // Pointer identity.
+  bool operator==(const void* Pointer) const;
+  // Exact text comparison (case and length count).
+  bool operator!=(const AnsiString& Text) const;
+
+  AnsiString Text;
+  void* Pointer;
+};

@@ -1,0 +1,438 @@
+// The cell record: defaults, deep copying, the combo text a copy takes from
+// its ItemIndex, Clear, and the item-list helpers.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cell/TCell.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TFont.h"
+
+namespace {
+
+TEST(TCell, DefaultCellHasTheDocumentedValues) {
+  TCell c;
+  EXPECT_TRUE(c.Text.IsEmpty());
+  EXPECT_TRUE(c.DisplayText.IsEmpty());
+  EXPECT_TRUE(c.Hint.IsEmpty());
+  EXPECT_FALSE(c.TextCut);
+  EXPECT_FALSE(c.Activate);
+  EXPECT_TRUE(c.Selectable);
+  EXPECT_TRUE(c.Enabled);
+  EXPECT_TRUE(c.ParentFont);
+  EXPECT_FALSE(c.ShowHint);
+  EXPECT_EQ(c.Style, stEdit);
+  EXPECT_FALSE(c.ReadOnly);
+  EXPECT_EQ(c.MaxLength, 0);
+  EXPECT_EQ(c.ItemIndex, -1);
+  EXPECT_FALSE(c.Sorted);
+  EXPECT_EQ(c.ComboStyle, csDropDownList);
+  ASSERT_NE(c.Items, nullptr);
+  EXPECT_EQ(c.Items->GetCount(), 0);
+  EXPECT_TRUE(c.WertList.empty());
+  EXPECT_TRUE(c.PointerList.empty());
+  EXPECT_EQ(c.Max, 100);
+  EXPECT_EQ(c.Min, 0);
+  EXPECT_EQ(c.Position, 0);
+  EXPECT_EQ(c.Increment, 1);
+  EXPECT_TRUE(c.Thousands);
+  EXPECT_FALSE(c.Wrap);
+  EXPECT_FALSE(c.CommaShow);
+  EXPECT_EQ(c.CommaPostDecimalMax, 0);
+  EXPECT_EQ(c.CommaPosition, 0.0);
+  EXPECT_EQ(c.CommaMin, 0.0);
+  EXPECT_EQ(c.CommaMax, 100.0);
+  EXPECT_FALSE(c.Checked);
+  EXPECT_EQ(c.GroupState, 2);
+  EXPECT_FALSE(c.UserFlag);
+  EXPECT_EQ(c.UserData1 | c.UserData2 | c.UserData3 | c.UserData4, 0);
+
+  // The font is a fresh one with the toolkit's defaults.
+  ASSERT_NE(c.Font, nullptr);
+  TFont fresh;
+  EXPECT_TRUE(c.Font->SameAttributes(fresh));
+  EXPECT_EQ(c.Font->GetColor(), fresh.GetColor());
+}
+
+TEST(TCell, StyleAndComboStyleAreOneByteAndHoldAnyValue) {
+  static_assert(sizeof(TCellStyle) == 1 && sizeof(TComboBoxStyle) == 1);
+  static_assert(stReadOnlyText == 0 && stComboBox == 2 && stGroupTitle == 7);
+  TCell c;
+  c.Style = static_cast<TCellStyle>(200);
+  TCell copy(c);
+  EXPECT_EQ(static_cast<int>(copy.Style), 200);
+}
+
+int PointedTo = 0;
+
+// A cell with a value in every copied field, none of them the default.
+TCell MakeFilledCell() {
+  TCell c;
+  c.Text = "text";
+  c.TextCut = true;
+  c.Selectable = false;
+  c.UserData1 = 11;
+  c.UserData2 = 12;
+  c.Enabled = false;
+  c.ParentFont = false;
+  c.Font->SetColor(clRed);
+  c.Font->SetStyle(TFontStyles() << fsItalic);
+  c.Font->SetSize(14);
+  c.Hint = "hint";
+  c.ShowHint = true;
+  c.Style = stSpinEdit;
+  c.ReadOnly = true;
+  c.MaxLength = 9;
+  c.ItemIndex = 1;
+  c.Sorted = true;
+  c.ComboStyle = csSimple;
+  c.Items->Add("i0");
+  c.Items->Add("i1");
+  c.AddObject("w0", 5);
+  c.AddObject("p0", &PointedTo);
+  c.Max = 50;
+  c.Min = -5;
+  c.Position = 7;
+  c.Increment = 3;
+  c.Thousands = false;
+  c.Wrap = true;
+  c.CommaShow = true;
+  c.CommaPostDecimalMax = 2;
+  c.CommaPosition = 1.5;
+  c.CommaMin = -1.0;
+  c.CommaMax = 9.5;
+  c.Checked = true;
+  c.GroupState = 3;
+  c.UserFlag = true;
+  c.UserData3 = 13;
+  c.UserData4 = 14;
+  return c;
+}
+
+void ExpectSameContent(const TCell& a, const TCell& b) {
+  EXPECT_EQ(a.Text, b.Text);
+  EXPECT_EQ(a.TextCut, b.TextCut);
+  EXPECT_EQ(a.Selectable, b.Selectable);
+  EXPECT_EQ(a.UserData1, b.UserData1);
+  EXPECT_EQ(a.UserData2, b.UserData2);
+  EXPECT_EQ(a.Enabled, b.Enabled);
+  EXPECT_EQ(a.ParentFont, b.ParentFont);
+  EXPECT_TRUE(a.Font->SameAttributes(*b.Font));
+  EXPECT_EQ(a.Font->GetColor(), b.Font->GetColor());
+  EXPECT_EQ(a.Hint, b.Hint);
+  EXPECT_EQ(a.ShowHint, b.ShowHint);
+  EXPECT_EQ(a.Style, b.Style);
+  EXPECT_EQ(a.ReadOnly, b.ReadOnly);
+  EXPECT_EQ(a.MaxLength, b.MaxLength);
+  EXPECT_EQ(a.ItemIndex, b.ItemIndex);
+  EXPECT_EQ(a.Sorted, b.Sorted);
+  EXPECT_EQ(a.ComboStyle, b.ComboStyle);
+  EXPECT_TRUE(a.Items->Equals(b.Items));
+  ASSERT_EQ(a.WertList.size(), b.WertList.size());
+  for (std::size_t i = 0; i < a.WertList.size(); ++i) {
+    EXPECT_EQ(a.WertList[i].Text, b.WertList[i].Text);
+    EXPECT_EQ(a.WertList[i].Wert, b.WertList[i].Wert);
+  }
+  ASSERT_EQ(a.PointerList.size(), b.PointerList.size());
+  for (std::size_t i = 0; i < a.PointerList.size(); ++i) {
+    EXPECT_EQ(a.PointerList[i].Text, b.PointerList[i].Text);
+    EXPECT_EQ(a.PointerList[i].Pointer, b.PointerList[i].Pointer);
+  }
+  EXPECT_EQ(a.Max, b.Max);
+  EXPECT_EQ(a.Min, b.Min);
+  EXPECT_EQ(a.Position, b.Position);
+  EXPECT_EQ(a.Increment, b.Increment);
+  EXPECT_EQ(a.Thousands, b.Thousands);
+  EXPECT_EQ(a.Wrap, b.Wrap);
+  EXPECT_EQ(a.CommaShow, b.CommaShow);
+  EXPECT_EQ(a.CommaPostDecimalMax, b.CommaPostDecimalMax);
+  EXPECT_EQ(a.CommaPosition, b.CommaPosition);
+  EXPECT_EQ(a.CommaMin, b.CommaMin);
+  EXPECT_EQ(a.CommaMax, b.CommaMax);
+  EXPECT_EQ(a.Checked, b.Checked);
+  EXPECT_EQ(a.GroupState, b.GroupState);
+  EXPECT_EQ(a.UserFlag, b.UserFlag);
+  EXPECT_EQ(a.UserData3, b.UserData3);
+  EXPECT_EQ(a.UserData4, b.UserData4);
+}
+
+TEST(TCell, CopyConstructorCopiesEveryFieldButActivateAndDisplayText) {
+  TCell src = MakeFilledCell();
+  src.Activate = true;
+  src.DisplayText = "te...";
+  TCell copy(src);
+  ExpectSameContent(copy, src);
+  EXPECT_FALSE(copy.Activate);
+  EXPECT_TRUE(src.Activate);
+  EXPECT_TRUE(copy.DisplayText.IsEmpty());
+  EXPECT_NE(copy.Font, src.Font);
+  EXPECT_NE(copy.Items, src.Items);
+}
+
+// Both assignment forms give the target the source's content but keep the
+// target's own font object and its own DisplayText.
+TEST(TCell, AssignmentKeepsOwnFontObjectAndDisplayText) {
+  for (const bool byPointer : {true, false}) {
+    SCOPED_TRACE(byPointer ? "operator=(const TCell*)" : "operator=(const TCell&)");
+    TCell src = MakeFilledCell();
+    src.Activate = true;
+    src.DisplayText = "from source";
+    TCell target;
+    target.DisplayText = "own";
+    target.Activate = true;
+    target.Items->Add("old item");
+    target.AddObject("old wert", 99);
+    TFont* ownFont = target.Font;
+    TStringList* ownItems = target.Items;
+
+    TCell& result = byPointer ? (target = &src) : (target = src);
+
+    EXPECT_EQ(&result, &target);
+    ExpectSameContent(target, src);
+    EXPECT_FALSE(target.Activate);
+    EXPECT_TRUE(src.Activate);
+    EXPECT_EQ(target.DisplayText, "own");
+    EXPECT_EQ(target.Font, ownFont);
+    EXPECT_EQ(target.Font->GetColor(), clRed);
+    EXPECT_EQ(target.Items, ownItems);
+  }
+}
+
+TEST(TCell, SelfAssignmentChangesNothing) {
+  TCell c = MakeFilledCell();
+  c.DisplayText = "shown";
+  c.Activate = true;
+  c.Style = stComboBox;  // a copy would replace Text with the combo text
+  c = &c;
+  const TCell& same = c;
+  c = same;
+  EXPECT_TRUE(c.Activate);
+  EXPECT_EQ(c.Text, "text");
+  EXPECT_EQ(c.DisplayText, "shown");
+  EXPECT_EQ(c.Items->GetCount(), 2);
+  EXPECT_EQ(c.WertList.size(), 1u);
+}
+
+TEST(TCell, AssignmentFromNullPointerDoesNothing) {
+  TCell c = MakeFilledCell();
+  c.Activate = true;
+  const TCell* none = nullptr;
+  TCell& result = (c = none);
+  EXPECT_EQ(&result, &c);
+  EXPECT_TRUE(c.Activate);
+  ExpectSameContent(c, MakeFilledCell());
+}
+
+// The copies must never share a font or a string list: a change on one side
+// stays there, and destroying one side leaves the other whole (under ASan a
+// shared object would be a use after free or a double delete).
+TEST(TCell, CopiesAreIndependentOfTheirSource) {
+  auto src = std::make_unique<TCell>();
+  src->Font->SetColor(clBlue);
+  src->Items->Add("a");
+  src->AddObject("w", 1);
+  src->AddObject("p", nullptr);
+
+  auto copy = std::make_unique<TCell>(*src);
+  TCell assigned;
+  assigned = *src;
+
+  copy->Font->SetColor(clGreen);
+  copy->Items->Add("b");
+  copy->AddObject("w2", 2);
+  EXPECT_EQ(src->Font->GetColor(), clBlue);
+  EXPECT_EQ(src->Items->GetCount(), 1);
+  EXPECT_EQ(src->WertList.size(), 1u);
+
+  src.reset();
+  EXPECT_EQ(copy->Font->GetColor(), clGreen);
+  EXPECT_EQ(copy->Items->Get(0), "a");
+  EXPECT_EQ(copy->WertList[1].Text, "w2");
+  EXPECT_EQ(assigned.Font->GetColor(), clBlue);
+  EXPECT_EQ(assigned.Items->Get(0), "a");
+  EXPECT_EQ(assigned.PointerList[0].Text, "p");
+
+  copy.reset();
+  EXPECT_EQ(assigned.Items->GetCount(), 1);
+}
+
+TEST(TCell, CopyTakesOnlyTheStringsOfItems) {
+  TStringList attached;
+  TCell src;
+  src.Items->AddObject("with object", &attached);
+  TCell copy(src);
+  TCell assigned;
+  assigned = src;
+  EXPECT_EQ(copy.Items->Get(0), "with object");
+  EXPECT_EQ(copy.Items->GetObject(0), nullptr);
+  EXPECT_EQ(assigned.Items->GetObject(0), nullptr);
+  EXPECT_EQ(src.Items->GetObject(0), &attached);
+}
+
+// The text a copy ends up with, by style, item source and ItemIndex.
+struct ComboCopyCase {
+  const char* Name;
+  TCellStyle Style;
+  bool WertItems;     // WertList "a"->1, "b"->2
+  bool PointerItems;  // PointerList "pa", "pb"
+  bool PlainItems;    // Items "a", "b"
+  int ItemIndex;
+  const char* Expected;
+};
+
+class TCellComboCopy : public ::testing::TestWithParam<ComboCopyCase> {};
+
+TEST_P(TCellComboCopy, TextFollowsItemIndexForComboCells) {
+  const ComboCopyCase& k = GetParam();
+  int dummy = 0;
+  TCell src;
+  src.Style = k.Style;
+  src.Text = "x";
+  src.ItemIndex = k.ItemIndex;
+  if (k.WertItems) {
+    src.AddObject("a", 1);
+    src.AddObject("b", 2);
+  }
+  if (k.PointerItems) {
+    src.AddObject("pa", &dummy);
+    src.AddObject("pb", nullptr);
+  }
+  if (k.PlainItems) {
+    src.Items->Add("a");
+    src.Items->Add("b");
+  }
+  TCell copy(src);
+  TCell assigned;
+  assigned = &src;
+  EXPECT_EQ(copy.Text, k.Expected);
+  EXPECT_EQ(assigned.Text, k.Expected);
+  EXPECT_EQ(src.Text, "x");
+  EXPECT_EQ(copy.ItemIndex, k.ItemIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TCellComboCopy,
+    ::testing::Values(
+        ComboCopyCase{"WertSecond", stComboBox, true, false, false, 1, "b"},
+        ComboCopyCase{"WertNoSelectionReadsFirst", stComboBox, true, false, false, -1, "a"},
+        ComboCopyCase{"WertPastEndIsEmpty", stComboBox, true, false, false, 5, ""},
+        ComboCopyCase{"WertExactlyAtEndIsEmpty", stComboBox, true, false, false, 2, ""},
+        ComboCopyCase{"WertWinsOverPointerAndItems", stComboBox, true, true, true, 0, "a"},
+        ComboCopyCase{"PointerWhenNoWert", stComboBox, false, true, true, 1, "pb"},
+        ComboCopyCase{"PointerNoSelectionReadsFirst", stComboBox, false, true, false, -1, "pa"},
+        ComboCopyCase{"ItemsSecond", stComboBox, false, false, true, 1, "b"},
+        ComboCopyCase{"ItemsNoSelectionIsEmpty", stComboBox, false, false, true, -1, ""},
+        ComboCopyCase{"ItemsPastEndIsEmpty", stComboBox, false, false, true, 2, ""},
+        ComboCopyCase{"NoItemsAtAllIsEmpty", stComboBox, false, false, false, 0, ""},
+        ComboCopyCase{"EditKeepsText", stEdit, true, false, false, 1, "x"},
+        ComboCopyCase{"EditKeepsTextNoSelection", stEdit, true, false, false, -1, "x"},
+        ComboCopyCase{"EditKeepsTextPastEnd", stEdit, true, false, false, 5, "x"},
+        ComboCopyCase{"EditKeepsTextItemsOnly", stEdit, false, false, true, -1, "x"}),
+    [](const ::testing::TestParamInfo<ComboCopyCase>& info) { return std::string(info.param.Name); });
+
+TEST(TCell, GetComboBoxTextStepsThroughTheSourceInForce) {
+  TCell c;
+  c.Items->Add("i0");
+  EXPECT_EQ(c.GetComboBoxText(0), "i0");
+  EXPECT_EQ(c.GetComboBoxText(-1), "");
+  c.AddObject("p0", nullptr);
+  c.AddObject("p1", nullptr);
+  EXPECT_EQ(c.GetComboBoxText(0), "p0");
+  EXPECT_EQ(c.GetComboBoxText(-7), "p0");
+  EXPECT_EQ(c.GetComboBoxText(1), "p1");
+  EXPECT_EQ(c.GetComboBoxText(2), "");
+  c.AddObject("w0", 0);
+  EXPECT_EQ(c.GetComboBoxText(1), "");
+  EXPECT_EQ(c.GetComboBoxText(0), "w0");
+}
+
+TEST(TCell, AddObjectAppendsAndLeavesTextAndItemIndex) {
+  TCell c;
+  c.Text = "t";
+  c.ItemIndex = 4;
+  int target = 0;
+  c.AddObject("one", 1);
+  c.AddObject("two", 2);
+  c.AddObject("ptr", &target);
+  c.AddObject("null", nullptr);
+  ASSERT_EQ(c.WertList.size(), 2u);
+  EXPECT_EQ(c.WertList[0].Text, "one");
+  EXPECT_EQ(c.WertList[1].Wert, 2);
+  ASSERT_EQ(c.PointerList.size(), 2u);
+  EXPECT_EQ(c.PointerList[0].Pointer, &target);
+  EXPECT_EQ(c.PointerList[1].Pointer, nullptr);
+  EXPECT_EQ(c.Text, "t");
+  EXPECT_EQ(c.ItemIndex, 4);
+}
+
+TEST(TCell, AddObjectItemIndexTakesTheLastMatch) {
+  TCell c;
+  c.ItemIndex = 9;
+  c.AddObjectItemIndex(7);  // empty list: nothing
+  EXPECT_EQ(c.ItemIndex, 9);
+
+  c.AddObject("a", 7);
+  c.AddObject("b", 3);
+  c.AddObject("c", 7);
+  c.AddObjectItemIndex(7);
+  EXPECT_EQ(c.ItemIndex, 2);
+  c.AddObjectItemIndex(3);
+  EXPECT_EQ(c.ItemIndex, 1);
+  c.AddObjectItemIndex(8);  // absent: unchanged
+  EXPECT_EQ(c.ItemIndex, 1);
+}
+
+TEST(TCell, AddObjectItemIndexByPointerTakesTheLastMatch) {
+  int x = 0, y = 0;
+  TCell c;
+  c.ItemIndex = 5;
+  c.AddObjectItemIndex(&x);
+  EXPECT_EQ(c.ItemIndex, 5);
+  c.AddObject("a", &x);
+  c.AddObject("b", &y);
+  c.AddObject("c", &x);
+  c.AddObject("d", &y);
+  c.AddObjectItemIndex(&x);
+  EXPECT_EQ(c.ItemIndex, 2);
+  c.AddObjectItemIndex(static_cast<void*>(nullptr));
+  EXPECT_EQ(c.ItemIndex, 2);
+  // Values of WertList do not count for the pointer form.
+  c.AddObject("w", 0);
+  c.AddObjectItemIndex(&y);
+  EXPECT_EQ(c.ItemIndex, 3);
+}
+
+TEST(TCell, ClearResetsAllButDisplayTextFontMaxLengthAndUserData4) {
+  TCell c = MakeFilledCell();
+  c.Activate = true;
+  c.DisplayText = "shown";
+  c.MaxLength = 10;
+  c.UserData4 = 5;
+  c.Font->SetStyle(TFontStyles() << fsBold);
+  TFont* font = c.Font;
+  TStringList* items = c.Items;
+
+  c.Clear();
+
+  EXPECT_EQ(c.MaxLength, 10);
+  EXPECT_EQ(c.UserData4, 5);
+  EXPECT_EQ(c.Font, font);
+  EXPECT_TRUE(c.Font->GetStyle().Contains(fsBold));
+  EXPECT_EQ(c.Font->GetColor(), clRed);
+  EXPECT_EQ(c.DisplayText, "shown");
+  EXPECT_EQ(c.Items, items);
+
+  // Everything else is as in a new cell, with the kept fields laid over it.
+  TCell fresh;
+  fresh.MaxLength = 10;
+  fresh.UserData4 = 5;
+  fresh.Font->Assign(c.Font);
+  ExpectSameContent(c, fresh);
+  EXPECT_FALSE(c.Activate);
+  EXPECT_EQ(c.Style, stEdit);
+  EXPECT_EQ(c.Items->GetCount(), 0);
+  EXPECT_TRUE(c.WertList.empty());
+  EXPECT_TRUE(c.PointerList.empty());
+}
+
+}  // namespace
