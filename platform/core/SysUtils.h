@@ -12,6 +12,9 @@ enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 struct TFormatSettings {
   char DecimalSeparator = '.';
   char ThousandSeparator = ',';
+  // ffCurrency: the symbol and where it goes (0 "$1", 1 "1$", 2 "$ 1", 3 "1 $").
+  AnsiString CurrencyString;
+  int CurrencyFormat = 0;
 };
 TFormatSettings& FormatSettings();
 // Re-reads the separators from the process locale (setlocale must have run).
@@ -25,6 +28,7 @@ int StrToInt(const AnsiString& S);
 int StrToIntDef(const AnsiString& S, int Default);
 bool TryStrToInt(const AnsiString& S, int& Value);
 long long StrToInt64(const AnsiString& S);
+bool TryStrToInt64(const AnsiString& S, long long& Value);
 // Decimal number with FormatSettings().DecimalSeparator, optional sign and
 // exponent; anything else raises EConvertError "'<text>' is not a valid floating point value".
 double StrToFloat(const AnsiString& S);
