@@ -1,0 +1,232 @@
+#include "platform/graphics/TFontEngine.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/graphics/TFont.h"
+#include "platform/graphics/Win1252.h"
+
+namespace {
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool SameFamily(std::string_view a, std::string_view b) { return LowerAscii(a) == LowerAscii(b); }
+
+// A default-sized font: a height of 0 asks for the face's normal size.
+constexpr int kDefaultEmPixels = 11;
+
+struct TPatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using TPattern = std::unique_ptr<FcPattern, TPatternDeleter>;
+
+// fontconfig's best match for the family; null when it has nothing at all.
+TPattern MatchFamily(const std::string& Family, int EmPixels, bool Bold, bool Italic) {
+  TPattern pat(FcPatternCreate());
+  FcPatternAddString(pat.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
+  FcPatternAddDouble(pat.get(), FC_PIXEL_SIZE, EmPixels);
+  FcPatternAddInteger(pat.get(), FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat.get(), FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pat.get(), FcMatchPattern);
+  FcDefaultSubstitute(pat.get());
+  FcResult result = FcResultNoMatch;
+  return TPattern(FcFontMatch(nullptr, pat.get(), &result));
+}
+
+bool HasFamily(FcPattern* Match, const std::string& Family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(Match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    if (SameFamily(reinterpret_cast<const char*>(name), Family)) return true;
+  return false;
+}
+
+std::string GetString(FcPattern* p, const char* object) {
+  FcChar8* s = nullptr;
+  if (FcPatternGetString(p, object, 0, &s) != FcResultMatch || !s) return std::string();
+  return reinterpret_cast<const char*>(s);
+}
+
+// The pattern Cairo opens: the matched file with our rendering settings, so
+// that no user configuration changes hinting and with it the widths.
+TPattern RenderPattern(FcPattern* Match) {
+  TPattern pat(FcPatternCreate());
+  FcChar8* file = nullptr;
+  int index = 0;
+  FcPatternGetString(Match, FC_FILE, 0, &file);
+  FcPatternGetInteger(Match, FC_INDEX, 0, &index);
+  FcPatternAddString(pat.get(), FC_FILE, file);
+  FcPatternAddInteger(pat.get(), FC_INDEX, index);
+  FcBool embolden = FcFalse;
+  if (FcPatternGetBool(Match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
+    FcPatternAddBool(pat.get(), FC_EMBOLDEN, embolden);
+  FcMatrix* matrix = nullptr;
+  if (FcPatternGetMatrix(Match, FC_MATRIX, 0, &matrix) == FcResultMatch)
+    FcPatternAddMatrix(pat.get(), FC_MATRIX, matrix);
+  FcPatternAddBool(pat.get(), FC_ANTIALIAS, FcTrue);
+  FcPatternAddBool(pat.get(), FC_HINTING, FcTrue);
+  FcPatternAddInteger(pat.get(), FC_HINT_STYLE, FC_HINT_FULL);
+  FcPatternAddBool(pat.get(), FC_AUTOHINT, FcFalse);
+  FcPatternAddInteger(pat.get(), FC_RGBA, FC_RGBA_NONE);
+  FcPatternAddBool(pat.get(), FC_EMBEDDED_BITMAP, FcFalse);
+  return pat;
+}
+
+cairo_scaled_font_t* CreateScaled(FcPattern* Render, double EmPixels, const cairo_font_options_t* Options) {
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(Render);
+  cairo_matrix_t fontMatrix, ctm;
+  cairo_matrix_init_scale(&fontMatrix, EmPixels, EmPixels);
+  cairo_matrix_init_identity(&ctm);
+  cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &fontMatrix, &ctm, Options);
+  cairo_font_face_destroy(face);
+  return scaled;
+}
+
+// The vertical metrics the way GDI reports them: the Windows ascent and
+// descent of the face scaled to the em and rounded.
+struct TUnitMetrics {
+  double UnitsPerEm = 2048, WinAscent = 1901, WinDescent = 483;
+  double UnderlinePosition = -130, UnderlineThickness = 90, StrikeOutPosition = 530;
+};
+
+TUnitMetrics ReadUnitMetrics(cairo_scaled_font_t* Scaled) {
+  TUnitMetrics m;
+  FT_Face face = cairo_ft_scaled_font_lock_face(Scaled);
+  if (!face) return m;
+  if (face->units_per_EM) {
+    m.UnitsPerEm = face->units_per_EM;
+    m.WinAscent = face->ascender;
+    m.WinDescent = -face->descender;
+    m.UnderlinePosition = face->underline_position;
+    m.UnderlineThickness = face->underline_thickness;
+    m.StrikeOutPosition = face->ascender / 4.0;
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+      if (os2->usWinAscent + os2->usWinDescent > 0) {
+        m.WinAscent = os2->usWinAscent;
+        m.WinDescent = os2->usWinDescent;
+      }
+      if (os2->yStrikeoutPosition > 0) m.StrikeOutPosition = os2->yStrikeoutPosition;
+    }
+  }
+  cairo_ft_scaled_font_unlock_face(Scaled);
+  return m;
+}
+
+int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+std::size_t TFontEngine::TFaceKeyHash::operator()(const TFaceKey& k) const noexcept {
+  std::size_t h = std::hash<std::string>()(k.Name);
+  h = h * 31u + static_cast<std::size_t>(k.Height);
+  return h * 4u + (k.Bold ? 2u : 0u) + (k.Italic ? 1u : 0u);
+}
+
+TFontEngine& TFontEngine::Get() {
+  // Never destroyed: canvases and fonts in static objects may still measure
+  // while the program shuts down.
+  static TFontEngine* engine = new TFontEngine();
+  return *engine;
+}
+
+TFontEngine::TFontEngine() : FOptions(cairo_font_options_create()) {
+  cairo_font_options_set_antialias(FOptions, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(FOptions, CAIRO_HINT_STYLE_FULL);
+  cairo_font_options_set_hint_metrics(FOptions, CAIRO_HINT_METRICS_ON);
+  cairo_font_options_set_subpixel_order(FOptions, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+}
+
+TFontEngine::~TFontEngine() {
+  for (auto& entry : FFaces) cairo_scaled_font_destroy(entry.second->Scaled);
+  cairo_font_options_destroy(FOptions);
+}
+
+const TFontFace& TFontEngine::Resolve(const TFont& Font) {
+  const TFontStyles style = Font.GetStyle();
+  const AnsiString name = Font.GetName();
+  TFaceKey key{LowerAscii(name.view()), Font.GetHeight(), style.Contains(fsBold), style.Contains(fsItalic)};
+  auto it = FFaces.find(key);
+  if (it == FFaces.end()) it = FFaces.emplace(key, CreateFace(key, name.ToStdString())).first;
+  return *it->second;
+}
+
+std::unique_ptr<TFontFace> TFontEngine::CreateFace(const TFaceKey& Key, const std::string& Name) {
+  const int guessEm = Key.Height < 0 ? -Key.Height : Key.Height > 0 ? Key.Height : kDefaultEmPixels;
+  TPattern match = MatchFamily(Name, guessEm, Key.Bold, Key.Italic);
+  if (!match || !HasFamily(match.get(), Name)) {
+    TPattern fallback = MatchFamily(DefaultSansFamily(), guessEm, Key.Bold, Key.Italic);
+    if (fallback) match = std::move(fallback);
+  }
+  if (!match) throw std::runtime_error("fontconfig found no font at all");
+
+  TPattern render = RenderPattern(match.get());
+  auto face = std::make_unique<TFontFace>();
+  face->File = GetString(match.get(), FC_FILE);
+  face->Family = GetString(match.get(), FC_FAMILY);
+
+  // A positive height is the cell height (ascent + descent), not the em.
+  cairo_scaled_font_t* scaled = CreateScaled(render.get(), guessEm, FOptions);
+  const TUnitMetrics m = ReadUnitMetrics(scaled);
+  int em = guessEm;
+  if (Key.Height > 0) {
+    em = std::max(1, RoundPx(Key.Height * m.UnitsPerEm / (m.WinAscent + m.WinDescent)));
+    if (em != guessEm) {
+      cairo_scaled_font_destroy(scaled);
+      scaled = CreateScaled(render.get(), em, FOptions);
+    }
+  }
+  const double scale = em / m.UnitsPerEm;
+  face->Scaled = scaled;
+  face->EmPixels = em;
+  face->Ascent = RoundPx(m.WinAscent * scale);
+  face->Descent = RoundPx(m.WinDescent * scale);
+  face->UnderlineThickness = std::max(1, RoundPx(m.UnderlineThickness * scale));
+  face->UnderlineOffset = std::clamp(RoundPx(-m.UnderlinePosition * scale), 1, std::max(1, face->Descent - 1));
+  face->StrikeOutOffset = std::max(1, RoundPx(m.StrikeOutPosition * scale));
+  return face;
+}
+
+int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
+  if (Text.empty()) return 0;
+  const int cached = FWidthCache.Find(&Face, Text);
+  if (cached >= 0) return cached;
+  const int width = MeasureUncached(Face, Text);
+  FWidthCache.Add(&Face, Text, width);
+  return width;
+}
+
+std::vector<cairo_glyph_t> TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, double X,
+                                                 double Baseline) {
+  std::vector<cairo_glyph_t> out;
+  if (Text.empty()) return out;
+  // Converted with its length, so that a NUL byte is a character like any other.
+  const std::string utf8 = Win1252ToUtf8(Text);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(Face.Scaled, X, Baseline, utf8.data(), static_cast<int>(utf8.size()),
+                                       &glyphs, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+    out.assign(glyphs, glyphs + count);
+  }
+  cairo_glyph_free(glyphs);
+  return out;
+}
+
+int TFontEngine::MeasureUncached(const TFontFace& Face, std::string_view Text) {
+  const std::vector<cairo_glyph_t> glyphs = ToGlyphs(Face, Text, 0, 0);
+  if (glyphs.empty()) return 0;
+  cairo_text_extents_t ext;
+  cairo_scaled_font_glyph_extents(Face.Scaled, glyphs.data(), static_cast<int>(glyphs.size()), &ext);
+  return RoundPx(ext.x_advance);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// TFontEngine: the one place where font attributes become FreeType faces.
+//
+// A TFont holds attributes only. The engine resolves (name, height, bold,
+// italic) through fontconfig to a face file once, keeps the Cairo scaled
+// font for it for the life of the program, and measures text through the
+// shared width cache. Rendering is pinned here, whatever the user's
+// fontconfig settings say: hinted glyphs (full hinting), whole-pixel
+// advances (hint metrics on), greyscale antialiasing. So the same font and
+// text give the same widths on every machine with the same font files.
+//
+// Face choice: the family named by the font when fontconfig has exactly that
+// family installed; otherwise the default sans face, DejaVu Sans.
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/TTextWidthCache.h"
+
+class TFont;
+
+// One resolved face at one pixel size. Metrics are whole pixels.
+struct TFontFace {
+  cairo_scaled_font_t* Scaled = nullptr;
+  int EmPixels = 0;
+  int Ascent = 0;   // baseline below the cell top
+  int Descent = 0;  // cell bottom below the baseline
+  int UnderlineOffset = 1;  // first underline row below the baseline
+  int UnderlineThickness = 1;
+  int StrikeOutOffset = 3;  // first strike-out row above the baseline
+  std::string File;    // the font file fontconfig chose
+  std::string Family;  // its family name
+  int Height() const { return Ascent + Descent; }
+};
+
+class TFontEngine {
+public:
+  static TFontEngine& Get();
+
+  // The face for the font's face name, height and bold/italic style.
+  const TFontFace& Resolve(const TFont& Font);
+
+  // Pixel width of Windows-1252 text in the face, through the width cache.
+  int TextWidth(const TFontFace& Face, std::string_view Text);
+  int TextWidth(const TFont& Font, std::string_view Text) { return TextWidth(Resolve(Font), Text); }
+
+  // The glyphs of Windows-1252 text with the first one's origin at (X,
+  // Baseline), each advanced by its hinted whole-pixel width.
+  std::vector<cairo_glyph_t> ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline);
+
+  TTextWidthCache& GetWidthCache() { return FWidthCache; }
+
+  // The family a face name falls back to when it is not installed.
+  static const char* DefaultSansFamily() { return "DejaVu Sans"; }
+
+  TFontEngine(const TFontEngine&) = delete;
+  TFontEngine& operator=(const TFontEngine&) = delete;
+
+private:
+  TFontEngine();
+  ~TFontEngine();
+
+  struct TFaceKey {
+    std::string Name;  // lower case: face names match case-insensitively
+    int Height;
+    bool Bold;
+    bool Italic;
+    bool operator==(const TFaceKey&) const = default;
+  };
+  struct TFaceKeyHash {
+    std::size_t operator()(const TFaceKey& k) const noexcept;
+  };
+
+  std::unique_ptr<TFontFace> CreateFace(const TFaceKey& Key, const std::string& Name);
+  int MeasureUncached(const TFontFace& Face, std::string_view Text);
+
+  cairo_font_options_t* FOptions;
+  std::unordered_map<TFaceKey, std::unique_ptr<TFontFace>, TFaceKeyHash> FFaces;
+  TTextWidthCache FWidthCache;
+};
