@@ -1,6 +1,5 @@
 #include "cell/TCell.h"
 
-#include <memory>
 #include <utility>
 
 #include "platform/core/TStringList.h"
@@ -28,11 +27,15 @@ void SetIndexOfLastMatch(const List& L, const Key& K, int& ItemIndex) {
 
 }  // namespace
 
-TCell::TCell() {
-  // Font first: if the list cannot be made, the font must not leak.
-  std::unique_ptr<TFont> NewFont(new TFont);
-  Items = new TStringList;
-  Font = NewFont.release();
+TCell::TCell() : Font(new TFont) {
+  // The destructor does not run for a constructor that throws, so a list
+  // that cannot be made must not leak the font.
+  try {
+    Items = new TStringList;
+  } catch (...) {
+    delete Font;
+    throw;
+  }
 }
 
 // Delegating to the default constructor makes the cell whole (new font, new
