@@ -159,7 +159,7 @@ AnsiString& AnsiString::Insert(const AnsiString& str, int index) {
 
 AnsiString AnsiString::SubString(int index, int count) const {
   const int len = Length();
-  if (index < 1) { count += index - 1; index = 1; }
+  if (index < 1) index = 1;
   if (index > len || count <= 0) return AnsiString();
   count = std::min(count, len - index + 1);
   return AnsiString(c_str() + index - 1, static_cast<std::size_t>(count));
@@ -223,7 +223,9 @@ AnsiString operator+(const AnsiString& a, char b) { AnsiString r(a); r += b; ret
 AnsiString operator+(const AnsiString& a, int b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, unsigned b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, long b) { return a + AnsiString(b); }
+AnsiString operator+(const AnsiString& a, unsigned long b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, long long b) { return a + AnsiString(b); }
+AnsiString operator+(const AnsiString& a, unsigned long long b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, double b) { return a + AnsiString(b); }
 
 std::ostream& operator<<(std::ostream& os, const AnsiString& s) { return os << s.view(); }

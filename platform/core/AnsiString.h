@@ -49,10 +49,21 @@ public:
   AnsiString& operator+=(const AnsiString& rhs);
   AnsiString& operator+=(const char* rhs);
   AnsiString& operator+=(char rhs);
+  // Numbers append their decimal text (without these, `s += 5` would pick
+  // the char overload and append byte 5).
+  AnsiString& operator+=(int rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(unsigned rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(long rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(unsigned long rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(long long rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(unsigned long long rhs) { return *this += AnsiString(rhs); }
+  AnsiString& operator+=(double rhs) { return *this += AnsiString(rhs); }
 
   // Removes Count characters from the 1-based Index; out-of-range parts are ignored.
   AnsiString& Delete(int index, int count);
   AnsiString& Insert(const AnsiString& str, int index);
+  // Count characters from the 1-based Index, as the original's Copy: an
+  // Index below 1 counts as 1, parts beyond the end are left out.
   AnsiString SubString(int index, int count) const;
   // 1-based position of the first occurrence, 0 when absent.
   int Pos(const AnsiString& sub) const;
@@ -98,6 +109,9 @@ private:
   void Assign(const char* s, std::size_t len);
 };
 
+// One pointer: cells and lists hold many of these.
+static_assert(sizeof(AnsiString) == sizeof(void*));
+
 AnsiString operator+(const AnsiString& a, const AnsiString& b);
 AnsiString operator+(const AnsiString& a, const char* b);
 AnsiString operator+(const char* a, const AnsiString& b);
@@ -106,7 +120,9 @@ AnsiString operator+(const AnsiString& a, char b);
 AnsiString operator+(const AnsiString& a, int b);
 AnsiString operator+(const AnsiString& a, unsigned b);
 AnsiString operator+(const AnsiString& a, long b);
+AnsiString operator+(const AnsiString& a, unsigned long b);
 AnsiString operator+(const AnsiString& a, long long b);
+AnsiString operator+(const AnsiString& a, unsigned long long b);
 AnsiString operator+(const AnsiString& a, double b);
 
 std::ostream& operator<<(std::ostream& os, const AnsiString& s);

@@ -63,6 +63,12 @@ public:
     if (obj) FImpl = new MethodImpl<C, R (B::*)(A...)>(obj, method);
   }
 
+  template <class C, class B>
+  TClosure(C* obj, R (B::*method)(A...) const) {
+    static_assert(std::is_base_of_v<B, C>, "method must belong to the object's class");
+    if (obj) FImpl = new MethodImpl<C, R (B::*)(A...) const>(obj, method);
+  }
+
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TClosure> &&
                                               !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                                               std::is_invocable_r_v<R, F&, A...>>>
@@ -121,6 +127,9 @@ private:
     FImpl = nullptr;
   }
 };
+
+// Every event member is one pointer; components carry dozens of them.
+static_assert(sizeof(TClosure<void()>) == sizeof(void*));
 
 // Shorthand for binding: Bind(this, &TMyGrid::Handler).
 template <class Sig, class C, class M>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Exception.h"
+#include "platform/core/PropertyRegistry.h"
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
@@ -99,6 +100,8 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
+  // A link to or from a component on its way out would outlive it.
+  if (FComponentState.Contains(csDestroying) || AComponent->FComponentState.Contains(csDestroying)) return;
   if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
     FFreeNotifies.push_back(AComponent);
   if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
@@ -116,3 +119,7 @@ void TComponent::RemoveNotification(TComponent* AComponent) {
   auto it = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent);
   if (it != FFreeNotifies.end()) FFreeNotifies.erase(it);
 }
+
+DGSE_PUBLISHED_CLASS(TComponent, TPersistent);
+DGSE_PUBLISHED(TComponent, "Name", "AnsiString", "none");
+DGSE_PUBLISHED(TComponent, "Tag", "int", "0");

@@ -11,6 +11,13 @@
 enum TDuplicates : unsigned char { dupIgnore, dupAccept, dupError };
 
 class TStringList : public TStrings {
+  // Declared first so that they fill the tail of TStrings' layout (beside its
+  // update counter) instead of adding a word of their own.
+  bool FSorted = false;
+  bool FCaseSensitive = true;
+  bool FChangedWhileUpdating = false;
+  TDuplicates FDuplicates = dupIgnore;
+
 public:
   TStringList() = default;
   ~TStringList() override;
@@ -62,8 +69,8 @@ private:
   void InsertItem(int Index, const AnsiString& S, TObject* AObject);
 
   std::unique_ptr<std::vector<Item>> FItems;
-  bool FSorted = false;
-  bool FCaseSensitive = true;
-  bool FChangedWhileUpdating = false;
-  TDuplicates FDuplicates = dupIgnore;  // one byte: see the note at the top
 };
+
+// A cell owns one of these, and a grid holds a million cells.
+static_assert(sizeof(AnsiString) == 8 && sizeof(TNotifyEvent) == 8);
+static_assert(sizeof(TStringList) <= 48, "TStringList is part of every cell's memory budget");
