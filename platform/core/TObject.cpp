@@ -4,17 +4,37 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 void TObject::Dispatch(void* Message) { DefaultHandler(Message); }
 void TObject::DefaultHandler(void*) {}
+
+namespace {
+
+// The class's own name without its namespaces, as the original's ClassName
+// gives it without the unit: "TTracked", not "(anonymous namespace)::TTracked".
+// Qualifiers inside template arguments stay.
+std::string_view WithoutQualifiers(std::string_view name) {
+  std::size_t start = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+    if (name[i] == '<' || name[i] == '(') ++depth;
+    else if (name[i] == '>' || name[i] == ')') --depth;
+    else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+  }
+  return name.substr(start);
+}
+
+}  // namespace
 
 AnsiString TObject::ClassName() const {
   int status = 0;
   const char* mangled = typeid(*this).name();
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                              std::free);
-  return AnsiString(status == 0 && name ? name.get() : mangled);
+  if (status != 0 || !name) return AnsiString(mangled);
+  return AnsiString(WithoutQualifiers(name.get()));
 }
 
 void TObject::operator delete(TObject* p, std::destroying_delete_t) {
