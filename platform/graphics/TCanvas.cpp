@@ -1,0 +1,561 @@
+// TCanvas: GDI pixel rules on a Cairo image surface.
+//
+// Map of this file:
+//   binding        Bind / Unbind, BeginPaint / EndPaint, SetSurface
+//   clipping       ToDevice, ClippedDevice, the clip accessors, ApplyClip
+//   pixels         BeginDirect / EndDirect around every direct write,
+//                  FillDevice, PlotDevice, GetPixels / SetPixels
+//   shapes         FillRect, FrameRect, Rectangle, Ellipse, lines
+//                  (DrawThinLine: Bresenham with the pen's dash and mode;
+//                  DrawWideLine: Cairo)
+//   text           Face, DrawText (behind TextOut and TextRect), measuring
+//   pictures       Draw, StretchDraw, DrawSurface
+//   state          SaveState / RestoreState
+//   PNG            SaveToPNG
+//
+// Rectangles, lines and pixels are written straight into the surface's
+// memory: that is what makes them land exactly on GDI's pixels, and it is
+// faster than building Cairo paths for one-pixel shapes. Cairo draws glyphs,
+// ellipses and wide lines; the surface is flushed before and marked dirty
+// after every direct write so the two never see stale pixels.
+#include "platform/graphics/TCanvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/core/Exception.h"
+#include "platform/graphics/TFontEngine.h"
+#include "platform/graphics/TGraphic.h"
+
+struct TCanvas::TSavedState {
+  TFont Font;
+  TBrush Brush;
+  TPen Pen;
+  TPoint PenPos;
+  TRect Clip;
+};
+
+namespace {
+
+std::uint32_t OpaquePixel(TColor Color) {
+  const TColor rgb = ColorToRGB(Color);
+  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(rgb)) << 16) |
+         (static_cast<std::uint32_t>(GetGValue(rgb)) << 8) | static_cast<std::uint32_t>(GetBValue(rgb));
+}
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  TRect r(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom));
+  if (r.IsEmpty()) return TRect();
+  return r;
+}
+
+TRect SurfaceRect(cairo_surface_t* s) {
+  return TRect(0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+}
+
+TRect Normalized(int X1, int Y1, int X2, int Y2) {
+  return TRect(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2));
+}
+
+// On/off runs of the one-pixel dash styles, starting with "on".
+struct TDashPattern {
+  std::array<int, 6> Runs{};
+  int Count = 0;
+};
+
+TDashPattern DashPattern(TPenStyle Style) {
+  switch (Style) {
+    case psDash: return {{18, 6}, 2};
+    case psDot: return {{3, 3}, 2};
+    case psDashDot: return {{9, 6, 3, 6}, 4};
+    case psDashDotDot: return {{9, 3, 3, 3, 3, 3}, 6};
+    default: return {{1}, 0};
+  }
+}
+
+void SetSourceColor(cairo_t* cr, TColor Color) {
+  const TColor rgb = ColorToRGB(Color);
+  cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- binding
+
+TCanvas::TCanvas() = default;
+
+TCanvas::TCanvas(cairo_surface_t* Surface) { SetSurface(Surface); }
+
+TCanvas::~TCanvas() { Unbind(); }
+
+void TCanvas::Bind(cairo_surface_t* Surface, TPoint Origin, const TRect& DeviceClip) {
+  assert(cairo_surface_get_type(Surface) == CAIRO_SURFACE_TYPE_IMAGE);
+  assert(cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_ARGB32 ||
+         cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_RGB24);
+  FSurface = cairo_surface_reference(Surface);
+  FContext = cairo_create(Surface);
+  cairo_set_antialias(FContext, CAIRO_ANTIALIAS_NONE);
+  FOrigin = Origin;
+  FBaseClip = Intersect(DeviceClip, SurfaceRect(Surface));
+  FClip = FBaseClip;
+  FContextClipValid = false;
+}
+
+void TCanvas::Unbind() {
+  if (!FSurface) return;
+  while (FStateDepth > 0) RestoreState();
+  cairo_destroy(FContext);
+  cairo_surface_flush(FSurface);
+  cairo_surface_destroy(FSurface);
+  FContext = nullptr;
+  FSurface = nullptr;
+  FOrigin = TPoint();
+  FBaseClip = FClip = TRect();
+}
+
+void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip) {
+  Unbind();
+  if (!Surface) return;
+  TRect deviceClip = Clip;
+  OffsetRect(deviceClip, Origin.x, Origin.y);
+  Bind(Surface, Origin, deviceClip);
+}
+
+void TCanvas::EndPaint() { Unbind(); }
+
+void TCanvas::SetSurface(cairo_surface_t* Surface) {
+  Unbind();
+  if (Surface) Bind(Surface, TPoint(), SurfaceRect(Surface));
+}
+
+void TCanvas::RequireSurface() const {
+  if (!FSurface) throw EInvalidOperation("Canvas does not allow drawing");
+}
+
+cairo_t* TCanvas::GetContext() {
+  RequireSurface();
+  ApplyClip();
+  return FContext;
+}
+
+void TCanvas::Changed() {
+  if (FSurface) cairo_surface_mark_dirty(FSurface);
+}
+
+// ---------------------------------------------------------------- clipping
+
+TRect TCanvas::ToDevice(const TRect& R) const {
+  TRect d = R;
+  OffsetRect(d, FOrigin.x, FOrigin.y);
+  return d;
+}
+
+TRect TCanvas::ClippedDevice(const TRect& R) const { return Intersect(ToDevice(R), FClip); }
+
+TRect TCanvas::GetClipRect() const {
+  TRect r = FClip;
+  OffsetRect(r, -FOrigin.x, -FOrigin.y);
+  return r;
+}
+
+void TCanvas::IntersectClipRect(const TRect& Rect) {
+  FClip = ClippedDevice(Rect);
+  FContextClipValid = false;
+}
+
+void TCanvas::SetClipRect(const TRect& Rect) {
+  FClip = Intersect(ToDevice(Rect), FBaseClip);
+  FContextClipValid = false;
+}
+
+void TCanvas::ResetClipRect() {
+  FClip = FBaseClip;
+  FContextClipValid = false;
+}
+
+void TCanvas::ApplyClip() {
+  if (FContextClipValid) return;
+  cairo_reset_clip(FContext);
+  cairo_rectangle(FContext, FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  cairo_clip(FContext);
+  FContextClipValid = true;
+}
+
+// ---------------------------------------------------------------- pixels
+
+std::uint32_t* TCanvas::Pixels() const {
+  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(FSurface));
+}
+
+int TCanvas::Stride() const { return cairo_image_surface_get_stride(FSurface) / 4; }
+
+void TCanvas::BeginDirect() { cairo_surface_flush(FSurface); }
+
+void TCanvas::EndDirect(const TRect& DeviceRect) {
+  if (!DeviceRect.IsEmpty())
+    cairo_surface_mark_dirty_rectangle(FSurface, DeviceRect.Left, DeviceRect.Top, DeviceRect.Width(),
+                                       DeviceRect.Height());
+}
+
+void TCanvas::FillDevice(const TRect& DeviceRect, TColor Color) {
+  if (DeviceRect.IsEmpty()) return;
+  const std::uint32_t pixel = OpaquePixel(Color);
+  BeginDirect();
+  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
+  for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
+    std::fill_n(row, DeviceRect.Width(), pixel);
+  EndDirect(DeviceRect);
+}
+
+void TCanvas::PlotDevice(int X, int Y, std::uint32_t Pixel) {
+  if (!FClip.Contains(TPoint(X, Y))) return;
+  std::uint32_t& dst = Pixels()[static_cast<std::ptrdiff_t>(Y) * Stride() + X];
+  switch (FPen.GetMode()) {
+    case pmCopy: dst = Pixel; break;
+    case pmNot: dst = 0xFF000000u | ~dst; break;
+    case pmXor: dst = 0xFF000000u | ((dst ^ Pixel) & 0xFFFFFFu); break;
+    case pmNotXor: dst = 0xFF000000u | (~(dst ^ Pixel) & 0xFFFFFFu); break;
+  }
+}
+
+TColor TCanvas::GetPixels(int X, int Y) const {
+  if (!FSurface) return CLR_INVALID;
+  const TPoint p(X + FOrigin.x, Y + FOrigin.y);
+  if (!SurfaceRect(FSurface).Contains(p)) return CLR_INVALID;
+  cairo_surface_flush(FSurface);
+  const std::uint32_t v = Pixels()[static_cast<std::ptrdiff_t>(p.y) * Stride() + p.x];
+  unsigned a = v >> 24;
+  if (cairo_image_surface_get_format(FSurface) == CAIRO_FORMAT_RGB24) a = 255;
+  if (a == 0) return clBlack;
+  auto channel = [&](int shift) { return static_cast<int>((((v >> shift) & 0xFFu) * 255u + a / 2) / a); };
+  return RGB(channel(16), channel(8), channel(0));
+}
+
+void TCanvas::SetPixels(int X, int Y, TColor Color) {
+  RequireSurface();
+  const TRect cell = ClippedDevice(TRect(X, Y, X + 1, Y + 1));
+  FillDevice(cell, Color);
+}
+
+// ---------------------------------------------------------------- shapes
+
+void TCanvas::FillRect(const TRect& Rect) {
+  RequireSurface();
+  if (FBrush.GetStyle() == bsClear) return;
+  FillDevice(ClippedDevice(Rect), FBrush.GetColor());
+}
+
+void TCanvas::FrameRect(const TRect& Rect) {
+  RequireSurface();
+  if (Rect.IsEmpty() || FBrush.GetStyle() == bsClear) return;
+  const TColor c = FBrush.GetColor();
+  FillDevice(ClippedDevice(TRect(Rect.Left, Rect.Top, Rect.Right, Rect.Top + 1)), c);
+  FillDevice(ClippedDevice(TRect(Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom)), c);
+  FillDevice(ClippedDevice(TRect(Rect.Left, Rect.Top, Rect.Left + 1, Rect.Bottom)), c);
+  FillDevice(ClippedDevice(TRect(Rect.Right - 1, Rect.Top, Rect.Right, Rect.Bottom)), c);
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  RequireSurface();
+  const TRect r = Normalized(X1, Y1, X2, Y2);
+  if (r.IsEmpty()) return;
+  const bool outlined = FPen.GetStyle() != psClear;
+  // Without a pen GDI leaves the right column and bottom row unfilled.
+  if (FBrush.GetStyle() != bsClear)
+    FillDevice(ClippedDevice(outlined ? r : TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1)), FBrush.GetColor());
+  if (!outlined) return;
+  const TPoint saved = FPenPos;
+  // A wide pen is drawn inside the rectangle, one nested frame per pixel.
+  for (int i = 0; i < FPen.GetWidth() && i * 2 < std::min(r.Width(), r.Height()); ++i) {
+    const int l = r.Left + i, t = r.Top + i, rr = r.Right - 1 - i, b = r.Bottom - 1 - i;
+    FDashStep = 0;
+    const TPoint o = FOrigin;
+    if (t == b) {
+      DrawThinLine(l + o.x, t + o.y, rr + o.x + 1, t + o.y);
+      continue;
+    }
+    if (l == rr) {
+      DrawThinLine(l + o.x, t + o.y, l + o.x, b + o.y + 1);
+      continue;
+    }
+    DrawThinLine(l + o.x, t + o.y, rr + o.x, t + o.y);
+    DrawThinLine(rr + o.x, t + o.y, rr + o.x, b + o.y);
+    DrawThinLine(rr + o.x, b + o.y, l + o.x, b + o.y);
+    DrawThinLine(l + o.x, b + o.y, l + o.x, t + o.y);
+  }
+  FPenPos = saved;
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+  RequireSurface();
+  const TRect r = Normalized(X1, Y1, X2, Y2);
+  if (r.IsEmpty()) return;
+  const TRect d = ToDevice(r);
+  ApplyClip();
+  cairo_t* cr = FContext;
+  auto path = [&](double inset) {
+    cairo_save(cr);
+    cairo_translate(cr, (d.Left + d.Right) / 2.0, (d.Top + d.Bottom) / 2.0);
+    cairo_scale(cr, std::max(0.5, d.Width() / 2.0 - inset), std::max(0.5, d.Height() / 2.0 - inset));
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+  };
+  if (FBrush.GetStyle() != bsClear) {
+    path(0);
+    SetSourceColor(cr, FBrush.GetColor());
+    cairo_fill(cr);
+  }
+  if (FPen.GetStyle() != psClear) {
+    const double w = FPen.GetWidth();
+    path(w / 2.0);
+    SetSourceColor(cr, FPen.GetColor());
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+  }
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+  FPenPos = TPoint(X, Y);
+  FDashStep = 0;
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  RequireSurface();
+  const TPoint from = FPenPos;
+  if (FPen.GetStyle() != psClear) {
+    const int x0 = from.x + FOrigin.x, y0 = from.y + FOrigin.y, x1 = X + FOrigin.x, y1 = Y + FOrigin.y;
+    if (FPen.GetWidth() > 1) DrawWideLine(x0, y0, x1, y1);
+    else DrawThinLine(x0, y0, x1, y1);
+  }
+  FPenPos = TPoint(X, Y);
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& Points) {
+  // As GDI's Polyline: PenPos is neither used nor changed.
+  if (Points.empty()) return;
+  RequireSurface();
+  const TPoint saved = FPenPos;
+  MoveTo(Points.front().x, Points.front().y);
+  for (std::size_t i = 1; i < Points.size(); ++i) LineTo(Points[i].x, Points[i].y);
+  FPenPos = saved;
+}
+
+bool TCanvas::DashOn() {
+  const TDashPattern p = DashPattern(FPen.GetStyle());
+  if (p.Count == 0) return true;
+  int period = 0;
+  for (int i = 0; i < p.Count; ++i) period += p.Runs[static_cast<std::size_t>(i)];
+  int pos = FDashStep++ % period;
+  for (int i = 0; i < p.Count; ++i) {
+    pos -= p.Runs[static_cast<std::size_t>(i)];
+    if (pos < 0) return i % 2 == 0;
+  }
+  return true;
+}
+
+// Bresenham from (X0, Y0) up to, not including, (X1, Y1), in device pixels.
+// The dash pattern runs on across the segments of one figure.
+void TCanvas::DrawThinLine(int X0, int Y0, int X1, int Y1) {
+  const std::uint32_t pixel = OpaquePixel(FPen.GetColor());
+  const int dx = std::abs(X1 - X0), sx = X0 < X1 ? 1 : -1;
+  const int dy = -std::abs(Y1 - Y0), sy = Y0 < Y1 ? 1 : -1;
+  int err = dx + dy, x = X0, y = Y0;
+  BeginDirect();
+  while (x != X1 || y != Y1) {
+    if (DashOn()) PlotDevice(x, y, pixel);
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x += sx; }
+    if (e2 <= dx) { err += dx; y += sy; }
+  }
+  EndDirect(Intersect(TRect(std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1) + 1, std::max(Y0, Y1) + 1), FClip));
+}
+
+// Pens wider than one pixel draw solid in copy mode, as GDI's cosmetic pens
+// do, centred on the line with round ends.
+void TCanvas::DrawWideLine(int X0, int Y0, int X1, int Y1) {
+  ApplyClip();
+  cairo_t* cr = FContext;
+  SetSourceColor(cr, FPen.GetColor());
+  cairo_set_line_width(cr, FPen.GetWidth());
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
+  cairo_move_to(cr, X0 + 0.5, Y0 + 0.5);
+  cairo_line_to(cr, X1 + 0.5, Y1 + 0.5);
+  cairo_stroke(cr);
+}
+
+// ---------------------------------------------------------------- text
+
+const TFontFace& TCanvas::Face() {
+  if (!FFace || FFaceHeight != FFont.GetHeight() || FFaceStyle != FFont.GetStyle() ||
+      FFaceName != FFont.GetName()) {
+    FFace = &TFontEngine::Get().Resolve(FFont);
+    FFaceName = FFont.GetName();
+    FFaceHeight = FFont.GetHeight();
+    FFaceStyle = FFont.GetStyle();
+  }
+  return *FFace;
+}
+
+int TCanvas::TextWidth(const AnsiString& Text) { return TFontEngine::Get().TextWidth(Face(), Text.view()); }
+
+int TCanvas::TextHeight(const AnsiString&) { return Face().Height(); }
+
+TSize TCanvas::TextExtent(const AnsiString& Text) { return TSize{TextWidth(Text), TextHeight(Text)}; }
+
+void TCanvas::TextOut(int X, int Y, const AnsiString& Text) {
+  RequireSurface();
+  const int width = TextWidth(Text);
+  const TRect cell(X, Y, X + width, Y + Face().Height());
+  DrawText(X, Y, Text, &cell);
+  MoveTo(X + width, Y);
+}
+
+void TCanvas::TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text) {
+  RequireSurface();
+  const TRect savedClip = FClip;
+  IntersectClipRect(Rect);
+  DrawText(X, Y, Text, &Rect);
+  FClip = savedClip;
+  FContextClipValid = false;
+}
+
+// Text at (X, Y) in canvas coordinates, the background Opaque filled first
+// unless the brush is clear, then glyphs, underline and strike-out in the
+// font colour; everything within the current clip.
+void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque) {
+  const TFontFace& face = Face();
+  if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
+  if (Text.IsEmpty() || FClip.IsEmpty()) return;
+  const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
+  const std::vector<cairo_glyph_t> glyphs = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline);
+  ApplyClip();
+  cairo_set_scaled_font(FContext, face.Scaled);
+  SetSourceColor(FContext, FFont.GetColor());
+  cairo_show_glyphs(FContext, glyphs.data(), static_cast<int>(glyphs.size()));
+  const TFontStyles style = FFont.GetStyle();
+  if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
+  const int width = TextWidth(Text);
+  const int thick = face.UnderlineThickness;
+  if (style.Contains(fsUnderline)) {
+    const int top = baseline + face.UnderlineOffset;
+    FillDevice(Intersect(TRect(dx, top, dx + width, top + thick), FClip), FFont.GetColor());
+  }
+  if (style.Contains(fsStrikeOut)) {
+    const int top = baseline - face.StrikeOutOffset;
+    FillDevice(Intersect(TRect(dx, top, dx + width, top + thick), FClip), FFont.GetColor());
+  }
+}
+
+// ---------------------------------------------------------------- pictures
+
+void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
+  if (!Graphic || Graphic->GetEmpty()) return;
+  RequireSurface();
+  Graphic->Draw(this, TRect(X, Y, X + Graphic->GetWidth(), Y + Graphic->GetHeight()));
+}
+
+void TCanvas::StretchDraw(const TRect& Rect, const TGraphic* Graphic) {
+  if (!Graphic || Graphic->GetEmpty()) return;
+  RequireSurface();
+  Graphic->Draw(this, Rect);
+}
+
+void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTransparent,
+                          TColor TransparentColor) {
+  RequireSurface();
+  const TRect src = SurfaceRect(Source);
+  const TRect dest = ToDevice(Dest);
+  const TRect target = Intersect(dest, FClip);
+  if (target.IsEmpty() || src.IsEmpty()) return;
+  cairo_surface_flush(Source);
+  const auto* srcPixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Source));
+  const int srcStride = cairo_image_surface_get_stride(Source) / 4;
+  const bool srcOpaque = cairo_image_surface_get_format(Source) == CAIRO_FORMAT_RGB24;
+  const std::uint32_t key = OpaquePixel(TransparentColor) & 0xFFFFFFu;
+  BeginDirect();
+  for (int y = target.Top; y < target.Bottom; ++y) {
+    const int sy = static_cast<int>(static_cast<long long>(y - dest.Top) * src.Height() / dest.Height());
+    std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
+    for (int x = target.Left; x < target.Right; ++x) {
+      const int sx = static_cast<int>(static_cast<long long>(x - dest.Left) * src.Width() / dest.Width());
+      std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
+      if (srcOpaque) s |= 0xFF000000u;
+      if (UseTransparent && (s & 0xFFFFFFu) == key) continue;
+      const std::uint32_t a = s >> 24;
+      if (a == 255) {
+        row[x] = s;
+      } else if (a != 0) {
+        // Premultiplied "over".
+        const std::uint32_t d = row[x];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift <= 24; shift += 8) {
+          const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
+          out |= std::min<std::uint32_t>(255u, sc + (dc * (255u - a) + 127u) / 255u) << shift;
+        }
+        row[x] = out;
+      }
+    }
+  }
+  EndDirect(target);
+}
+
+// ---------------------------------------------------------------- state
+
+void TCanvas::SaveState() {
+  if (FStateDepth == static_cast<int>(FStates.size())) FStates.push_back(std::make_unique<TSavedState>());
+  TSavedState& s = *FStates[static_cast<std::size_t>(FStateDepth++)];
+  s.Font.Assign(&FFont);
+  s.Brush.Assign(&FBrush);
+  s.Pen.Assign(&FPen);
+  s.PenPos = FPenPos;
+  s.Clip = FClip;
+}
+
+void TCanvas::RestoreState() {
+  if (FStateDepth == 0) return;
+  TSavedState& s = *FStates[static_cast<std::size_t>(--FStateDepth)];
+  FFont.Assign(&s.Font);
+  FBrush.Assign(&s.Brush);
+  FPen.Assign(&s.Pen);
+  FPenPos = s.PenPos;
+  FClip = Intersect(s.Clip, FBaseClip);
+  FContextClipValid = false;
+}
+
+// ---------------------------------------------------------------- PNG
+
+bool TCanvas::SaveToPNG(const AnsiString& FileName) const {
+  if (!FSurface) return false;
+  TRect area = FBaseClip;
+  OffsetRect(area, -FOrigin.x, -FOrigin.y);
+  return SaveToPNG(FileName, area);
+}
+
+bool TCanvas::SaveToPNG(const AnsiString& FileName, const TRect& Area) const {
+  if (!FSurface) return false;
+  const TRect d = Intersect(ToDevice(Area), SurfaceRect(FSurface));
+  if (d.IsEmpty()) return false;
+  cairo_surface_flush(FSurface);
+  if (d == SurfaceRect(FSurface))
+    return cairo_surface_write_to_png(FSurface, FileName.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_t* part = cairo_image_surface_create(cairo_image_surface_get_format(FSurface), d.Width(), d.Height());
+  const int srcStride = cairo_image_surface_get_stride(FSurface);
+  const int dstStride = cairo_image_surface_get_stride(part);
+  const unsigned char* src = cairo_image_surface_get_data(FSurface);
+  unsigned char* dst = cairo_image_surface_get_data(part);
+  for (int y = 0; y < d.Height(); ++y)
+    std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dstStride,
+                src + static_cast<std::ptrdiff_t>(d.Top + y) * srcStride + d.Left * 4,
+                static_cast<std::size_t>(d.Width()) * 4);
+  cairo_surface_mark_dirty(part);
+  const bool ok = cairo_surface_write_to_png(part, FileName.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(part);
+  return ok;
+}
