@@ -1,0 +1,14 @@
+#pragma once
+// TClipboard: the desktop clipboard as text (Windows-1252). Headless, an
+// in-memory clipboard of the backend; with SDL2, the real one.
+#include "platform/core/AnsiString.h"
+
+class TClipboard {
+public:
+  AnsiString GetAsText() const;
+  void SetAsText(const AnsiString& Value);
+  bool HasText() const { return !GetAsText().IsEmpty(); }
+  void Clear() { SetAsText(AnsiString()); }
+};
+
+TClipboard* Clipboard();

@@ -1,0 +1,27 @@
+#pragma once
+// TCustomControl: a windowed control that paints itself on its Canvas in the
+// virtual Paint. The canvas draws on the form's surface at the control's
+// client origin, clipped to what of the control is visible; it can be used
+// outside a paint pass as well (the grid draws its drag line from a mouse
+// move), like the original's canvas on a device context.
+#include "platform/controls/TWinControl.h"
+
+class TControlCanvas;
+
+class TCustomControl : public TWinControl {
+public:
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+
+  TCanvas* GetCanvas() const;
+
+  void PaintWindow(TCanvas* ACanvas) override;
+
+protected:
+  // Paints the client area on Canvas. The background is already filled with
+  // Color unless csOpaque is in ControlStyle.
+  virtual void Paint() {}
+
+private:
+  TControlCanvas* FCanvas;
+};

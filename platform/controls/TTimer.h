@@ -1,0 +1,28 @@
+#pragma once
+// TTimer: a component that fires OnTimer every Interval milliseconds while
+// Enabled, on the application's clock (virtual when headless).
+#include "platform/core/Events.h"
+#include "platform/core/TComponent.h"
+
+class TTimer : public TComponent {
+public:
+  explicit TTimer(TComponent* AOwner);
+  ~TTimer() override;
+
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  Cardinal GetInterval() const { return FInterval; }
+  void SetInterval(Cardinal Value);
+
+  TNotifyEvent OnTimer;
+
+protected:
+  virtual void Timer();
+
+private:
+  void UpdateTimer();
+
+  bool FEnabled = true;
+  Cardinal FInterval = 1000;
+  int FTimerId = 0;
+};
