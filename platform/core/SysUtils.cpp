@@ -298,10 +298,6 @@ void RoundToDigits(TDecimal& d, int count) {
   StripTrailingZeros(d);
 }
 
-void RoundToDecimals(TDecimal& d, int decimals) {
-  if (!d.IsZero()) RoundToDigits(d, d.Exponent + decimals);
-}
-
 char DigitAt(const TDecimal& d, int index) {
   return index >= 0 && index < static_cast<int>(d.Digits.size()) ? d.Digits[static_cast<std::size_t>(index)] : '0';
 }
@@ -348,8 +344,10 @@ std::string FractionPart(const TDecimal& d, int decimals) {
 // Fixed-point text; empty when the value needs more than `precision` digits
 // before the point (the caller then writes it in scientific form).
 std::string FormatFixed(TDecimal d, int precision, int decimals, char decimal, char thousands) {
-  RoundToDigits(d, precision);
-  RoundToDecimals(d, decimals);
+  // One rounding, at whichever comes first: the last significant digit or
+  // the last decimal shown. Rounding twice would turn 0.49999999999999994
+  // into 1.
+  if (!d.IsZero()) RoundToDigits(d, std::min(precision, d.Exponent + decimals));
   if (d.Exponent > precision) return std::string();
   std::string s = IntegerPart(d, thousands);
   if (decimals > 0) s += decimal + FractionPart(d, decimals);

@@ -6,9 +6,14 @@
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
-// The process locale's separators, read once at start-up from the C library's
-// locale (LC_NUMERIC, LC_MONETARY for the thousands separator when the numeric
-// one is empty) and settable by the host.
+// The locale's separators. On first use they come from the user's locale in
+// the environment (LC_ALL, LC_NUMERIC, LANG: the decimal point, the grouping
+// character, LC_MONETARY's grouping character when the numeric one is empty),
+// read without changing the process's C locale. The host may set them at any
+// time. A locale without a grouping character (the C locale) gets ',' (or '.'
+// when ',' is the decimal point), so that grouped text never looks like a
+// decimal point. Multi-byte separators map to their Windows-1252 byte
+// (no-break spaces to 0xA0).
 struct TFormatSettings {
   char DecimalSeparator = '.';
   char ThousandSeparator = ',';
@@ -17,26 +22,51 @@ struct TFormatSettings {
   int CurrencyFormat = 0;
 };
 TFormatSettings& FormatSettings();
-// Re-reads the separators from the process locale (setlocale must have run).
+// Re-reads the separators from the process's current C locale (after the
+// host's setlocale).
 void LoadFormatSettingsFromLocale();
 
 AnsiString IntToStr(int Value);
 AnsiString IntToStr(long long Value);
-// Decimal integer with optional sign and surrounding blanks, in the range of int;
-// anything else raises EConvertError "'<text>' is not a valid integer value".
+// Integer text: optional blanks (space, tab) around, an optional sign, then
+// decimal digits within the type's range, or hexadecimal digits after "$",
+// "0x" or "0X". Hexadecimal text is a bit pattern of the type's width, as
+// the original reads it: "$FFFFFFFF" is -1 for StrToInt; more digits than
+// fit are an error. Anything else (empty, blanks only, other characters,
+// decimal text out of range) raises EConvertError
+// "'<text>' is not a valid integer value". The Try forms return false and
+// leave Value alone; StrToIntDef answers Default.
 int StrToInt(const AnsiString& S);
 int StrToIntDef(const AnsiString& S, int Default);
 bool TryStrToInt(const AnsiString& S, int& Value);
 long long StrToInt64(const AnsiString& S);
 bool TryStrToInt64(const AnsiString& S, long long& Value);
-// Decimal number with FormatSettings().DecimalSeparator, optional sign and
-// exponent; anything else raises EConvertError "'<text>' is not a valid floating point value".
+// Decimal text: optional blanks around, a sign, digits with at most one
+// FormatSettings().DecimalSeparator (".5" and "5." are numbers), an optional
+// exponent "E[+-]ddd". No grouping characters, no "INF"/"NAN", nothing that
+// overflows a double (tiny values become 0). Anything else raises EConvertError
+// "'<text>' is not a valid floating point value".
 double StrToFloat(const AnsiString& S);
 bool TryStrToFloat(const AnsiString& S, double& Value);
+// FloatToStrF(Value, ffGeneral, 15, 0).
 AnsiString FloatToStr(double Value);
-// As the original: Precision significant digits (ffGeneral, ffExponent) or
-// Digits decimals (ffFixed, ffNumber); ffNumber groups with the thousands
-// separator. Halves round away from zero in decimal.
+// The original's formats:
+//   ffGeneral   shortest text of at most Precision significant digits; fixed
+//               unless more than Precision digits stand before the point or
+//               the value is below 0.00001, then "1.5E-6" (exponent without
+//               '+', at least Digits (0..4) exponent digits).
+//   ffExponent  "-d.dddE+dd": Precision digits, exponent with its sign and at
+//               least Digits (0..4) digits.
+//   ffFixed     "-ddd.dd" with Digits (0..18) decimals; ffExponent when more
+//               than Precision digits stand before the point.
+//   ffNumber    ffFixed grouped in threes with ThousandSeparator.
+//   ffCurrency  ffNumber with CurrencyString placed by CurrencyFormat.
+// Precision is taken within 1..18. NaN and infinities give "NAN", "INF",
+// "-INF"; a value that rounds to zero carries no minus sign.
+// Rounding is decimal, halves away from zero, on the shortest digits that
+// read back as the same double (1.005 is "1.005", so two decimals give
+// "1.01", and 2.5 with none gives "3"), once, at Precision significant
+// digits or at the last decimal shown, whichever comes first.
 AnsiString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits);
 double IntPower(double Base, int Exponent);
 

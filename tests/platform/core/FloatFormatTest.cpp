@@ -30,7 +30,7 @@ protected:
   static void Check(const Case* cases, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       const Case& c = cases[i];
-      EXPECT_EQ(FloatToStrF(c.Value, c.Format, c.Precision, c.Digits), c.Expected)
+      EXPECT_EQ(FloatToStrF(c.Value, c.Format, c.Precision, c.Digits), AnsiString(c.Expected))
           << "value " << c.Value << " format " << c.Format << " precision " << c.Precision << " digits " << c.Digits;
     }
   }
@@ -47,6 +47,8 @@ TEST_F(FloatFormatTest, FixedRoundsHalvesAwayFromZeroInDecimal) {
       {-1.005, ffFixed, 15, 2, "-1.01"},   {1.45, ffFixed, 15, 1, "1.5"},     {0.125, ffFixed, 15, 2, "0.13"},
       {1.004999, ffFixed, 15, 2, "1.00"},  {9.995, ffFixed, 15, 2, "10.00"},  {99.96, ffFixed, 15, 1, "100.0"},
       {0.1 + 0.2, ffFixed, 15, 17, "0.30000000000000000"},
+      // Rounded once: no carry from a digit that is itself a rounding.
+      {0.49999999999999994, ffFixed, 15, 0, "0"},  {1.0049999999999997, ffFixed, 15, 2, "1.00"},
   };
   Check(cases, std::size(cases));
 }
