@@ -15,7 +15,7 @@ AnsiString TextAtStep(const List& L, int Index) {
   return Steps < L.size() ? L[Steps].Text : AnsiString();
 }
 
-// Every entry equal to Key moves ItemIndex to it, so the last match wins.
+// Every entry equal to K moves ItemIndex to it, so the last match wins.
 template <class List, class Key>
 void SetIndexOfLastMatch(const List& L, const Key& K, int& ItemIndex) {
   int Position = 0;
