@@ -180,6 +180,10 @@ TEST_F(MessagesTest, GenericModifiersFollowTheirSides) {
   SetAsyncKeyState(VK_LSHIFT, true);
   SetAsyncKeyState(VK_LSHIFT, false);
   EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), static_cast<short>(0x8001));
+  SetAsyncKeyState(VK_LSHIFT, true);
+  GetAsyncKeyState(VK_SHIFT);
+  SetAsyncKeyState(VK_LSHIFT, false);
+  EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), kHeld) << "letting go of one side while the other is held is no press";
   SetAsyncKeyState(VK_RSHIFT, false);
   EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
   EXPECT_EQ(GetAsyncKeyState(VK_RSHIFT), 1);
