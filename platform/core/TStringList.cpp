@@ -35,7 +35,6 @@ AnsiString TStringList::Get(int Index) const {
 void TStringList::Put(int Index, const AnsiString& S) {
   if (FSorted) ListError("Operation not allowed on sorted list");
   CheckIndex(Index);
-  Changing();
   (*FItems)[static_cast<std::size_t>(Index)].S = S;
   Changed();
 }
@@ -47,7 +46,6 @@ TObject* TStringList::GetObject(int Index) const {
 
 void TStringList::PutObject(int Index, TObject* AObject) {
   CheckIndex(Index);
-  Changing();
   (*FItems)[static_cast<std::size_t>(Index)].Obj = AObject;
   Changed();
 }
@@ -74,7 +72,6 @@ void TStringList::InsertObject(int Index, const AnsiString& S, TObject* AObject)
 }
 
 void TStringList::InsertItem(int Index, const AnsiString& S, TObject* AObject) {
-  Changing();
   auto& items = Items();
   items.insert(items.begin() + Index, Item{S, AObject});
   Changed();
@@ -82,7 +79,6 @@ void TStringList::InsertItem(int Index, const AnsiString& S, TObject* AObject) {
 
 void TStringList::Delete(int Index) {
   CheckIndex(Index);
-  Changing();
   FItems->erase(FItems->begin() + Index);
   // Back to the empty state: an emptied cell costs no more than a new one.
   if (FItems->empty()) FItems.reset();
@@ -91,14 +87,24 @@ void TStringList::Delete(int Index) {
 
 void TStringList::Clear() {
   if (!FItems) return;
-  Changing();
   FItems.reset();
   Changed();
 }
 
 int TStringList::CompareStrings(const AnsiString& a, const AnsiString& b) const {
   if (FCaseSensitive) return a.Compare(b);
-  return a.UpperCase().Compare(b.UpperCase());
+  // ASCII letters fold to upper case, as AnsiString::UpperCase does.
+  const auto fold = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u;
+  };
+  const std::string_view x = a.view(), y = b.view();
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int cx = fold(x[i]), cy = fold(y[i]);
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
 int TStringList::IndexOf(const AnsiString& S) const {
@@ -127,7 +133,6 @@ bool TStringList::Find(const AnsiString& S, int& Index) const {
 
 void TStringList::Sort() {
   if (GetCount() < 2) return;
-  Changing();
   std::stable_sort(FItems->begin(), FItems->end(),
                    [this](const Item& a, const Item& b) { return CompareStrings(a.S, b.S) < 0; });
   Changed();
@@ -144,8 +149,6 @@ void TStringList::SetCaseSensitive(bool Value) {
   FCaseSensitive = Value;
   if (FSorted) Sort();
 }
-
-void TStringList::Changing() {}
 
 void TStringList::Changed() {
   if (FUpdateCount > 0) {

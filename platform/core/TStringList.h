@@ -64,7 +64,6 @@ private:
   const std::vector<Item>* ItemsOrNull() const { return FItems.get(); }
   void CheckIndex(int Index) const;
   int CompareStrings(const AnsiString& a, const AnsiString& b) const;
-  void Changing();
   void Changed();
   void InsertItem(int Index, const AnsiString& S, TObject* AObject);
 
