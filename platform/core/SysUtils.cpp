@@ -47,6 +47,14 @@ void ApplySeparators(TFormatSettings& fs, char decimal, char numericThousands, c
   fs.ThousandSeparator = thousands;
 }
 
+// The original's CurrencyFormat from the C library's placement flags (a
+// locale that does not say, CHAR_MAX, puts the symbol first).
+int CurrencyFormatOf(char precedes, char separated) {
+  const bool after = precedes == 0;
+  const bool space = separated == 1 || separated == 2;
+  return after ? (space ? 3 : 1) : (space ? 2 : 0);
+}
+
 // The user's locale from the environment (LANG, LC_ALL, ...), read without
 // touching the process-wide C locale that printf and friends depend on.
 TFormatSettings SettingsFromEnvironment() {
@@ -59,6 +67,7 @@ TFormatSettings SettingsFromEnvironment() {
   ApplySeparators(fs, SeparatorByte(nl_langinfo_l(RADIXCHAR, loc)), SeparatorByte(nl_langinfo_l(THOUSEP, loc)),
                   SeparatorByte(nl_langinfo_l(__MON_THOUSANDS_SEP, loc)));
   fs.CurrencyString = nl_langinfo_l(__CURRENCY_SYMBOL, loc);
+  fs.CurrencyFormat = CurrencyFormatOf(*nl_langinfo_l(__P_CS_PRECEDES, loc), *nl_langinfo_l(__P_SEP_BY_SPACE, loc));
   freelocale(loc);
   return fs;
 }
@@ -76,7 +85,7 @@ void LoadFormatSettingsFromLocale() {
   ApplySeparators(fs, SeparatorByte(lc->decimal_point), SeparatorByte(lc->thousands_sep),
                   SeparatorByte(lc->mon_thousands_sep));
   fs.CurrencyString = lc->currency_symbol ? lc->currency_symbol : "";
-  fs.CurrencyFormat = lc->p_cs_precedes == 0 ? (lc->p_sep_by_space ? 3 : 1) : (lc->p_sep_by_space ? 2 : 0);
+  fs.CurrencyFormat = CurrencyFormatOf(lc->p_cs_precedes, lc->p_sep_by_space);
 }
 
 // --- Integers ---------------------------------------------------------------
