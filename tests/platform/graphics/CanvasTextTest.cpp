@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "GraphicsTestUtil.h"
+#include "platform/graphics/Win1252.h"
+
+namespace {
+
+class CanvasText : public ::testing::Test {
+protected:
+  void SetUp() override { REQUIRE_PINNED_FONT(); }
+  std::unique_ptr<TBitmap> Bmp = MakeBitmap(120, 40);
+  TCanvas* C = Bmp->GetCanvas();
+};
+
+TEST_F(CanvasText, WidthsOfKnownStringsInTheDefaultFont) {
+  const struct { const char* Text; int Width; } cases[] = {
+      {"...", 12}, {"Hello", 28}, {"W", 11}, {"i", 3}, {"Hello, World", 69},
+      {"0123456789", 70}, {"", 0}, {"\x80", 7},
+  };
+  for (const auto& c : cases) EXPECT_EQ(C->TextWidth(c.Text), c.Width) << '"' << c.Text << '"';
+  EXPECT_EQ(C->TextHeight("x"), 13);
+  EXPECT_EQ(C->TextExtent("Hello"), (TSize{28, 13}));
+  // Whole-pixel advances: a text is as wide as its characters together.
+  EXPECT_EQ(C->TextWidth("Hello"), C->TextWidth("He") + C->TextWidth("llo"));
+}
+
+TEST_F(CanvasText, StyleAndSizeChangeTheWidths) {
+  C->GetFont()->SetStyle(TFontStyles() << fsBold);
+  EXPECT_EQ(C->TextWidth("Hello"), 32);
+  C->GetFont()->SetStyle(TFontStyles());
+  C->GetFont()->SetSize(12);
+  EXPECT_GT(C->TextWidth("Hello"), 28);
+  EXPECT_GT(C->TextHeight("Hello"), 13);
+}
+
+TEST_F(CanvasText, AFaceThatIsNotInstalledMeasuresAsDejaVuSans) {
+  const int dejavu = C->TextWidth("Hello, World");
+  C->GetFont()->SetName("No Such Face At All");
+  EXPECT_EQ(C->TextWidth("Hello, World"), dejavu);
+  EXPECT_EQ(TFontEngine::Get().Resolve(*C->GetFont()).Family, "DejaVu Sans");
+  C->GetFont()->SetName("DejaVu Serif");
+  EXPECT_NE(TFontEngine::Get().Resolve(*C->GetFont()).Family, "DejaVu Sans");
+}
+
+TEST_F(CanvasText, MeasuringNeedsNoSurface) {
+  TCanvas unbound;
+  EXPECT_EQ(unbound.TextWidth("..."), 12);
+}
+
+TEST_F(CanvasText, TextCellTopLeftIsAtTheGivenPoint) {
+  C->TextOut(10, 7, "H");
+  const TRect ink = InkBounds(C, TRect(0, 0, 60, 40));
+  // 'H' is a cap: it starts just inside its advance and under the ascender
+  // room at the top of the cell, and ends on the baseline Y + ascent.
+  EXPECT_GE(ink.Left, 10);
+  EXPECT_LE(ink.Left, 11);
+  EXPECT_EQ(ink.Top, 7 + 2);
+  EXPECT_EQ(ink.Bottom, 7 + 10);
+  EXPECT_LE(ink.Right, 10 + C->TextWidth("H"));
+
+  // The same text elsewhere is the same pixels moved.
+  C->TextOut(60, 20, "H");
+  for (int y = ink.Top; y < ink.Bottom; ++y)
+    for (int x = ink.Left; x < ink.Right; ++x)
+      ASSERT_EQ(C->GetPixels(x, y), C->GetPixels(x + 50, y + 13)) << x << "," << y;
+}
+
+TEST_F(CanvasText, TextOutFillsItsCellWithTheBrushUnlessClear) {
+  C->GetBrush()->SetColor(clRed);
+  C->TextOut(5, 5, "Hi");
+  const int w = C->TextWidth("Hi");
+  EXPECT_EQ(C->GetPixels(5, 5), clRed);
+  EXPECT_EQ(C->GetPixels(5 + w - 1, 5 + 13 - 1), clRed);
+  EXPECT_EQ(C->GetPixels(5 + w, 5), clWhite);
+  EXPECT_EQ(C->GetPixels(5, 5 + 13), clWhite);
+  EXPECT_EQ(C->GetPenPos(), TPoint(5 + w, 5));
+
+  C->GetBrush()->SetStyle(bsClear);
+  C->TextOut(50, 5, "Hi");
+  EXPECT_EQ(C->GetPixels(50, 5), clWhite);
+}
+
+TEST_F(CanvasText, TextIsDrawnInTheFontColour) {
+  C->GetFont()->SetColor(clRed);
+  C->TextOut(0, 0, "HHHH");
+  // Covered pixels are the font colour; edge pixels blend it with white.
+  EXPECT_GE(CountPixels(C, TRect(0, 0, 60, 20), clRed), 16);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const TColor p = C->GetPixels(x, y);
+      ASSERT_EQ(GetRValue(p), 255) << x << "," << y;
+      ASSERT_EQ(GetGValue(p), GetBValue(p)) << x << "," << y;
+    }
+}
+
+TEST_F(CanvasText, TextRectClipsToItsRectAndFillsAllOfIt) {
+  const TRect r(10, 5, 40, 25);
+  C->GetBrush()->SetColor(clSilver);
+  C->TextRect(r, 12, 8, "Hello, World, and much more");
+  EXPECT_EQ(InkBounds(C, TRect(0, 0, 120, 40)), r);
+  EXPECT_EQ(C->GetPixels(39, 24), clSilver);
+  EXPECT_GT(CountPixels(C, TRect(12, 8, 40, 21), clBlack), 10);
+  EXPECT_EQ(C->GetClipRect(), TRect(0, 0, 120, 40));
+
+  // A clear brush keeps the background; glyphs are still cut at the rect.
+  auto clear = MakeBitmap(120, 40);
+  TCanvas* c2 = clear->GetCanvas();
+  c2->GetBrush()->SetStyle(bsClear);
+  c2->TextRect(r, 12, 8, "Hello, World, and much more");
+  const TRect ink = InkBounds(c2, TRect(0, 0, 120, 40));
+  EXPECT_GE(ink.Left, 12);
+  EXPECT_EQ(ink.Right, r.Right);
+  EXPECT_EQ(ink.Top, 8 + 1);
+}
+
+TEST_F(CanvasText, TextRectStartingLeftOfItsRectCutsTheFirstGlyph) {
+  C->GetBrush()->SetStyle(bsClear);
+  C->TextRect(TRect(13, 0, 60, 20), 10, 0, "W");
+  const TRect ink = InkBounds(C, TRect(0, 0, 60, 20));
+  EXPECT_EQ(ink.Left, 13);
+}
+
+TEST_F(CanvasText, UnderlineRunsUnderTheWholeText) {
+  C->GetBrush()->SetStyle(bsClear);
+  C->GetFont()->SetStyle(TFontStyles() << fsUnderline);
+  C->TextOut(4, 2, "Under");
+  const int w = C->TextWidth("Under");
+  const int row = 2 + 10 + 1;
+  EXPECT_EQ(CountPixels(C, TRect(4, row, 4 + w, row + 1), clBlack), w);
+  EXPECT_EQ(C->GetPixels(4 + w, row), clWhite);
+}
+
+TEST_F(CanvasText, RepeatedMeasuringIsACacheHit) {
+  TTextWidthCache& cache = TFontEngine::Get().GetWidthCache();
+  const std::size_t misses = cache.GetMisses();
+  const int first = C->TextWidth("a text measured twice");
+  const std::size_t hits = cache.GetHits();
+  EXPECT_EQ(C->TextWidth("a text measured twice"), first);
+  EXPECT_EQ(cache.GetHits(), hits + 1);
+  EXPECT_EQ(cache.GetMisses(), misses + 1);
+}
+
+TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
+  TTextWidthCache cache(2);
+  const TFontFace* face = nullptr;
+  cache.Add(face, "a", 1);
+  cache.Add(face, "b", 2);
+  EXPECT_EQ(cache.Find(face, "a"), 1);  // moves "a" into the young generation... which is full
+  for (int i = 0; i < 20; ++i) {
+    cache.Add(face, std::to_string(i), i);
+    EXPECT_EQ(cache.Find(face, "a"), 1) << i;  // a text in steady use survives
+    EXPECT_LE(cache.GetCount(), 4u);
+  }
+  EXPECT_EQ(cache.Find(face, "0"), -1);  // an old one is gone
+  TFontFace other;
+  EXPECT_EQ(cache.Find(&other, "a"), -1);  // the face is part of the key
+}
+
+TEST(Win1252, ConvertsEveryByteToUtf8AndBack) {
+  EXPECT_EQ(Win1252ToUtf8("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(Win1252ToUtf8("\xE4\xDF"), "\xC3\xA4\xC3\x9F");
+  EXPECT_EQ(Win1252ToUtf8("\x85"), "\xE2\x80\xA6");
+  EXPECT_EQ(Win1252ToUtf8("\x81"), "\xC2\x81");
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
+  EXPECT_EQ(Utf8ToWin1252("\xE2\x82\xAC\xE4\xB8\xAD"), "\x80?");  // a code point off the page
+  EXPECT_EQ(Utf8ToWin1252("a\xC3"), "a?");                          // a cut-off sequence
+}
+
+}  // namespace
