@@ -1,0 +1,100 @@
+#pragma once
+// TLineEditor: the editing state of a one-line text field, shared by the
+// edit control and the edit part of a combo box.
+//
+// It holds the text (Windows-1252 bytes), the caret and the selection, the
+// undo history, the length limit and the horizontal scroll offset, and it
+// paints the visible part of the line. The editing itself (caret moves,
+// selection by Shift, word moves, deletion, undo) is stb_textedit's; this
+// class maps the control's commands onto it and measures with the control's
+// font. Positions are 0-based character indices; x coordinates are pixels
+// from the left end of the whole text (before scrolling).
+//
+// Every editing command answers whether the text changed, so that the
+// control fires its change event exactly once per change.
+#include <memory>
+
+#include "platform/core/AnsiString.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Colors.h"
+
+class TCanvas;
+class TFont;
+
+enum TLineMove { lmLeft, lmRight, lmWordLeft, lmWordRight, lmHome, lmEnd };
+
+struct TLineEditorColors {
+  TColor Text;
+  TColor Background;
+  TColor SelectionText;
+  TColor SelectionBackground;
+};
+
+class TLineEditor {
+public:
+  // Font is the control's font; it is read at every measurement, so it may
+  // change at any time (call FontChanged afterwards).
+  explicit TLineEditor(const TFont* Font);
+  ~TLineEditor();
+  TLineEditor(const TLineEditor&) = delete;
+  TLineEditor& operator=(const TLineEditor&) = delete;
+
+  // --- Text ----------------------------------------------------------------
+  AnsiString GetText() const;
+  // Replaces the whole text as a program does: the caret goes to the start,
+  // the selection and the undo history are cleared, and the length limit is
+  // not applied (as the original's edit takes any text from the program).
+  void SetText(const AnsiString& Value);
+  int GetLength() const;
+  // 0: no limit.
+  int GetMaxLength() const;
+  void SetMaxLength(int Value);
+  void FontChanged();
+
+  // --- Caret and selection ---------------------------------------------------
+  int GetCaret() const;
+  int GetSelStart() const;
+  int GetSelLength() const;
+  bool HasSelection() const;
+  AnsiString GetSelText() const;
+  // Selects Length characters from Start (both clipped to the text); the
+  // caret goes to the end of the selection.
+  void SetSelection(int Start, int Length);
+  void SelectAll();
+  void Move(TLineMove How, bool Extend);
+
+  // --- Editing (each answers whether the text changed) -------------------------
+  bool TypeChar(char Ch);
+  bool Backspace();
+  bool DeleteForward();
+  bool DeleteSelection();
+  // Replaces the selection with Text, cut to what the length limit leaves.
+  bool ReplaceSelection(const AnsiString& Text);
+  bool Undo();
+  bool CanUndo() const;
+  void ClearUndo();
+
+  // --- Mouse (x in pixels from the left of the visible area) -----------------
+  void Click(int X);
+  void Drag(int X);
+  void SelectWordAt(int X);
+
+  // --- Geometry and view ---------------------------------------------------
+  int IndexToX(int Index) const;
+  int GetTextWidth() const;
+  int GetScrollX() const;
+  // Scrolls so that the caret lies inside a view ViewWidth pixels wide, and
+  // so that no view space is wasted right of the text once it was scrolled.
+  void ScrollCaretIntoView(int ViewWidth);
+  void ResetScroll();
+
+  // Paints the visible part of the line inside Area (canvas coordinates):
+  // the text starts at (Area.Left - scroll, TextTop). The canvas font must be
+  // the control's font. The caret is a one-pixel bar in the text colour.
+  void Paint(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors,
+             bool ShowSelection, bool ShowCaret) const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+};
