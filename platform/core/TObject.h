@@ -33,7 +33,16 @@ public:
 
   AnsiString ClassName() const;
 
+  // Paired with the destroying delete below, so the compiler sees matching
+  // allocation and release functions.
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
   static void operator delete(TObject* p, std::destroying_delete_t);
+  // Only for a constructor that throws inside `new`: the object never lived,
+  // so there is nothing to tear down. A delete-expression always picks the
+  // destroying form above.
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
+  static void operator delete(void*, void*) noexcept {}
 };
 
 template <class T>
