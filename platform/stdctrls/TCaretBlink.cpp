@@ -1,0 +1,34 @@
+#include "platform/stdctrls/TCaretBlink.h"
+
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TControl.h"
+
+TCaretBlink::~TCaretBlink() { KillTimer(); }
+
+void TCaretBlink::Start() {
+  KillTimer();
+  FVisible = true;
+  if (Application)
+    FTimerId = Application->SetTimer(kBlinkMs, [this] { Toggle(); }, true, FControl);
+  FControl->Invalidate();
+}
+
+void TCaretBlink::Stop() {
+  KillTimer();
+  FVisible = false;
+  FControl->Invalidate();
+}
+
+void TCaretBlink::Restart() {
+  if (GetRunning()) Start();
+}
+
+void TCaretBlink::Toggle() {
+  FVisible = !FVisible;
+  FControl->Invalidate();
+}
+
+void TCaretBlink::KillTimer() {
+  if (FTimerId != 0 && Application) Application->KillTimer(FTimerId);
+  FTimerId = 0;
+}

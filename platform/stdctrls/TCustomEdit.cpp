@@ -1,0 +1,301 @@
+// TCustomEdit: messages to editing commands, and the painting.
+//
+// Dispatch map, in front of TWinControl's:
+//   WM_CUT / WM_COPY / WM_PASTE / WM_CLEAR / WM_UNDO -> the clipboard commands
+//   WM_KEYDOWN      -> DoKeyDown (OnKeyDown) -> HandleKey -> TLineEditor
+//   WM_CHAR         -> DoKeyPress (OnKeyPress) -> TypeChar
+//   WM_GETDLGCODE   -> DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL
+//   WM_SETFOCUS     -> CM_ENTER (DoEnter: AutoSelect, OnEnter), caret starts
+//   WM_KILLFOCUS    -> caret stops
+//   WM_LBUTTONDOWN  -> focus (by mouse: no AutoSelect), caret to the point,
+//                      then OnMouseDown; moves with the button held select
+//   WM_LBUTTONDBLCLK-> selects the word under the mouse
+// Every command ends in AfterEdit / AfterMove: OnChange when the text
+// changed, then the caret is scrolled into view and shown.
+#include "platform/stdctrls/TCustomEdit.h"
+
+#include <algorithm>
+
+#include "platform/controls/TClipboard.h"
+#include "platform/controls/TControlRef.h"
+#include "platform/core/PropertyRegistry.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFont.h"
+#include "platform/graphics/TFontEngine.h"
+#include "platform/stdctrls/TFlagGuard.h"
+
+DGSE_PUBLISHED_CLASS(TCustomEdit, TWinControl);
+DGSE_PUBLISHED(TCustomEdit, "AutoSelect", "bool", "true");
+DGSE_PUBLISHED(TCustomEdit, "BorderStyle", "TBorderStyle", "bsSingle");
+DGSE_PUBLISHED(TCustomEdit, "Color", "TColor", "clWindow");
+DGSE_PUBLISHED(TCustomEdit, "Cursor", "TCursor", "crIBeam");
+DGSE_PUBLISHED(TCustomEdit, "HideSelection", "bool", "true");
+DGSE_PUBLISHED(TCustomEdit, "MaxLength", "int", "0");
+DGSE_PUBLISHED(TCustomEdit, "ReadOnly", "bool", "false");
+DGSE_PUBLISHED(TCustomEdit, "TabStop", "bool", "true");
+DGSE_PUBLISHED(TCustomEdit, "Text", "AnsiString", "none");
+
+namespace {
+
+// Pixels between the client edge and the text, left and right.
+constexpr int kTextMargin = 1;
+
+// A single-line edit takes the first line of a pasted text.
+AnsiString FirstLine(const AnsiString& Text) {
+  const std::string_view v = Text.view();
+  const std::size_t end = v.find_first_of("\r\n");
+  return end == std::string_view::npos ? Text : AnsiString(v.substr(0, end));
+}
+
+}  // namespace
+
+TCustomEdit::TCustomEdit(TComponent* AOwner)
+    : TWinControl(AOwner), FEditor(std::make_unique<TLineEditor>(GetFont())), FCaret(this) {
+  SetBounds(0, 0, 121, 21);
+  SetTabStop(true);
+  SetBorderStyle(bsSingle);
+  SetColor(clWindow);
+  SetCursor(crIBeam);
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+void TCustomEdit::Dispatch(void* Message) {
+  TMessage& m = *static_cast<TMessage*>(Message);
+  switch (m.Msg) {
+    case WM_CUT: CutToClipboard(); return;
+    case WM_COPY: CopyToClipboard(); return;
+    case WM_PASTE: PasteFromClipboard(); return;
+    case WM_CLEAR: ClearSelection(); return;
+    case WM_UNDO: Undo(); return;
+    default: TWinControl::Dispatch(Message); return;
+  }
+}
+
+// --- Text and change ----------------------------------------------------------
+
+AnsiString TCustomEdit::GetTextBuf() const { return FEditor->GetText(); }
+
+void TCustomEdit::SetTextBuf(const AnsiString& Value) {
+  FEditor->SetText(Value);
+  FModified = false;
+  FEditor->ScrollCaretIntoView(GetTextArea().Width());
+  TControlRef self(this);
+  Perform(CM_TEXTCHANGED, 0, 0);
+  if (self) Change();
+}
+
+void TCustomEdit::Change() { OnChange(this); }
+
+bool TCustomEdit::AfterEdit(bool TextChanged) {
+  if (TextChanged) {
+    FModified = true;
+    TControlRef self(this);
+    Change();
+    if (!self) return false;
+  }
+  AfterMove();
+  return true;
+}
+
+void TCustomEdit::AfterMove() {
+  FEditor->ScrollCaretIntoView(GetTextArea().Width());
+  FCaret.Restart();
+  Invalidate();
+}
+
+void TCustomEdit::SetHideSelection(bool Value) {
+  if (FHideSelection == Value) return;
+  FHideSelection = Value;
+  Invalidate();
+}
+
+// --- Selection ---------------------------------------------------------------------
+
+void TCustomEdit::SetSelStart(int Value) {
+  FEditor->SetSelection(Value, 0);
+  AfterMove();
+}
+
+void TCustomEdit::SetSelLength(int Value) {
+  FEditor->SetSelection(FEditor->GetSelStart(), Value);
+  AfterMove();
+}
+
+void TCustomEdit::SetSelText(const AnsiString& Value) { AfterEdit(FEditor->ReplaceSelection(Value)); }
+
+void TCustomEdit::SelectAll() {
+  FEditor->SelectAll();
+  AfterMove();
+}
+
+void TCustomEdit::ClearSelection() {
+  if (CanEdit()) AfterEdit(FEditor->DeleteSelection());
+}
+
+// --- Clipboard and undo ---------------------------------------------------------------
+
+void TCustomEdit::CopyToClipboard() {
+  if (FEditor->HasSelection()) Clipboard()->SetAsText(FEditor->GetSelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+  if (!CanEdit() || !FEditor->HasSelection()) return;
+  Clipboard()->SetAsText(FEditor->GetSelText());
+  AfterEdit(FEditor->DeleteSelection());
+}
+
+void TCustomEdit::PasteFromClipboard() {
+  if (!CanEdit()) return;
+  const AnsiString text = FirstLine(Clipboard()->GetAsText());
+  if (text.IsEmpty()) return;
+  AfterEdit(FEditor->ReplaceSelection(text));
+}
+
+void TCustomEdit::Undo() {
+  if (CanEdit()) AfterEdit(FEditor->Undo());
+}
+
+// --- Keyboard ------------------------------------------------------------------------
+
+bool TCustomEdit::HandleKey(Word Key, TShiftState Shift) {
+  const bool shift = Shift.Contains(ssShift);
+  const bool ctrl = Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
+  switch (Key) {
+    // A one-line edit moves by Up and Down as by Left and Right.
+    case VK_LEFT:
+    case VK_UP: FEditor->Move(ctrl ? lmWordLeft : lmLeft, shift); AfterMove(); return true;
+    case VK_RIGHT:
+    case VK_DOWN: FEditor->Move(ctrl ? lmWordRight : lmRight, shift); AfterMove(); return true;
+    case VK_HOME: FEditor->Move(lmHome, shift); AfterMove(); return true;
+    case VK_END: FEditor->Move(lmEnd, shift); AfterMove(); return true;
+    case VK_BACK:
+      if (CanEdit()) AfterEdit(FEditor->Backspace());
+      return true;
+    case VK_DELETE:
+      if (shift) CutToClipboard();
+      else if (CanEdit()) AfterEdit(FEditor->DeleteForward());
+      return true;
+    case VK_INSERT:
+      if (ctrl) CopyToClipboard();
+      else if (shift) PasteFromClipboard();
+      return true;
+    default: break;
+  }
+  if (!ctrl) return false;
+  switch (Key) {
+    case 'A': SelectAll(); return true;
+    case 'C': CopyToClipboard(); return true;
+    case 'X': CutToClipboard(); return true;
+    case 'V': PasteFromClipboard(); return true;
+    case 'Z': Undo(); return true;
+    default: return false;
+  }
+}
+
+void TCustomEdit::WMKeyDown(TMessage& Message) {
+  if (DoKeyDown(Message)) return;
+  const Word key = static_cast<Word>(Message.WParam);
+  if (!HandleKey(key, KeyDataToShiftState(Message.LParam))) DefaultHandler(&Message);
+}
+
+void TCustomEdit::WMChar(TMessage& Message) {
+  if (DoKeyPress(Message)) return;
+  // Control characters (Backspace, Ctrl+letters) were handled as keys.
+  const unsigned char ch = static_cast<unsigned char>(Message.WParam);
+  if (ch < 32 || ch == 127 || !CanEdit()) return;
+  AfterEdit(FEditor->TypeChar(static_cast<char>(ch)));
+}
+
+void TCustomEdit::WMGetDlgCode(TMessage& Message) {
+  Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+}
+
+// --- Focus -------------------------------------------------------------------------------
+
+void TCustomEdit::DoEnter() {
+  if (FAutoSelect && !FFocusingByMouse) SelectAll();
+  TWinControl::DoEnter();
+}
+
+void TCustomEdit::WMSetFocus(TMessage& Message) {
+  TControlRef self(this);
+  TWinControl::WMSetFocus(Message);
+  // An OnEnter handler may have moved the focus on already.
+  if (self && Focused()) FCaret.Start();
+}
+
+void TCustomEdit::WMKillFocus(TMessage& Message) {
+  FSelecting = false;
+  FCaret.Stop();
+  TWinControl::WMKillFocus(Message);
+}
+
+// --- Mouse -----------------------------------------------------------------------------------
+
+void TCustomEdit::WMLButtonDown(TMessage& Message) {
+  TControlRef self(this);
+  if (!Focused() && CanFocus()) {
+    TFlagGuard byMouse(FFocusingByMouse);
+    SetFocus();
+    if (!self) return;
+  }
+  const int x = GET_X_LPARAM(Message.LParam) - GetTextArea().Left;
+  if (Message.WParam & MK_SHIFT) FEditor->Drag(x);
+  else FEditor->Click(x);
+  FSelecting = true;
+  AfterMove();
+  TWinControl::WMLButtonDown(Message);
+}
+
+void TCustomEdit::WMLButtonDblClk(TMessage& Message) {
+  FSelecting = false;
+  FEditor->SelectWordAt(GET_X_LPARAM(Message.LParam) - GetTextArea().Left);
+  AfterMove();
+  TWinControl::WMLButtonDblClk(Message);
+}
+
+void TCustomEdit::WMMouseMove(TMessage& Message) {
+  if (FSelecting && (Message.WParam & MK_LBUTTON)) {
+    FEditor->Drag(GET_X_LPARAM(Message.LParam) - GetTextArea().Left);
+    AfterMove();
+  } else {
+    FSelecting = false;
+  }
+  TWinControl::WMMouseMove(Message);
+}
+
+// --- Layout and painting -------------------------------------------------------------------
+
+void TCustomEdit::CMFontChanged(TMessage& Message) {
+  FEditor->FontChanged();
+  FEditor->ScrollCaretIntoView(GetTextArea().Width());
+  TWinControl::CMFontChanged(Message);
+}
+
+void TCustomEdit::Resize() {
+  FEditor->ScrollCaretIntoView(GetTextArea().Width());
+  TWinControl::Resize();
+}
+
+TRect TCustomEdit::GetTextArea() const {
+  const TRect c = GetClientRect();
+  return TRect(kTextMargin, 0, std::max(kTextMargin, c.Right - kTextMargin), c.Bottom);
+}
+
+int TCustomEdit::GetTextTop() const {
+  const int th = TFontEngine::Get().Resolve(*GetFont()).Height();
+  const int ch = GetClientHeight();
+  // The text sits one pixel below the top edge, as the original's; a box too
+  // low for that centres it.
+  return ch >= th + 2 ? 1 : std::max(0, (ch - th) / 2);
+}
+
+void TCustomEdit::PaintWindow(TCanvas* ACanvas) {
+  ACanvas->SetFont(GetFont());
+  const bool focused = Focused();
+  const TLineEditorColors colors{IsEnabledOnForm() ? GetFont()->GetColor() : clGrayText, GetColor(),
+                                 clHighlightText, clHighlight};
+  FEditor->Paint(ACanvas, GetTextArea(), GetTextTop(), colors, focused || !FHideSelection,
+                 FCaret.GetVisible());
+}
