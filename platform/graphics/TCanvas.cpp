@@ -393,9 +393,10 @@ void TCanvas::DrawWideLine(int X0, int Y0, int X1, int Y1) {
 // ---------------------------------------------------------------- text
 
 const TFontFace& TCanvas::Face() {
-  if (!FFace || FFaceHeight != FFont.GetHeight() || FFaceStyle != FFont.GetStyle() ||
-      FFaceName != FFont.GetName()) {
+  if (!FFace || FFaceGeneration != TFontEngine::GetGeneration() || FFaceHeight != FFont.GetHeight() ||
+      FFaceStyle != FFont.GetStyle() || FFaceName != FFont.GetName()) {
     FFace = &TFontEngine::Get().Resolve(FFont);
+    FFaceGeneration = TFontEngine::GetGeneration();
     FFaceName = FFont.GetName();
     FFaceHeight = FFont.GetHeight();
     FFaceStyle = FFont.GetStyle();

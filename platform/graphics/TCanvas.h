@@ -174,6 +174,7 @@ private:
   // The face resolved for FFont's attributes, looked up again only when
   // they change.
   const TFontFace* FFace = nullptr;
+  unsigned FFaceGeneration = 0;
   AnsiString FFaceName;
   int FFaceHeight = 0;
   TFontStyles FFaceStyle;

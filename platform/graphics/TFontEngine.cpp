@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/graphics/TFont.h"
@@ -134,11 +135,33 @@ std::size_t TFontEngine::TFaceKeyHash::operator()(const TFaceKey& k) const noexc
   return h * 4u + (k.Bold ? 2u : 0u) + (k.Italic ? 1u : 0u);
 }
 
+namespace {
+TFontEngine* GEngine = nullptr;
+unsigned GGeneration = 0;
+bool GShutdownRegistered = false;
+}  // namespace
+
 TFontEngine& TFontEngine::Get() {
-  // Never destroyed: canvases and fonts in static objects may still measure
-  // while the program shuts down.
-  static TFontEngine* engine = new TFontEngine();
-  return *engine;
+  if (!GEngine) {
+    GEngine = new TFontEngine();
+    if (!GShutdownRegistered) {
+      GShutdownRegistered = true;
+      std::atexit(&TFontEngine::Shutdown);
+    }
+  }
+  return *GEngine;
+}
+
+unsigned TFontEngine::GetGeneration() { return GGeneration; }
+
+void TFontEngine::Shutdown() {
+  delete GEngine;
+  GEngine = nullptr;
+  ++GGeneration;  // faces kept by canvases are gone
+  // Cairo keeps the fontconfig patterns of released faces for reuse; both
+  // caches go only when asked, in this order.
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 TFontEngine::TFontEngine() : FOptions(cairo_font_options_create()) {

@@ -39,7 +39,13 @@ struct TFontFace {
 
 class TFontEngine {
 public:
+  // The engine, created on first use. At exit it releases its fonts and
+  // the Cairo and fontconfig caches, so leak checkers see a clean exit; a
+  // use after that creates a new engine.
   static TFontEngine& Get();
+  // Changes when the engine goes: a face pointer kept by a caller is valid
+  // while the generation it was resolved in lasts.
+  static unsigned GetGeneration();
 
   // The face for the font's face name, height and bold/italic style.
   const TFontFace& Resolve(const TFont& Font);
@@ -63,6 +69,7 @@ public:
 private:
   TFontEngine();
   ~TFontEngine();
+  static void Shutdown();
 
   struct TFaceKey {
     std::string Name;  // lower case: face names match case-insensitively
