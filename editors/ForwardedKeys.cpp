@@ -1,0 +1,11 @@
+#include "editors/ForwardedKeys.h"
+
+TShiftState ForwardedShiftState(TCtrlTest CtrlTest) {
+  TShiftState shift;
+  const auto ctrl = static_cast<std::uint16_t>(GetAsyncKeyState(VK_CONTROL));
+  const std::uint16_t ctrlBit = CtrlTest == ctHeld ? 0x8000 : 0x0001;
+  if (ctrl & ctrlBit) shift << ssCtrl;
+  const auto shiftKey = static_cast<std::uint16_t>(GetAsyncKeyState(VK_SHIFT));
+  if (shiftKey & 0x8000) shift << ssShift;
+  return shift;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// TDrawGridSEEdit: an edit that reports Tab, Up and Down to its owner instead
+// of handling them, hands Return on to its parent, and announces its own
+// destruction. The grid's edit cells, TEditBtn and TRaSpinEdit use it.
+//
+// Keys (WM_KEYDOWN, in Dispatch):
+//   Tab       OnTabDown assigned: reported, swallowed; else the base edit's
+//   Up, Down  OnArrrowUpDown assigned: reported; swallowed either way
+//   Return    the parent (if any) takes the focus; swallowed either way
+//   others    the base edit's
+// WM_GETDLGCODE answers DLGC_WANTTAB | DLGC_WANTARROWS, replacing the base
+// edit's answer, so the form's navigation leaves these keys to the edit.
+//
+// Destruction: Deleting() turns true first, then OnDestroy fires, then the
+// base's BeforeDestruction; an owner that finds Deleting() true must neither
+// read nor free the control again.
+#include "platform/core/Events.h"
+#include "platform/stdctrls/TEdit.h"
+
+class TDrawGridSEEdit : public TEdit {
+public:
+  explicit TDrawGridSEEdit(TComponent* AOwner);
+  ~TDrawGridSEEdit() override;
+
+  void BeforeDestruction() override;
+  void Dispatch(void* Message) override;
+
+  bool Deleting() const { return FDeleting; }
+
+  // Events (fired with the edit as Sender). Key is 9 for Tab, 38 or 40 for
+  // Up and Down; a handler that changes it changes nothing.
+  TKeyEvent OnTabDown;
+  TKeyEvent OnArrrowUpDown;
+  TNotifyEvent OnDestroy;
+
+private:
+  bool KeyDown(TMessage& Message);
+
+  Word FKey = 0;
+  bool FDeleting = false;
+};
