@@ -1,0 +1,318 @@
+#pragma once
+// TDrawGridSE: a draw grid whose every cell is a TCell held by value in the
+// grid's own store, painted by its style and edited in place through one
+// editor control at a time.
+//
+// Where each concern lives (one source file each):
+//
+//   TDrawGridSE.cpp             construction, destruction (editor teardown),
+//                               published properties, Clear, BeginUpdate /
+//                               EndUpdate, FixedRows, Hint, ShowHint,
+//                               IsColVisible / IsRowVisible, the counts'
+//                               getters, Notification (editors that go)
+//   TDrawGridSE_Store.cpp       the cell store: GetIndex, GetCell, SetCell,
+//                               SetRowCount, SetColCount, E_DrawGridSE
+//   TDrawGridSE_Paint.cpp       DrawCell, ModifyText, check-box bitmaps
+//   TDrawGridSE_GroupTitle.cpp  DrawGroupTitle, CheckClickOnGroupTitle
+//   TDrawGridSE_Editors.cpp     ActivateEditor, EnterCell,
+//                               EnterCellCheckBoxStyle, ExitCell,
+//                               DeleteZellenKomponente, GetKomponenteAt,
+//                               ResizeAktivFeld
+//   TDrawGridSE_Navigation.cpp  SelectCell, AktivierNextZelle /
+//                               AktivierPrevZelle, TabDown, ComboBoxKeyDown,
+//                               SetActiveCell, GetActiveCell, Focused,
+//                               Dispatch, EnterTabelle, ExitTabelle,
+//                               GitterBewegung
+//   TDrawGridSE_Forwarding.cpp  the editors' change and click handlers,
+//                               SpinEditOverflow / SpinEditUnderflow
+//   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp, GridTmpHint
+//   TDrawGridSE_AutoSize.cpp    BestColSize
+//
+// Typical call flow:
+//
+//   host: new TDrawGridSE(Owner) -> SetRowCount / SetColCount (store sized,
+//         FStoreReady) -> SetCell (deep copy, Invalidate) / GetCell (pointer)
+//   paint loop -> DrawCell(ACol, ARow, ARect, AState)
+//       FUpdating? stop -> GetCell -> [FAutoSize: BestColSize]
+//       -> static paint (ModifyText, bitmaps, DrawGroupTitle)
+//        | activation paint (Activate && Enabled, or FSettingActiveCell):
+//          styles 1-5: ActivateEditor (create, place, load, wire, focus)
+//                      -> EnterCell [-> EnterCellCheckBoxStyle]
+//          styles 0, 6, 7: text / DrawGroupTitle -> EnterCell
+//              -> [style 7] CheckClickOnGroupTitle -> OnGroupTitleClick
+//   click / Col / Row -> SelectCell -> Activate := true,
+//                        DeleteZellenKomponente -> (repaint opens editor)
+//   Tab in an editor -> OnTabDown -> TabDown -> AktivierNextZelle /
+//                       AktivierPrevZelle -> SetActiveCell
+//                       -> DeleteZellenKomponente -> DrawCell (direct)
+//   Tab / other keys on the grid -> Dispatch (WM_KEYDOWN)
+//   editor OnChange / OnClick -> EditChange, ComboBoxChange, ... -> On...
+//   editor destroyed -> OnDestroy -> ExitCell -> OnExitCell
+//                       [-> DeleteZellenKomponente -> OnDeleteCellComponent]
+//   inherited events (wired in the constructor):
+//     TCustomGrid::OnTopLeftChanged -> GitterBewegung -> OnTopLeftChanged
+//     TControl::OnMouseMove / Down / Up -> MausBewegung / MausDown / MausUp
+//     TWinControl::OnEnter / OnExit -> EnterTabelle / ExitTabelle
+//   ~TDrawGridSE: inherited slots cut, editors released without their
+//                 OnDestroy, then Text, hints and store, then the base.
+//
+// The host's handlers of the six re-published events are this class's own
+// members of the same names; they hide the inherited ones, which keep the
+// grid's handlers. Members a helper file needs are declared here.
+#include <vector>
+
+#include "cell/TCell.h"
+#include "platform/core/Events.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Messages.h"
+#include "platform/grids/TDrawGrid.h"
+
+class TControl;
+class TStringList;
+class TDrawGridSE;
+class TDrawGridSEEdit;
+class TDrawGridSEComboBox;
+class TDrawGridSECheckBox;
+class TEditBtn;
+class TRaSpinEdit;
+
+// The grid's private message: posted to itself when a spin editor runs past
+// its bounds, so that the grid takes the focus once the editor's own
+// handling is over.
+constexpr UINT WM_GRIDSETFOCUS = WM_USER + 100;
+
+// Cell events: Zelle is the stored cell itself (a handler's change stays in
+// the grid), ACol and ARow its position.
+using TCellEvent = TClosure<void(TObject* Sender, TCell& Zelle, int ACol, int ARow)>;
+using TGroupTitleClickEvent = TClosure<void(TObject* Sender, TCell& Zelle, int ACol, int ARow, int State)>;
+using TGridCellEvent = TClosure<void(TDrawGridSE* Grid, TObject* Sender, TCell& Zelle, int ACol, int ARow)>;
+using TSpinEditBoundEvent =
+    TClosure<void(TDrawGridSE* Grid, TObject* Sender, TCell& Zelle, int ACol, int ARow, double NewValue)>;
+using TDeleteCellComponentEvent = TClosure<void(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow)>;
+
+class TDrawGridSE : public TDrawGrid {
+public:
+  // The grid's errors: an error number and a fixed three-line message.
+  class E_DrawGridSE : public Exception {
+  public:
+    E_DrawGridSE(int AErrorNo, AnsiString Detail);
+    int GetErrorNo() const { return ErrorNo; }
+
+    int ErrorNo;
+  };
+
+  explicit TDrawGridSE(TComponent* AOwner);
+  ~TDrawGridSE() override;
+
+  // Adds no step of its own (the inherited one marks the grid destroying).
+  void BeforeDestruction() override;
+  // The grid's message map (Tab, keys for the parent, WM_GRIDSETFOCUS,
+  // mouse hints); everything else goes to the inherited handling.
+  void Dispatch(void* Message) override;
+  void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  bool SelectCell(int ACol, int ARow) override;
+  // True while the grid or one of its editors counts as focused.
+  bool Focused() override;
+
+  // --- Own virtual operations, in their slot order -----------------------
+  // Handler of the inherited OnTopLeftChanged: keeps the editor on its cell.
+  virtual void GitterBewegung(TObject* Sender);
+  virtual void ComboBoxChange(TObject* Sender);
+  virtual void EditChange(TObject* Sender);
+  virtual void EllipseEditChange(TObject* Sender);
+  virtual void SpinEditChange(TObject* Sender);
+  virtual void CheckBoxClick(TObject* Sender);
+  virtual void EllipseClick(TObject* Sender);
+  // The counts: setting removes the editor and resizes the store; the
+  // getters answer the inherited grid's counts.
+  virtual void SetRowCount(const int Value);
+  virtual int GetRowCount();
+  virtual void SetColCount(const int Value);
+  virtual int GetColCount();
+  // Deep copy of *Value into the stored cell, then the whole grid repaints.
+  // Nothing happens for a position outside the grid or a null Value.
+  virtual void SetCell(const int ACol, const int ARow, TCell* Value);
+  // The stored cell itself (valid until the counts change, Clear or the
+  // grid goes), or null for a position outside the grid.
+  virtual TCell* GetCell(const int ACol, const int ARow);
+  virtual void SetFixedRows(int Value);
+  virtual void SetHint(AnsiString Value);
+  virtual void SetShowHint(bool Value);
+
+  // --- Cell store ----------------------------------------------------------
+  // ARow * (ColCount + 1) + ACol; E_DrawGridSE 0 outside the grid.
+  unsigned int GetIndex(const unsigned int ACol, const unsigned int ARow);
+
+  // --- Frame operations ----------------------------------------------------
+  // Removes the editor, drops the counts to the smallest the grid allows,
+  // clears cell (0, 0) and selects nothing.
+  void Clear();
+  // A flag, not a counter: no cell is painted between the two.
+  void BeginUpdate();
+  void EndUpdate();
+  // Fixed or within the scrolled view.
+  bool IsColVisible(int ACol);
+  bool IsRowVisible(int ARow);
+
+  // --- Painting (TDrawGridSE_Paint.cpp) ------------------------------------
+  // Text cut to Width pixels with "..." appended when cut; sets TextCut.
+  AnsiString ModifyText(AnsiString Text, int Width, TCell* Cell);
+
+  // --- Group titles (TDrawGridSE_GroupTitle.cpp) ---------------------------
+  void DrawGroupTitle(TCell* Zelle, const TRect& ARect, int& Y, TColor& Color);
+  // The mouse pointer lies in the plus/minus box zone of the current cell.
+  bool CheckClickOnGroupTitle(int& State);
+
+  // --- In-place editors (TDrawGridSE_Editors.cpp) --------------------------
+  void EnterCell(TObject* Sender);
+  void EnterCellCheckBoxStyle(TObject* Sender);
+  // Wired to every editor's OnDestroy.
+  void ExitCell(TObject* Sender);
+  // Writes the open editor's value into the current cell and destroys it.
+  void DeleteZellenKomponente();
+  TControl* GetKomponenteAt(int X, int Y);
+  void ResizeAktivFeld();
+
+  // --- Navigation (TDrawGridSE_Navigation.cpp) -----------------------------
+  // Negative coordinates stand for the current Col / Row.
+  void AktivierNextZelle(int ACol, int ARow);
+  void AktivierPrevZelle(int ACol, int ARow);
+  void TabDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void ComboBoxKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void SetActiveCell(int ACol, int ARow);
+  TCell* GetActiveCell(int& ACol, int& ARow);
+  void EnterTabelle(TObject* Sender);
+  void ExitTabelle(TObject* Sender);
+
+  // --- Editor value forwarding (TDrawGridSE_Forwarding.cpp) ----------------
+  void SpinEditOverflow(TObject* Sender, double NewValue);
+  void SpinEditUnderflow(TObject* Sender, double NewValue);
+
+  // --- Mouse and cell hints (TDrawGridSE_Mouse.cpp) ------------------------
+  void MausBewegung(TObject* Sender, TShiftState Shift, int X, int Y);
+  void MausDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void MausUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void GridTmpHint(bool Show, AnsiString Text);
+
+  // --- Column fitting (TDrawGridSE_AutoSize.cpp) ---------------------------
+  void BestColSize(int ACol);
+
+  // --- Published properties --------------------------------------------------
+  // RowCount, ColCount: the virtual pair above. FixedRows reads the
+  // inherited count (GetFixedRows) and writes through SetFixedRows. Writing
+  // a property that goes straight to a member repaints nothing.
+  bool GetShowCellHint() const { return FShowCellHint; }
+  void SetShowCellHint(bool Value) { FShowCellHint = Value; }
+  bool GetAutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value) { FAutoSize = Value; }
+  bool GetShowHint() const { return FShowHint; }
+  bool GetSpinEditOverflowBeep() const { return FSpinEditOverflowBeep; }
+  void SetSpinEditOverflowBeep(bool Value) { FSpinEditOverflowBeep = Value; }
+  bool GetSpinEditUnderflowBeep() const { return FSpinEditUnderflowBeep; }
+  void SetSpinEditUnderflowBeep(bool Value) { FSpinEditUnderflowBeep = Value; }
+  bool GetColChangeFirstRowOnly() const { return FColChangeFirstRowOnly; }
+  void SetColChangeFirstRowOnly(bool Value) { FColChangeFirstRowOnly = Value; }
+  AnsiString GetHint() const { return FHint; }
+  TColor GetColorCell() const { return FColorCell; }
+  void SetColorCell(TColor Value) { FColorCell = Value; }
+  TColor GetColorCellReadOnly() const { return FColorCellReadOnly; }
+  void SetColorCellReadOnly(TColor Value) { FColorCellReadOnly = Value; }
+  // The application's string list; the grid never reads it. Setting copies
+  // the strings into the grid's own list (null empties it), so the grid
+  // always deletes exactly the one list it made.
+  TStringList* GetText() const { return FText; }
+  void SetText(TStringList* Value);
+
+  // --- State, for the host and for tests -------------------------------------
+  bool GetStoreReady() const { return FStoreReady; }
+  bool GetUpdating() const { return FUpdating; }
+  bool GetSettingActiveCell() const { return FSettingActiveCell; }
+  bool GetDeletingEditor() const { return FDeletingEditor; }
+  int GetMinColWidth() const { return FMinColWidth; }
+  int GetComboButtonWidth() const { return FComboButtonWidth; }
+  bool GetOverColBorder() const { return FOverColBorder; }
+  bool GetColSizing() const { return FColSizing; }
+  int GetSizingCol() const { return FSizingCol; }
+  bool GetTmpHintActive() const { return FTmpHintActive; }
+  bool GetSavedShowHint() const { return FSavedShowHint; }
+  AnsiString GetSavedHint() const { return FSavedHint; }
+  // The in-place editors; null while none of that kind exists.
+  TDrawGridSEEdit* GetEdit() const { return FEdit; }
+  TDrawGridSEComboBox* GetComboBox() const { return FComboBox; }
+  TEditBtn* GetEditBtn() const { return FEditBtn; }
+  TRaSpinEdit* GetSpinEdit() const { return FSpinEdit; }
+  TDrawGridSECheckBox* GetCheckBox() const { return FCheckBox; }
+  // The store, row by row with a stride of ColCount + 1.
+  const std::vector<TCell>& GetCells() const { return FCells; }
+
+  // --- Published events, in their declared order -----------------------------
+  TCellEvent OnComboBoxChange;
+  TCellEvent OnEditChange;
+  TCellEvent OnEllipseEditChange;
+  TCellEvent OnSpinEditChange;
+  TGroupTitleClickEvent OnGroupTitleClick;
+  TCellEvent OnEllipseClick;
+  TCellEvent OnCheckBoxClick;
+  TNotifyEvent OnTopLeftChanged;  // hides TCustomGrid's, which runs GitterBewegung
+  TMouseMoveEvent OnMouseMove;    // hides TControl's, which runs MausBewegung
+  TMouseEvent OnMouseDown;        // hides TControl's, which runs MausDown
+  TMouseEvent OnMouseUp;          // hides TControl's, which runs MausUp
+  TNotifyEvent OnEnter;           // hides TWinControl's, which runs EnterTabelle
+  TCellEvent OnEnterCell;
+  TCellEvent OnEnterCellCheckBoxStyle;
+  TGridCellEvent OnExitCell;
+  TGridCellEvent OnExit;          // hides TWinControl's, which runs ExitTabelle
+  TSpinEditBoundEvent OnSpinEditOverflow;
+  TSpinEditBoundEvent OnSpinEditUnderflow;
+  TDeleteCellComponentEvent OnDeleteCellComponent;
+
+protected:
+  // An editor destroyed by anyone else must not stay in its member.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  // The activation paint of the editing styles 1 to 5 (TDrawGridSE_Editors.cpp).
+  void ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState);
+
+  // Settings behind published properties.
+  bool FShowCellHint = false;
+  bool FShowHint = false;
+  AnsiString FHint;
+  bool FAutoSize = false;
+  bool FSpinEditOverflowBeep = true;
+  bool FSpinEditUnderflowBeep = true;
+  bool FColChangeFirstRowOnly = true;
+  TColor FColorCell = clWhite;
+  TColor FColorCellReadOnly = clBtnFace;
+  TStringList* FText = nullptr;
+
+  // Internal state.
+  std::vector<TCell> FCells;
+  bool FStoreReady = false;
+  int FMinColWidth = 50;
+  int FComboButtonWidth = 20;
+  bool FUpdating = false;
+  bool FSettingActiveCell = false;
+  bool FDeletingEditor = false;
+  bool FOverColBorder = false;
+  bool FColSizing = false;
+  int FSizingCol = 0;
+  bool FTmpHintActive = false;
+  bool FSavedShowHint = false;
+  AnsiString FSavedHint;
+
+  // The in-place editors, owned by the grid; at most one exists at a time.
+  TDrawGridSEComboBox* FComboBox = nullptr;
+  TDrawGridSEEdit* FEdit = nullptr;
+  TEditBtn* FEditBtn = nullptr;
+  TRaSpinEdit* FSpinEdit = nullptr;
+  TDrawGridSECheckBox* FCheckBox = nullptr;
+
+private:
+  // GetIndex without the exception: false outside the grid.
+  bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index.
+  void ResizeStore();
+  void RouteInheritedEvents();
+  void DisconnectInheritedEvents();
+  void ReleaseEditorsQuietly();
+};
