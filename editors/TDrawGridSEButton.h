@@ -1,0 +1,34 @@
+#pragma once
+// TDrawGridSEButton: a button that reports Tab to its owner and announces
+// its own destruction. TEditBtn uses it as its "..." button.
+//
+// Keys (WM_KEYDOWN, in Dispatch):
+//   Tab     reported through OnTabDown when assigned; swallowed either way
+//   others  the base button's (Return among them: it clicks the button)
+// WM_GETDLGCODE answers DLGC_WANTTAB alone, replacing the base's answer.
+//
+// Destruction: Deleting() turns true first, then OnDestroy fires, then the
+// base's BeforeDestruction.
+#include "platform/core/Events.h"
+#include "platform/stdctrls/TButton.h"
+
+class TDrawGridSEButton : public TButton {
+public:
+  explicit TDrawGridSEButton(TComponent* AOwner);
+  ~TDrawGridSEButton() override;
+
+  void BeforeDestruction() override;
+  void Dispatch(void* Message) override;
+
+  bool Deleting() const { return FDeleting; }
+
+  // Events (fired with the button as Sender); Key is 9.
+  TKeyEvent OnTabDown;
+  TNotifyEvent OnDestroy;
+
+private:
+  bool KeyDown(TMessage& Message);
+
+  Word FKey = 0;
+  bool FDeleting = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// TDrawGridSECheckBox: a check box that reports Tab to its owner, hands
+// Return on to its parent, and announces its own destruction. The grid's
+// check-box cells use it.
+//
+// Keys (WM_KEYDOWN, in Dispatch):
+//   Tab     reported through OnTabDown when assigned; swallowed either way
+//   Return  the parent (if any) takes the focus; swallowed either way
+//   others  the base check box's
+// WM_GETDLGCODE answers DLGC_WANTTAB alone, replacing the base's answer.
+//
+// Destruction: Deleting() turns true first, then OnDestroy fires, then the
+// base's BeforeDestruction.
+#include "platform/core/Events.h"
+#include "platform/stdctrls/TCheckBox.h"
+
+class TDrawGridSECheckBox : public TCheckBox {
+public:
+  explicit TDrawGridSECheckBox(TComponent* AOwner);
+  ~TDrawGridSECheckBox() override;
+
+  void BeforeDestruction() override;
+  void Dispatch(void* Message) override;
+
+  bool Deleting() const { return FDeleting; }
+
+  // Events (fired with the check box as Sender); Key is 9.
+  TKeyEvent OnTabDown;
+  TNotifyEvent OnDestroy;
+
+private:
+  bool KeyDown(TMessage& Message);
+
+  Word FKey = 0;
+  bool FDeleting = false;
+};
