@@ -16,5 +16,8 @@ constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_DIALOG
                CM_TABSTOPCHANGED = CM_BASE + 40, CM_CHILDKEY = CM_BASE + 46,
                CM_HINTSHOW = CM_BASE + 48;
 
+// Window messages the runtime core does not list.
+constexpr UINT WM_CANCELMODE = 0x001F;
+
 // Mouse-wheel distance of one notch.
 constexpr int WHEEL_DELTA = 120;

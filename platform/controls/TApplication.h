@@ -45,6 +45,7 @@
 class THintController;
 class TInputRouter;
 class TTimerService;
+class TCanvas;
 
 using TExceptionEvent = TClosure<void(TObject* Sender, Exception* E)>;
 using TIdleEvent = TClosure<void(TObject* Sender, bool& Done)>;
@@ -150,6 +151,13 @@ public:
   void ControlDestroying(TControl* Control);
   void ControlHidden(TControl* Control);
   void SetFocusState(TWinControl* Control) { FFocused = Control; }
+  // Moves the keyboard focus: WM_KILLFOCUS to the control that has it, then
+  // WM_SETFOCUS to Control (TWinControl::SetFocus comes here).
+  void FocusControl(TWinControl* Control);
+  // Destroys Form at the next turn of the loop (TForm::Close with caFree).
+  void ReleaseForm(TForm* Form);
+  // Draws the hint window over Form's controls (the paint pass calls it).
+  void PaintHintOverlay(TForm* Form, TCanvas& Canvas);
   void SetActiveForm(TForm* Form);
   // Delivers a message through the guarded path (the delivery hook).
   LRESULT Deliver(TControl* Target, UINT Msg, WPARAM WParam, LPARAM LParam);
@@ -178,6 +186,9 @@ private:
   bool DispatchOnePosted();
   void RunDueTimers();
   void Idle();
+  void FreeReleasedForms();
+  void DeliverGuarded(TObject* Target, TMessage& Message);
+  bool DispatchPosted(const MSG& Message);
   int NextTimerWait();
 
   std::unique_ptr<TBackend> FBackend;
@@ -185,6 +196,7 @@ private:
   std::unique_ptr<THintController> FHints;
   std::unique_ptr<TInputRouter> FInput;
   std::vector<TControlRef> FForms;
+  std::vector<TControlRef> FReleasedForms;
   TControlRef FMainForm;
   TControlRef FActiveForm;
   TControlRef FFocused;

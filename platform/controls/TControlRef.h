@@ -22,6 +22,12 @@ public:
   bool Refers(const TControl* AControl) const { return AControl && Get() == AControl; }
   void Reset() { FControl = nullptr; FSerial = 0; }
 
+  // The registry of live controls: a control registers in its constructor
+  // and leaves as its destruction begins.
+  static std::uint64_t Register(TControl* AControl);
+  static void Unregister(TControl* AControl);
+  static bool IsLive(const TControl* AControl);
+
 private:
   TControl* FControl = nullptr;
   std::uint64_t FSerial = 0;

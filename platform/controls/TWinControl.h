@@ -121,6 +121,9 @@ protected:
   void WMLButtonDown(TMessage& Message) override;
   void CMEnabledChanged(TMessage& Message) override;
   void CMVisibleChanged(TMessage& Message) override;
+  void CMFontChanged(TMessage& Message) override;
+  void CMColorChanged(TMessage& Message) override;
+  virtual void CMShowHintChanged(TMessage& Message);
 
   // The key steps of the original: the form's KeyPreview, then KeyDown
   // (OnKeyDown). True when the key was consumed (set to 0).
@@ -132,7 +135,8 @@ private:
   friend class TControl;
   void AddChild(TControl* AControl);
   void RemoveChild(TControl* AControl);
-  void ChildrenChanged(UINT Msg);
+  // Sends Msg to every child (CM_PARENTxxxCHANGED).
+  void NotifyControls(UINT Msg);
 
   HWND FHandle = nullptr;
   std::vector<TControl*> FControls;    // z-order, bottom first

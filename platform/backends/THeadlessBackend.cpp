@@ -1,0 +1,6 @@
+#include "platform/backends/THeadlessBackend.h"
+
+std::unique_ptr<TBackendWindow> THeadlessBackend::CreateWindow(TObject* Owner, int, int, int, int,
+                                                               const AnsiString&) {
+  return std::make_unique<TBackendWindow>(Owner);
+}

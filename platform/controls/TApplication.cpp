@@ -1,0 +1,447 @@
+// TApplication: the loop, guarded delivery, timers, paints and bookkeeping.
+// The input path itself is TInputRouter; the hint window THintController.
+//
+//   Run -> while !Terminated: HandleMessage
+//   HandleMessage -> DispatchOnePosted            (one posted message)
+//                 |  else RunDueTimers, Idle      (paints, OnIdle, released forms)
+//                 |       then wait for the backend's input (or the next timer;
+//                 |       on a virtual clock: jump to the next timer)
+//   ProcessMessages -> the same without waiting, until nothing is left
+//   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
+#include "platform/controls/TApplication.h"
+
+#include <iostream>
+
+#include "platform/controls/TControlCanvas.h"
+#include "platform/controls/THintController.h"
+#include "platform/controls/TInputRouter.h"
+#include "platform/controls/TMouse.h"
+#include "platform/controls/TScreen.h"
+#include "platform/controls/TTimerService.h"
+
+TApplication* Application = new TApplication(nullptr);
+TMouse* Mouse = new TMouse;
+TScreen* Screen = new TScreen;
+
+namespace {
+
+bool IsInside(const TControl* Inner, const TControl* Outer) {
+  for (const TControl* c = Inner; c; c = c->GetParent())
+    if (c == Outer) return true;
+  return false;
+}
+
+// Rounds of ProcessMessages before it gives the caller back control: a
+// handler that posts itself a message every time must not hang the caller.
+constexpr int kMaxProcessRounds = 1000;
+
+}  // namespace
+
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner),
+      FTimers(std::make_unique<TTimerService>()),
+      FHints(std::make_unique<THintController>()),
+      FInput(std::make_unique<TInputRouter>(*this)) {
+  SetMessageDeliveryHook([this](TObject* Target, TMessage& Message) { DeliverGuarded(Target, Message); });
+}
+
+TApplication::~TApplication() { SetMessageDeliveryHook(nullptr); }
+
+// --- Backend -------------------------------------------------------------------
+
+TBackend* TApplication::GetBackend() {
+  if (!FBackend) SetBackend(CreateBackend());
+  return FBackend.get();
+}
+
+void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
+  for (const TControlRef& ref : FForms)
+    if (TForm* f = ref.As<TForm>()) f->DestroyWindow();
+  FBackend = std::move(Backend);
+  // Every beep is logged by the core; the backend makes it heard.
+  SetMessageBeepHook([this](UINT Type) {
+    if (FBackend) FBackend->Beep(Type);
+  });
+  for (const TControlRef& ref : FForms)
+    if (TForm* f = ref.As<TForm>(); f && f->GetVisible()) f->UpdateWindow();
+}
+
+void TApplication::Initialize() { GetBackend(); }
+
+// --- Delivery and exceptions -----------------------------------------------------
+
+void TApplication::DeliverGuarded(TObject* Target, TMessage& Message) {
+  try {
+    Target->Dispatch(&Message);
+  } catch (...) {
+    HandleException(Target);
+  }
+}
+
+LRESULT TApplication::Deliver(TControl* Target, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (!Target) return 0;
+  TMessage m;
+  m.Msg = Msg;
+  m.WParam = WParam;
+  m.LParam = LParam;
+  DeliverGuarded(Target, m);
+  return m.Result;
+}
+
+void TApplication::HandleException(TObject* Sender) {
+  auto report = [&](Exception* e) {
+    // A handler of OnException that throws itself is not asked again.
+    if (FHandlingException > 0 || !OnException.Assigned()) {
+      ShowException(e);
+      return;
+    }
+    ++FHandlingException;
+    try {
+      OnException(Sender, e);
+    } catch (...) {
+      ShowException(e);
+    }
+    --FHandlingException;
+  };
+  try {
+    throw;
+  } catch (Exception& e) {
+    report(&e);
+  } catch (std::exception& e) {
+    Exception wrapped(e.what());
+    report(&wrapped);
+  } catch (...) {
+    Exception wrapped("Unknown exception");
+    report(&wrapped);
+  }
+}
+
+void TApplication::ShowException(Exception* E) {
+  std::cerr << E->GetMessage().c_str() << std::endl;
+}
+
+void TApplication::Guard(TObject* Sender, const std::function<void()>& Fn) {
+  try {
+    Fn();
+  } catch (...) {
+    HandleException(Sender);
+  }
+}
+
+// --- Loop ----------------------------------------------------------------------
+
+bool TApplication::DispatchPosted(const MSG& Message) {
+  TObject* target = FindWindowTarget(Message.hwnd);
+  if (!target) return true;
+  if (auto* control = dynamic_cast<TControl*>(target);
+      control && FInput->PreprocessKey(control, Message.message, Message.wParam, Message.lParam))
+    return true;
+  DispatchPostedMessage(Message);
+  return true;
+}
+
+bool TApplication::DispatchOnePosted() {
+  MSG m;
+  if (!PeekPostedMessage(m, true)) return false;
+  DispatchPosted(m);
+  TControlCanvas::ReleaseOnDemandBindings();
+  return true;
+}
+
+void TApplication::RunDueTimers() {
+  FTimers->RunDue(GetTickCount(), [this](const TTimerService::TProc& Proc) {
+    Guard(this, Proc);
+    TControlCanvas::ReleaseOnDemandBindings();
+  });
+}
+
+void TApplication::Idle() {
+  FreeReleasedForms();
+  ProcessPaint();
+  bool done = true;
+  Guard(this, [&] { OnIdle(this, done); });
+}
+
+void TApplication::ProcessMessages() {
+  TBackend* backend = GetBackend();
+  for (int round = 0; round < kMaxProcessRounds; ++round) {
+    bool worked = backend->PumpEvents(*this, 0);
+    for (std::size_t n = PostedMessageCount(); n > 0 && DispatchOnePosted(); --n) worked = true;
+    std::uint64_t due = 0;
+    if (FTimers->NextDue(due) && due <= GetTickCount()) {
+      RunDueTimers();
+      worked = true;
+    }
+    if (PostedMessageCount() > 0) continue;
+    FreeReleasedForms();
+    ProcessPaint();
+    if (!worked && PostedMessageCount() == 0) return;
+  }
+}
+
+int TApplication::NextTimerWait() {
+  std::uint64_t due = 0;
+  if (!FTimers->NextDue(due)) return -1;
+  const std::uint64_t now = GetTickCount();
+  return due <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(due - now, 1000));
+}
+
+void TApplication::HandleMessage() {
+  if (DispatchOnePosted()) return;
+  RunDueTimers();
+  Idle();
+  if (PostedMessageCount() > 0) return;
+  TBackend* backend = GetBackend();
+  if (backend->IsHeadless()) {
+    // Nothing arrives from outside: time jumps to the next timer, and with
+    // none left there is nothing more the program can do.
+    if (backend->PumpEvents(*this, 0)) return;
+    std::uint64_t due = 0;
+    if (!FTimers->NextDue(due)) {
+      Terminate();
+      return;
+    }
+    const std::uint64_t now = GetTickCount();
+    if (due > now) backend->AdvanceClock(due - now);
+    return;
+  }
+  backend->PumpEvents(*this, NextTimerWait());
+}
+
+void TApplication::Run() {
+  GetBackend();
+  if (TForm* main = GetMainForm()) main->Show();
+  while (!FTerminated) HandleMessage();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  if (FBackend) FBackend->Wake();
+}
+
+// --- Time ----------------------------------------------------------------------
+
+std::uint64_t TApplication::GetTickCount() { return GetBackend()->GetTickCount(); }
+
+int TApplication::SetTimer(int IntervalMs, std::function<void()> Proc, bool Repeat, TComponent* Owner) {
+  return FTimers->Start(GetTickCount(), IntervalMs, std::move(Proc), Repeat, Owner);
+}
+
+void TApplication::KillTimer(int Id) { FTimers->Stop(Id); }
+
+void TApplication::AdvanceTime(int Ms) {
+  TBackend* backend = GetBackend();
+  const std::uint64_t target = GetTickCount() + static_cast<std::uint64_t>(std::max(Ms, 0));
+  std::uint64_t due = 0;
+  // Step from one due time to the next so that every timer runs at its own
+  // moment, with the loop's work in between, as real time would have it.
+  while (FTimers->NextDue(due) && due <= target) {
+    const std::uint64_t now = GetTickCount();
+    if (due > now) backend->AdvanceClock(due - now);
+    RunDueTimers();
+    ProcessMessages();
+  }
+  const std::uint64_t now = GetTickCount();
+  if (target > now) backend->AdvanceClock(target - now);
+  ProcessMessages();
+}
+
+// --- Painting ----------------------------------------------------------------------
+
+void TApplication::ProcessPaint() {
+  TControlCanvas::ReleaseOnDemandBindings();
+  std::vector<TControlRef> forms = FForms;
+  for (const TControlRef& ref : forms)
+    if (TForm* f = ref.As<TForm>(); f && f->NeedsPaint()) f->ProcessPaint();
+}
+
+void TApplication::PaintHintOverlay(TForm* Form, TCanvas& Canvas) { FHints->Paint(Form, Canvas); }
+
+// --- Hints -----------------------------------------------------------------------
+
+void TApplication::SetShowHint(bool Value) {
+  if (FShowHint == Value) return;
+  FShowHint = Value;
+  if (!Value) FHints->Cancel();
+}
+
+bool TApplication::IsHintShowing() const { return FHints->IsShowing(); }
+AnsiString TApplication::GetHintWindowText() const { return FHints->IsShowing() ? FHints->GetText() : AnsiString(); }
+TRect TApplication::GetHintWindowRect() const { return FHints->GetRect(); }
+TControl* TApplication::GetHintControl() const { return FHints->GetHintControl(); }
+void TApplication::CancelHint() { FHints->Cancel(); }
+void TApplication::HintSettingsChanged(TControl* Control) { FHints->SettingsChanged(Control); }
+
+// --- Focus and cursor ------------------------------------------------------------
+
+void TApplication::FocusControl(TWinControl* Control) {
+  TWinControl* old = GetFocusedControl();
+  if (!Control || old == Control) return;
+  if (TForm* form = Control->GetParentForm(); form && !FActiveForm.Refers(form)) {
+    TForm* previous = GetActiveForm();
+    FActiveForm = form;
+    if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
+    Guard(form, [&] { form->OnActivate(form); });
+  }
+  TControlRef next(Control);
+  FFocused = Control;
+  if (old) Deliver(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(Control->GetHandle()), 0);
+  // A WM_KILLFOCUS handler may have moved the focus on, or destroyed the
+  // control that was to get it.
+  if (!next || !FFocused.Refers(Control)) return;
+  TControlRef previous(old);
+  Deliver(Control, WM_SETFOCUS, previous ? reinterpret_cast<WPARAM>(old->GetHandle()) : 0, 0);
+}
+
+void TApplication::SetActiveForm(TForm* Form) {
+  if (!Form || FActiveForm.Refers(Form)) return;
+  TForm* previous = GetActiveForm();
+  FActiveForm = Form;
+  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
+  TControlRef form(Form);
+  Guard(Form, [&] { Form->OnActivate(Form); });
+  if (!form) return;
+  if (Form->GetBackendWindow() && FBackend) FBackend->ActivateWindow(Form->GetBackendWindow());
+  // The keyboard goes to the form's active control, or its first TabStop
+  // control, as a form that the user activates gives it.
+  TWinControl* focused = GetFocusedControl();
+  if (focused && focused->GetParentForm() == Form) return;
+  TWinControl* target = Form->GetActiveControl();
+  if (!target || !target->CanFocus()) target = Form->FindNextControl(nullptr, true, true, false);
+  Guard(Form, [&] { FocusControl(target ? target : Form); });
+}
+
+TCursor TApplication::GetCurrentCursor() const {
+  if (Screen && Screen->GetCursor() != crDefault) return Screen->GetCursor();
+  for (const TControl* c = FMouseControl.Get(); c; c = c->GetParent())
+    if (c->GetCursor() != crDefault) return c->GetCursor();
+  return crDefault;
+}
+
+void TApplication::UpdateCursor() {
+  if (!FBackend) return;
+  const TCursor c = GetCurrentCursor();
+  if (FBackend->GetCursor() != c) FBackend->SetCursor(c);
+}
+
+// --- Input (TInputRouter does the work) -------------------------------------------------
+
+void TApplication::InputMouseMove(TForm* Form, int X, int Y) {
+  if (Form) FInput->MouseMove(Form, X, Y);
+  TControlCanvas::ReleaseOnDemandBindings();
+}
+
+void TApplication::InputMouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X,
+                                    int Y) {
+  if (Form) FInput->MouseButton(Form, Button, Down, DoubleClick, X, Y);
+  TControlCanvas::ReleaseOnDemandBindings();
+}
+
+void TApplication::InputMouseWheel(TForm* Form, int Delta, int X, int Y) {
+  if (Form) FInput->MouseWheel(Form, Delta, X, Y);
+  TControlCanvas::ReleaseOnDemandBindings();
+}
+
+void TApplication::InputMouseLeave(TForm* Form) {
+  if (Form) FInput->MouseLeave(Form);
+}
+
+void TApplication::InputKeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool Repeat) {
+  if (Form) FInput->KeyDown(Form, VKey, Text, Repeat);
+  TControlCanvas::ReleaseOnDemandBindings();
+}
+
+void TApplication::InputKeyUp(TForm* Form, Word VKey) {
+  if (Form) FInput->KeyUp(Form, VKey);
+  else SetAsyncKeyState(VKey, false);
+  TControlCanvas::ReleaseOnDemandBindings();
+}
+
+void TApplication::InputText(TForm* Form, const AnsiString& Text) {
+  if (Form) FInput->Text(Form, Text);
+}
+
+TForm* TApplication::LiveForm(TObject* Owner) const {
+  for (const TControlRef& ref : FForms)
+    if (TForm* f = ref.As<TForm>(); f && f == Owner) return f;
+  return nullptr;
+}
+
+void TApplication::BackendMouseMove(TObject* Owner, int X, int Y) { InputMouseMove(LiveForm(Owner), X, Y); }
+void TApplication::BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X,
+                                      int Y) {
+  InputMouseButton(LiveForm(Owner), Button, Down, Down && Clicks >= 2, X, Y);
+}
+void TApplication::BackendMouseWheel(TObject* Owner, int Delta, int X, int Y) {
+  InputMouseWheel(LiveForm(Owner), Delta, X, Y);
+}
+void TApplication::BackendMouseLeave(TObject* Owner) { InputMouseLeave(LiveForm(Owner)); }
+void TApplication::BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& Text, bool Repeat) {
+  InputKeyDown(LiveForm(Owner), VKey, Text, Repeat);
+}
+void TApplication::BackendKeyUp(TObject* Owner, Word VKey) { InputKeyUp(LiveForm(Owner), VKey); }
+void TApplication::BackendText(TObject* Owner, const AnsiString& Text) { InputText(LiveForm(Owner), Text); }
+void TApplication::BackendClose(TObject* Owner) {
+  if (TForm* f = LiveForm(Owner)) Guard(f, [f] { f->Close(); });
+}
+void TApplication::BackendMoved(TObject* Owner, int ScreenX, int ScreenY) {
+  // The window manager moved the window: only the recorded position follows.
+  if (TForm* f = LiveForm(Owner)) Guard(f, [&] { f->SetBounds(ScreenX, ScreenY, f->GetWidth(), f->GetHeight()); });
+}
+void TApplication::BackendResized(TObject* Owner, int Width, int Height) {
+  if (TForm* f = LiveForm(Owner)) Guard(f, [&] { f->SetBounds(f->GetLeft(), f->GetTop(), Width, Height); });
+}
+void TApplication::BackendExposed(TObject* Owner) {
+  if (TForm* f = LiveForm(Owner)) f->Invalidate();
+}
+void TApplication::BackendFocusChanged(TObject* Owner, bool Active) {
+  if (TForm* f = LiveForm(Owner); f && Active) SetActiveForm(f);
+  // Keys released while another window had the keyboard never reach us.
+  if (!Active) ResetAsyncKeyStates();
+}
+void TApplication::BackendQuit() { Terminate(); }
+
+// --- Bookkeeping -------------------------------------------------------------------
+
+void TApplication::FormCreated(TForm* Form) { FForms.emplace_back(Form); }
+
+void TApplication::FormDestroyed(TForm* Form) {
+  std::erase_if(FForms, [Form](const TControlRef& r) { return !r || r.Refers(Form); });
+  if (FMainForm.Refers(Form)) FMainForm.Reset();
+}
+
+void TApplication::ReleaseForm(TForm* Form) { FReleasedForms.emplace_back(Form); }
+
+void TApplication::FreeReleasedForms() {
+  std::vector<TControlRef> released;
+  released.swap(FReleasedForms);
+  for (const TControlRef& ref : released) delete ref.Get();
+}
+
+void TApplication::ControlDestroying(TControl* Control) {
+  if (IsInside(FFocused.Get(), Control)) FFocused.Reset();
+  if (IsInside(FCapture.Get(), Control)) FCapture.Reset();
+  if (IsInside(FMouseControl.Get(), Control)) FMouseControl.Reset();
+  if (FActiveForm.Refers(Control)) FActiveForm.Reset();
+  if (TForm* form = GetParentForm(Control); form && form != Control && Control->IsWindowed())
+    form->DefocusControl(static_cast<TWinControl*>(Control), true);
+  FHints->ControlGone(Control);
+  FInput->ControlGone(Control);
+  FTimers->StopOwnedBy(Control);
+}
+
+void TApplication::ControlHidden(TControl* Control) {
+  if (IsInside(FCapture.Get(), Control)) FCapture.Reset();
+  if (IsInside(FMouseControl.Get(), Control)) FMouseControl.Reset();
+  FHints->ControlGone(Control);
+  TWinControl* focused = GetFocusedControl();
+  if (!focused || !IsInside(focused, Control)) return;
+  TForm* form = GetParentForm(Control);
+  if (form && form != Control && Control->IsWindowed()) {
+    form->DefocusControl(static_cast<TWinControl*>(Control), false);
+  } else if (form == Control) {
+    // A hidden form keeps no focus.
+    FFocused.Reset();
+    Deliver(focused, WM_KILLFOCUS, 0, 0);
+  }
+}

@@ -1,0 +1,287 @@
+// TForm: focus bookkeeping, dialog keys, window and surface, paint passes.
+#include "platform/controls/TForm.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TControlCanvas.h"
+#include "platform/controls/TPaintPass.h"
+#include "platform/graphics/TGraphic.h"
+
+namespace {
+
+bool IsInside(const TControl* Inner, const TControl* Outer) {
+  for (const TControl* c = Inner; c; c = c->GetParent())
+    if (c == Outer) return true;
+  return false;
+}
+
+// Sets a flag for the scope's lifetime, on every path out.
+class TScopedFlag {
+public:
+  explicit TScopedFlag(bool& Flag) : FFlag(Flag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = false; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
+
+private:
+  bool& FFlag;
+};
+
+// Paint passes in a row before the rest is left for the next turn of the
+// loop: a paint that always invalidates itself must not hang the program.
+constexpr int kMaxPassesPerPaint = 8;
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TControlCanvas(this)) {
+  SetVisible(false);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 640, 480);
+  if (Application) Application->FormCreated(this);
+}
+
+TForm::~TForm() {
+  if (Application) Application->FormDestroyed(this);
+  TControlCanvas::ReleaseOnDemandBindings();
+  DestroyWindow();
+  delete FCanvas;
+  FCanvas = nullptr;
+  if (FSurface) cairo_surface_destroy(FSurface);
+  FSurface = nullptr;
+}
+
+void TForm::Dispatch(void* Message) {
+  TMessage& m = *static_cast<TMessage*>(Message);
+  if (m.Msg == CM_TEXTCHANGED && FWindow && Application)
+    Application->GetBackend()->SetWindowCaption(FWindow.get(), GetText());
+  TWinControl::Dispatch(Message);
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const bool resized = AWidth != GetWidth() || AHeight != GetHeight();
+  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (resized) Invalidate();
+  if (FWindow && Application)
+    Application->GetBackend()->SetWindowBounds(FWindow.get(), GetLeft(), GetTop(), GetWidth(), GetHeight());
+}
+
+TPoint TForm::GetClientOrigin() const { return TPoint(GetLeft(), GetTop()); }
+
+// --- Focus ---------------------------------------------------------------------
+
+TWinControl* TForm::GetActiveControl() const { return FActiveControl.As<TWinControl>(); }
+
+void TForm::SetActiveControl(TWinControl* Control) {
+  if (Control && Control->GetParentForm() != this)
+    throw EInvalidOperation("Invalid active control: it lies on another form");
+  FActiveControl = Control;
+  if (Control && Control->CanFocus()) Control->SetFocus();
+}
+
+bool TForm::GetActive() const { return Application && Application->GetActiveForm() == this; }
+
+void TForm::SetFocusedControl(TWinControl* Control) {
+  if (!Control) return;
+  TControlRef target(Control);
+  FActiveControl = Control == this ? TControlRef() : TControlRef(Control);
+  auto focusStays = [&] { return target && Application && Application->GetFocusedControl() == Control; };
+
+  // Leave: from the innermost entered control outwards, up to the container
+  // that also holds Control. Each step is recorded before its handler runs,
+  // so a handler that moves the focus again starts from the right place.
+  for (;;) {
+    TWinControl* last = FLastFocus.As<TWinControl>();
+    if (!last || last == this || last->ContainsControl(Control)) break;
+    if (last->GetParentForm() != this) {
+      FLastFocus.Reset();
+      break;
+    }
+    FLastFocus = last->GetParent();
+    last->Perform(CM_EXIT, 0, 0);
+    if (!focusStays()) return;
+  }
+  // Enter: from below the last entered container inwards, down to Control.
+  for (;;) {
+    TWinControl* last = FLastFocus.As<TWinControl>();
+    if (!last) last = this;
+    if (last == Control || !last->ContainsControl(Control)) break;
+    TControl* step = Control;
+    while (step->GetParent() != last) step = step->GetParent();
+    FLastFocus = step;
+    step->Perform(CM_ENTER, 0, 0);
+    if (!focusStays()) return;
+  }
+}
+
+void TForm::DefocusControl(TWinControl* Control, bool Removing) {
+  if (!Control) return;
+  if (Removing && IsInside(FLastFocus.Get(), Control)) FLastFocus = Control->GetParent();
+  if (IsInside(FActiveControl.Get(), Control)) FActiveControl.Reset();
+  if (!Application) return;
+  TWinControl* focused = Application->GetFocusedControl();
+  if (focused && IsInside(focused, Control) && Control != this) Application->FocusControl(this);
+}
+
+// --- Dialog keys -------------------------------------------------------------------
+
+void TForm::CMDialogKey(TMessage& Message) {
+  if (GetKeyState(VK_MENU) >= 0) {
+    const Word key = static_cast<Word>(Message.WParam);
+    TWinControl* active = GetActiveControl();
+    if (key == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+      SelectNext(active, GetKeyState(VK_SHIFT) >= 0, true);
+      Message.Result = 1;
+      return;
+    }
+    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+      // The arrows move among the siblings of the focused control, TabStop
+      // or not, as in the original.
+      if (active && active->GetParent()) {
+        active->GetParent()->SelectNext(active, key == VK_RIGHT || key == VK_DOWN, false);
+        Message.Result = 1;
+      }
+      return;
+    }
+  }
+  TWinControl::CMDialogKey(Message);
+}
+
+void TForm::KeyDown(Word& Key, TShiftState Shift) { TWinControl::KeyDown(Key, Shift); }
+
+void TForm::WMSetFocus(TMessage& Message) { TWinControl::WMSetFocus(Message); }
+
+// --- Window ------------------------------------------------------------------------
+
+void TForm::SetVisible(bool Value) {
+  if (Value == GetVisible()) return;
+  TWinControl::SetVisible(Value);
+  if (Value) {
+    UpdateWindow();
+    DoShow();
+    if (Application) Application->SetActiveForm(this);
+  } else {
+    const bool hadWindow = FWindow != nullptr;
+    DestroyWindow();
+    if (hadWindow) DoHide();
+  }
+}
+
+void TForm::Show() { SetVisible(true); }
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  TControlRef self(this);
+  OnClose(this, action);
+  if (!self || action == caNone) return;
+  if (Application && Application->GetMainForm() == this) Application->Terminate();
+  if (action == caFree) {
+    Hide();
+    if (Application) Application->ReleaseForm(this);
+  } else {
+    Hide();
+  }
+}
+
+void TForm::DoShow() { OnShow(this); }
+void TForm::DoHide() { OnHide(this); }
+
+void TForm::UpdateWindow() {
+  if (!Application) return;
+  TBackend* backend = Application->GetBackend();
+  if (!FWindow) FWindow = backend->CreateWindow(this, GetLeft(), GetTop(), GetWidth(), GetHeight(), GetText());
+  InvalidateRect(TRect(0, 0, GetWidth(), GetHeight()));
+}
+
+void TForm::DestroyWindow() { FWindow.reset(); }
+
+TCanvas* TForm::GetCanvas() const {
+  FCanvas->BindOnDemand();
+  return FCanvas;
+}
+
+// --- Painting --------------------------------------------------------------------
+
+void TForm::InvalidateRect(const TRect& Rect) {
+  TRect r;
+  if (!IntersectRect(r, Rect, TRect(0, 0, GetWidth(), GetHeight()))) return;
+  if (FInvalid.IsEmpty()) FInvalid = r;
+  else UnionRect(FInvalid, FInvalid, r);
+}
+
+void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight())); }
+
+void TForm::EnsureSurface() {
+  const int w = std::max(GetWidth(), 1);
+  const int h = std::max(GetHeight(), 1);
+  if (FSurface && cairo_image_surface_get_width(FSurface) == w && cairo_image_surface_get_height(FSurface) == h)
+    return;
+  TControlCanvas::ReleaseOnDemandBindings();
+  if (FSurface) cairo_surface_destroy(FSurface);
+  FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  FInvalid = TRect(0, 0, GetWidth(), GetHeight());
+}
+
+cairo_surface_t* TForm::GetSurface() {
+  EnsureSurface();
+  return FSurface;
+}
+
+void TForm::ProcessPaint() {
+  if (FPainting) return;  // the running pass's loop picks up what was marked
+  TControlRef self(this);
+  EnsureSurface();
+  TControlCanvas::ReleaseOnDemandBindings();
+  TRect painted;
+  {
+    TScopedFlag painting(FPainting);
+    for (int pass = 0; pass < kMaxPassesPerPaint && self && !FInvalid.IsEmpty(); ++pass) {
+      const TRect area = FInvalid;
+      FInvalid = TRect();
+      TPaintPass(this, area).Run();
+      TControlCanvas::ReleaseOnDemandBindings();
+      if (painted.IsEmpty()) painted = area;
+      else UnionRect(painted, painted, area);
+    }
+  }
+  if (self && !painted.IsEmpty()) PresentNow(painted);
+}
+
+void TForm::PaintNow() {
+  Invalidate();
+  ProcessPaint();
+}
+
+void TForm::PresentNow(const TRect& Rect) {
+  if (!FWindow || !FSurface || !Application || Rect.IsEmpty()) return;
+  cairo_surface_flush(FSurface);
+  Application->GetBackend()->Present(FWindow.get(), FSurface, Rect);
+}
+
+TColor TForm::GetPixel(int X, int Y) {
+  ProcessPaint();
+  TCanvas reader(GetSurface());
+  return reader.GetPixels(X, Y);
+}
+
+void TForm::SavePng(const AnsiString& FileName) {
+  ProcessPaint();
+  cairo_surface_t* s = GetSurface();
+  cairo_surface_flush(s);
+  if (cairo_surface_write_to_png(s, FileName.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw EFCreateError("Cannot create file \"" + FileName + "\"");
+}
+
+void TForm::Paint() { OnPaint(this); }
+
+void TForm::PaintWindow(TCanvas* ACanvas) {
+  FCanvas->BeginPaintLike(*ACanvas);
+  struct TEnd {
+    TControlCanvas* C;
+    ~TEnd() { C->EndPaint(); }
+  } end{FCanvas};
+  Paint();
+}

@@ -1,0 +1,22 @@
+#include "platform/controls/TGraphicControl.h"
+
+#include "platform/controls/TControlCanvas.h"
+
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner), FCanvas(new TControlCanvas(this)) {}
+
+TGraphicControl::~TGraphicControl() { delete FCanvas; }
+
+TCanvas* TGraphicControl::GetCanvas() const {
+  FCanvas->BindOnDemand();
+  return FCanvas;
+}
+
+void TGraphicControl::PaintControl(TCanvas* ACanvas) {
+  FCanvas->BeginPaintLike(*ACanvas);
+  struct TEnd {
+    TControlCanvas* C;
+    ~TEnd() { C->EndPaint(); }
+  } end{FCanvas};
+  Paint();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// TInputRouter: turns raw input into window messages for the right control.
+//
+//   mouse move    -> Mouse.CursorPos; target = capture or hit test;
+//                    CM_MOUSELEAVE / CM_MOUSEENTER when the control under the
+//                    pointer changes; hints; WM_MOUSEMOVE; cursor
+//   button down   -> hint cancelled; form activated; capture := target;
+//                    WM_xBUTTONDOWN (WM_xBUTTONDBLCLK for a double click)
+//   button up     -> WM_xBUTTONUP to the capture; capture released when no
+//                    button is left down
+//   wheel         -> WM_MOUSEWHEEL to the control under the pointer
+//   key down      -> keyboard state; hint cancelled; target = focused
+//                    control on the form (else the form); PreprocessKey
+//                    (WM_GETDLGCODE, CM_DIALOGKEY); the characters queued as
+//                    WM_CHAR ahead of anything the key's handler posts, as
+//                    the original's TranslateMessage does; WM_KEYDOWN
+//                    (WM_SYSKEYDOWN with Alt); on a virtual clock the held
+//                    key repeats (500 ms, then every 33 ms)
+//   key up        -> keyboard state; WM_KEYUP (WM_SYSKEYUP)
+#include "platform/controls/TControlRef.h"
+#include "platform/core/AnsiString.h"
+#include "platform/core/Messages.h"
+
+class TApplication;
+class TControl;
+class TForm;
+class TWinControl;
+
+class TInputRouter {
+public:
+  explicit TInputRouter(TApplication& App) : FApp(App) {}
+
+  void MouseMove(TForm* Form, int X, int Y);
+  void MouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X, int Y);
+  void MouseWheel(TForm* Form, int Delta, int X, int Y);
+  void MouseLeave(TForm* Form);
+  void KeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool Repeat);
+  void KeyUp(TForm* Form, Word VKey);
+  void Text(TForm* Form, const AnsiString& Text);
+
+  // The dialog-key step of a key-down message for Target: true when the
+  // form's navigation took the key (it must then not be delivered).
+  bool PreprocessKey(TControl* Target, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+  // The topmost visible, enabled control under Point (form coordinates).
+  static TControl* HitTest(TForm* Form, const TPoint& Point);
+  static TPoint FormToClient(TControl* Control, const TPoint& Point);
+
+  void ControlGone(TControl* Control);
+  WPARAM ButtonKeys() const;
+
+private:
+  TControl* KeyTarget(TForm* Form) const;
+  void SetMouseControl(TControl* Control);
+  void StartRepeat(TForm* Form, Word VKey, const AnsiString& Text);
+  void StopRepeat();
+
+  TApplication& FApp;
+  bool FLeft = false;
+  bool FRight = false;
+  bool FMiddle = false;
+  TControlRef FRepeatForm;
+  Word FRepeatKey = 0;
+  AnsiString FRepeatText;
+  int FRepeatTimer = 0;
+};
