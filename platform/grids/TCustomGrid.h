@@ -178,7 +178,6 @@ protected:
   void WMVScroll(TMessage& Message) override;
   void WMHScroll(TMessage& Message) override;
   void WMGetDlgCode(TMessage& Message) override;
-  void WMSetFocus(TMessage& Message) override;
   void WMKillFocus(TMessage& Message) override;
   void WMCancelMode(TMessage& Message) override;
   void WMMouseMove(TMessage& Message) override;
@@ -189,33 +188,55 @@ protected:
   void CMColorChanged(TMessage& Message) override;
 
 private:
-  class TPaintPass;
-  friend class TPaintPass;
-
   // --- changes (TCustomGrid.cpp) ---
   void ChangeSize(int NewColCount, int NewRowCount);
   void Initialize();
   void LayoutChanged();
   void ClampCurrentAndView();
   void SelectionMoved(const TGridRect& OldSel);
+  void MoveAnchor(const TGridCoord& NewAnchor);
   void InvalidateGridRect(const TGridRect& R);
   TRect GridRectToClient(const TGridRect& R) const;
   void SetGridState(TGridState Value);
 
+  // --- painting (TCustomGridPaint.cpp) ---
+  struct TPaintAxis;
+  void PaintPass();
+  void PaintBackground(const TPaintAxis& Cols, const TPaintAxis& Rows);
+  void PaintLines(const TPaintAxis& Cols, const TPaintAxis& Rows);
+  void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
+                 bool GridFocused);
+  void PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State);
+  void PrepareCanvas(const TRect& Where, TGridDrawState State);
+  void PaintFixedEdge(const TRect& Where);
+  void PaintRowFocus(const TPaintAxis& Cols, const TPaintAxis& Rows, bool GridFocused);
+  TGridDrawState CellDrawState(int ACol, int ARow, bool Fixed, bool GridFocused) const;
+
+  // --- keys (TCustomGridKeys.cpp) ---
+  void TabToNextCell(bool Forward);
+
   // --- scrolling (TCustomGridScroll.cpp) ---
-  void ScrollMessage(TScrollBarKind Kind, WPARAM Code, int ThumbPos);
+  void ScrollMessage(TScrollBarKind Kind, int Code, int ThumbPos);
+  void SendScroll(TScrollBarKind Kind, int Code, int ThumbPos);
   int ScrollUnitsToFirst(TScrollBarKind Kind, int Pos) const;
   int FirstToScrollUnits(TScrollBarKind Kind, int First) const;
+  int ScrollUnits(TScrollBarKind Kind) const;
+  void UpdateScrollBarVisibility();
   void UpdateScrollBars();
-  TRect ScrollBarRectInClient(TScrollBarKind Kind) const;
+  void PlaceScrollBars();
+  TPoint ClientToFrame(const TPoint& ClientPos) const;
+  bool IsInFrame(const TPoint& ClientPos) const;
   bool ScrollBarPress(const TPoint& ClientPos);
   void ScrollBarDrag(const TPoint& ClientPos);
   void ScrollBarRelease();
+  void ScrollBarStep();
   void ScrollBarRepeat();
   void StopScrollTimer();
+  bool FrameMouseMessage(TMessage& Message, bool Press, bool Release);
 
   // --- mouse sizing (TCustomGridMouse.cpp) ---
   bool SizingZoneAt(int X, int Y, TGridState& State, int& Index) const;
+  void ShowSizingCursor(TGridState Zone);
 
   TGridAxis FCols;
   TGridAxis FRows;
@@ -238,5 +259,9 @@ private:
   int FThumbGrab = 0;                    // where in the thumb it was grabbed
   TPoint FLastBarPoint;
   int FScrollTimer = 0;
+  bool FVertShown = false;   // the scroll bars in the frame, as last laid out
+  bool FHorzShown = false;
+  bool FSizingCursor = false;  // the split cursor was set by the sizing zone
+  bool FFramePress = false;    // the button went down on the frame (a scroll bar)
   unsigned FLayoutSerial = 0;
 };

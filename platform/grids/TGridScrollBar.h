@@ -49,12 +49,17 @@ public:
   int PositionForThumbStart(int Offset) const;
   // Offset of the thumb's start into the track, for the current position.
   int ThumbStart() const;
+  // Where in the thumb a press at P grabbed it, and the position that puts
+  // the thumb so that the same spot lies under P again (thumb dragging).
+  int ThumbGrabAt(const TPoint& P) const;
+  int PositionForThumbAt(const TPoint& P, int Grab) const;
   int ThumbLength() const;
   int TrackLength() const;
 
   void Paint(TCanvas* Canvas) const;
 
 private:
+  int Along(const TPoint& P) const;
   int Breadth() const;
   int Length() const;
   int ButtonLength() const;

@@ -1,0 +1,14 @@
+#include "platform/grids/TCustomDrawGrid.h"
+
+TCustomDrawGrid::TCustomDrawGrid(TComponent* AOwner) : TCustomGrid(AOwner) {}
+TCustomDrawGrid::~TCustomDrawGrid() = default;
+
+bool TCustomDrawGrid::SelectCell(int ACol, int ARow) {
+  bool canSelect = true;
+  OnSelectCell(this, ACol, ARow, canSelect);
+  return canSelect;
+}
+
+void TCustomDrawGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  OnDrawCell(this, ACol, ARow, ARect, AState);
+}

@@ -1,0 +1,399 @@
+// TCustomGrid: counts, sizes, options, the current cell, the selection and
+// the view. Painting, keys, scrolling and the mouse live in the
+// TCustomGrid*.cpp files beside this one.
+//
+// Every change of a count or size ends in LayoutChanged, which lays out the
+// scroll bars again, pulls the current cell and the view back inside the grid
+// and repaints. Every change of the view goes through MoveTopLeft, the one
+// place that runs TopLeftChanged. Every move of the current cell goes through
+// MoveCurrent (asks SelectCell) or SetSelection / MoveAnchor (do not), which
+// end in SelectionMoved to repaint the cells that changed.
+#include "platform/grids/TCustomGrid.h"
+
+#include <algorithm>
+
+#include "platform/controls/TForm.h"
+#include "platform/core/Exception.h"
+
+namespace {
+
+const char* const kIndexOutOfRange = "Grid index out of range";
+const char* const kFixedColTooBig = "Fixed column count must be less than column count";
+const char* const kFixedRowTooBig = "Fixed row count must be less than row count";
+
+[[noreturn]] void InvalidOp(const char* Message) { throw EInvalidGridOperation(Message); }
+
+TGridRect NormalisedRect(const TGridCoord& A, const TGridCoord& B) {
+  return TGridRect{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
+}
+
+}  // namespace
+
+TCustomGrid::TCustomGrid(TComponent* AOwner)
+    : TCustomControl(AOwner), FCols(5, 1, 64), FRows(5, 1, 24), FFixedColor(clBtnFace) {
+  FOptions << goFixedVertLine << goFixedHorzLine << goVertLine << goHorzLine << goRangeSelect;
+  // The grid paints every pixel of its client area itself.
+  SetControlStyle(GetControlStyle() << csOpaque << csCaptureMouse << csClickEvents << csDoubleClicks);
+  FTopLeft = TGridCoord{GetFixedCols(), GetFixedRows()};
+  FCurrent = FTopLeft;
+  FAnchor = FCurrent;
+  SetColor(clWindow);
+  SetBorderStyle(bsSingle);
+  SetTabStop(true);
+  SetBounds(GetLeft(), GetTop(), 320, 120);
+  LayoutChanged();
+}
+
+TCustomGrid::~TCustomGrid() { StopScrollTimer(); }
+
+// --- Counts and sizes ----------------------------------------------------------
+
+void TCustomGrid::SetColCount(int Value) {
+  Value = std::max(Value, 1);
+  if (Value == GetColCount()) return;
+  if (Value <= GetFixedCols()) SetFixedCols(Value - 1);
+  ChangeSize(Value, GetRowCount());
+}
+
+void TCustomGrid::SetRowCount(int Value) {
+  Value = std::max(Value, 1);
+  if (Value == GetRowCount()) return;
+  if (Value <= GetFixedRows()) SetFixedRows(Value - 1);
+  ChangeSize(GetColCount(), Value);
+}
+
+void TCustomGrid::ChangeSize(int NewColCount, int NewRowCount) {
+  const int oldCols = GetColCount();
+  const int oldRows = GetRowCount();
+  FCols.SetCount(NewColCount);
+  FRows.SetCount(NewRowCount);
+  SizeChanged(oldCols, oldRows);
+  LayoutChanged();
+}
+
+void TCustomGrid::SetFixedCols(int Value) {
+  if (Value < 0) InvalidOp(kIndexOutOfRange);
+  if (Value >= GetColCount()) InvalidOp(kFixedColTooBig);
+  if (Value == GetFixedCols()) return;
+  FCols.SetFixed(Value);
+  Initialize();
+  LayoutChanged();
+}
+
+void TCustomGrid::SetFixedRows(int Value) {
+  if (Value < 0) InvalidOp(kIndexOutOfRange);
+  if (Value >= GetRowCount()) InvalidOp(kFixedRowTooBig);
+  if (Value == GetFixedRows()) return;
+  FRows.SetFixed(Value);
+  Initialize();
+  LayoutChanged();
+}
+
+void TCustomGrid::SetDefaultColWidth(int Value) {
+  Value = std::max(Value, 0);
+  if (Value == GetDefaultColWidth() && !FCols.HasCustomSizes()) return;
+  FCols.SetDefaultSize(Value);
+  ColWidthsChanged();
+}
+
+void TCustomGrid::SetDefaultRowHeight(int Value) {
+  Value = std::max(Value, 0);
+  if (Value == GetDefaultRowHeight() && !FRows.HasCustomSizes()) return;
+  FRows.SetDefaultSize(Value);
+  RowHeightsChanged();
+}
+
+void TCustomGrid::SetColWidths(int Index, int Value) {
+  if (Index < 0 || Index >= GetColCount()) InvalidOp(kIndexOutOfRange);
+  Value = std::max(Value, 0);
+  if (Value == GetColWidths(Index)) return;
+  FCols.SetSize(Index, Value);
+  ColWidthsChanged();
+}
+
+void TCustomGrid::SetRowHeights(int Index, int Value) {
+  if (Index < 0 || Index >= GetRowCount()) InvalidOp(kIndexOutOfRange);
+  Value = std::max(Value, 0);
+  if (Value == GetRowHeights(Index)) return;
+  FRows.SetSize(Index, Value);
+  RowHeightsChanged();
+}
+
+void TCustomGrid::SetGridLineWidth(int Value) {
+  Value = std::max(Value, 0);
+  if (Value == FGridLineWidth) return;
+  FGridLineWidth = Value;
+  LayoutChanged();
+}
+
+int TCustomGrid::GetGridWidth() const {
+  return FCols.UsedExtent(GetLeftCol(), GetClientWidth(), VertLineWidth());
+}
+
+int TCustomGrid::GetGridHeight() const {
+  return FRows.UsedExtent(GetTopRow(), GetClientHeight(), HorzLineWidth());
+}
+
+int TCustomGrid::VertLineWidth() const {
+  return FOptions.Contains(goVertLine) || FOptions.Contains(goFixedVertLine) ? FGridLineWidth : 0;
+}
+
+int TCustomGrid::HorzLineWidth() const {
+  return FOptions.Contains(goHorzLine) || FOptions.Contains(goFixedHorzLine) ? FGridLineWidth : 0;
+}
+
+void TCustomGrid::TopLeftChanged() { OnTopLeftChanged(this); }
+void TCustomGrid::ColWidthsChanged() { LayoutChanged(); }
+void TCustomGrid::RowHeightsChanged() { LayoutChanged(); }
+void TCustomGrid::SizeChanged(int, int) {}
+
+// --- Appearance ------------------------------------------------------------------
+
+void TCustomGrid::SetOptions(TGridOptions Value) {
+  if (Value == FOptions) return;
+  FOptions = Value;
+  LayoutChanged();
+}
+
+void TCustomGrid::SetFixedColor(TColor Value) {
+  if (Value == FFixedColor) return;
+  FFixedColor = Value;
+  Invalidate();
+}
+
+void TCustomGrid::SetDefaultDrawing(bool Value) {
+  if (Value == FDefaultDrawing) return;
+  FDefaultDrawing = Value;
+  Invalidate();
+}
+
+void TCustomGrid::SetScrollBars(TScrollStyle Value) {
+  if (Value == FScrollBars) return;
+  FScrollBars = Value;
+  LayoutChanged();
+}
+
+void TCustomGrid::CMFontChanged(TMessage& Message) {
+  TCustomControl::CMFontChanged(Message);
+  Invalidate();
+}
+
+void TCustomGrid::CMColorChanged(TMessage& Message) {
+  TCustomControl::CMColorChanged(Message);
+  Invalidate();
+}
+
+void TCustomGrid::Resize() {
+  LayoutChanged();
+  TCustomControl::Resize();
+}
+
+// --- Layout ----------------------------------------------------------------------
+
+// After a change of the fixed counts: the current cell and the view start
+// again at the first scrollable cell.
+void TCustomGrid::Initialize() {
+  FCurrent = TGridCoord{GetFixedCols(), GetFixedRows()};
+  FAnchor = FCurrent;
+  MoveTopLeft(GetFixedCols(), GetFixedRows());
+}
+
+void TCustomGrid::LayoutChanged() {
+  ++FLayoutSerial;
+  UpdateScrollBarVisibility();
+  ClampCurrentAndView();
+  UpdateScrollBars();
+  Invalidate();
+}
+
+// After a count or size change: the current cell and the anchor stay inside
+// the grid (no cell at all, -1, stays so), the view inside its limits.
+void TCustomGrid::ClampCurrentAndView() {
+  auto clampCoord = [](int V, int Count) { return V < 0 ? V : std::min(V, Count - 1); };
+  FCurrent.X = clampCoord(FCurrent.X, GetColCount());
+  FCurrent.Y = clampCoord(FCurrent.Y, GetRowCount());
+  FAnchor.X = clampCoord(FAnchor.X, GetColCount());
+  FAnchor.Y = clampCoord(FAnchor.Y, GetRowCount());
+  MoveTopLeft(FTopLeft.X, FTopLeft.Y);
+}
+
+void TCustomGrid::MoveTopLeft(int ALeftCol, int ATopRow) {
+  const int maxLeft = FCols.MaxFirst(GetClientWidth(), VertLineWidth());
+  const int maxTop = FRows.MaxFirst(GetClientHeight(), HorzLineWidth());
+  const TGridCoord next{std::clamp(ALeftCol, GetFixedCols(), maxLeft),
+                        std::clamp(ATopRow, GetFixedRows(), maxTop)};
+  if (next == FTopLeft) return;
+  FTopLeft = next;
+  ++FLayoutSerial;
+  UpdateScrollBars();
+  Invalidate();
+  TopLeftChanged();
+}
+
+void TCustomGrid::SetTopRow(int Value) { MoveTopLeft(GetLeftCol(), Value); }
+void TCustomGrid::SetLeftCol(int Value) { MoveTopLeft(Value, GetTopRow()); }
+
+int TCustomGrid::GetVisibleColCount() const {
+  const int last = FCols.LastFullyVisible(GetLeftCol(), GetClientWidth(), VertLineWidth());
+  // As in the original: the first scrollable column counts even when it is
+  // wider than the room it has.
+  return std::max(1, last - GetLeftCol() + 1);
+}
+
+int TCustomGrid::GetVisibleRowCount() const {
+  const int last = FRows.LastFullyVisible(GetTopRow(), GetClientHeight(), HorzLineWidth());
+  return std::max(1, last - GetTopRow() + 1);
+}
+
+TRect TCustomGrid::CellRect(int ACol, int ARow) const {
+  const int x = FCols.CellStart(ACol, GetLeftCol(), GetClientWidth(), VertLineWidth());
+  const int y = FRows.CellStart(ARow, GetTopRow(), GetClientHeight(), HorzLineWidth());
+  if (x < 0 || y < 0) return TRect();
+  return TRect(x, y, x + GetColWidths(ACol), y + GetRowHeights(ARow));
+}
+
+TGridCoord TCustomGrid::MouseCoord(int X, int Y) const {
+  const int c = FCols.CellAt(X, GetLeftCol(), GetClientWidth(), VertLineWidth());
+  const int r = FRows.CellAt(Y, GetTopRow(), GetClientHeight(), HorzLineWidth());
+  if (c < 0 || r < 0) return TGridCoord{-1, -1};
+  return TGridCoord{c, r};
+}
+
+void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
+  const TGridCoord c = MouseCoord(X, Y);
+  ACol = c.X;
+  ARow = c.Y;
+}
+
+// --- The current cell ------------------------------------------------------------
+
+bool TCustomGrid::SelectCell(int, int) { return true; }
+
+void TCustomGrid::SetCol(int Value) {
+  if (Value == GetCol()) return;
+  // Without a current cell (Selection set to -1) the row starts at the first
+  // scrollable one rather than failing.
+  MoveCurrent(Value, GetRow() < 0 ? GetFixedRows() : GetRow(), true, true);
+}
+
+void TCustomGrid::SetRow(int Value) {
+  if (Value == GetRow()) return;
+  MoveCurrent(GetCol() < 0 ? GetFixedCols() : GetCol(), Value, true, true);
+}
+
+void TCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchorToo, bool Show) {
+  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount())
+    InvalidOp(kIndexOutOfRange);
+  TControlRef self(this);
+  if (!SelectCell(ACol, ARow) || !self) return;
+  const TGridRect oldSel = GetSelection();
+  FCurrent = TGridCoord{ACol, ARow};
+  if (MoveAnchorToo || !FOptions.Contains(goRangeSelect)) FAnchor = FCurrent;
+  if (Show) ClampInView(FCurrent);
+  if (self) SelectionMoved(oldSel);
+}
+
+// The selection's far corner follows the mouse or Shift+key; with range
+// selection it moves without SelectCell, otherwise the current cell moves.
+void TCustomGrid::MoveAnchor(const TGridCoord& NewAnchor) {
+  if (!FOptions.Contains(goRangeSelect) || FOptions.Contains(goEditing)) {
+    MoveCurrent(NewAnchor.X, NewAnchor.Y, true, true);
+    return;
+  }
+  const TGridRect oldSel = GetSelection();
+  FAnchor = NewAnchor;
+  ClampInView(NewAnchor);
+  SelectionMoved(oldSel);
+}
+
+void TCustomGrid::ClampInView(const TGridCoord& Coord) {
+  int left = GetLeftCol();
+  int top = GetTopRow();
+  if (Coord.X >= GetFixedCols() && Coord.X < GetColCount())
+    left = FCols.FirstToShow(Coord.X, left, GetClientWidth(), VertLineWidth());
+  if (Coord.Y >= GetFixedRows() && Coord.Y < GetRowCount())
+    top = FRows.FirstToShow(Coord.Y, top, GetClientHeight(), HorzLineWidth());
+  MoveTopLeft(left, top);
+}
+
+TGridRect TCustomGrid::GetSelection() const {
+  TGridRect r = NormalisedRect(FAnchor, FCurrent);
+  if (FOptions.Contains(goRowSelect) && r.Top >= 0) {
+    r.Left = GetFixedCols();
+    r.Right = GetColCount() - 1;
+  }
+  return r;
+}
+
+void TCustomGrid::SetSelection(const TGridRect& Value) {
+  auto clampCoord = [](int V, int Count) { return std::clamp(V, -1, Count - 1); };
+  const TGridRect oldSel = GetSelection();
+  FAnchor = TGridCoord{clampCoord(Value.Left, GetColCount()), clampCoord(Value.Top, GetRowCount())};
+  FCurrent = TGridCoord{clampCoord(Value.Right, GetColCount()), clampCoord(Value.Bottom, GetRowCount())};
+  SelectionMoved(oldSel);
+}
+
+void TCustomGrid::SelectionMoved(const TGridRect& OldSel) {
+  InvalidateGridRect(OldSel);
+  InvalidateGridRect(GetSelection());
+}
+
+// --- Invalidation ----------------------------------------------------------------
+
+void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridRect{ACol, ARow, ACol, ARow}); }
+
+void TCustomGrid::InvalidateRow(int ARow) {
+  InvalidateGridRect(TGridRect{0, ARow, GetColCount() - 1, ARow});
+}
+
+void TCustomGrid::InvalidateCol(int ACol) {
+  InvalidateGridRect(TGridRect{ACol, 0, ACol, GetRowCount() - 1});
+}
+
+namespace {
+
+// The pixels [Start, End) that the cells From..To (with their lines) take on
+// screen along one axis; empty when none of them is in view. Walks the fixed
+// cells and the cells in view only.
+void AxisSpan(const TGridAxis& Axis, int From, int To, int First, int Extent, int Line, int& Start,
+              int& End) {
+  Start = Extent;
+  End = 0;
+  From = std::max(From, 0);
+  To = std::min(To, Axis.GetCount() - 1);
+  int pos = 0;
+  for (int i = 0; i < Axis.GetFixed() && pos < Extent; ++i) {
+    const int next = pos + Axis.GetSize(i) + Line;
+    if (i >= From && i <= To) { Start = std::min(Start, pos); End = std::max(End, next); }
+    pos = next;
+  }
+  for (int i = First; i < Axis.GetCount() && pos < Extent && i <= To; ++i) {
+    const int next = pos + Axis.GetSize(i) + Line;
+    if (i >= From) { Start = std::min(Start, pos); End = std::max(End, next); }
+    pos = next;
+  }
+  End = std::min(End, Extent);
+}
+
+}  // namespace
+
+TRect TCustomGrid::GridRectToClient(const TGridRect& R) const {
+  if (R.Right < 0 || R.Bottom < 0) return TRect();
+  int x0, x1, y0, y1;
+  AxisSpan(FCols, R.Left, R.Right, GetLeftCol(), GetClientWidth(), VertLineWidth(), x0, x1);
+  AxisSpan(FRows, R.Top, R.Bottom, GetTopRow(), GetClientHeight(), HorzLineWidth(), y0, y1);
+  if (x1 <= x0 || y1 <= y0) return TRect();
+  return TRect(x0, y0, x1, y1);
+}
+
+void TCustomGrid::InvalidateGridRect(const TGridRect& R) {
+  TRect r = GridRectToClient(R);
+  if (r.IsEmpty()) return;
+  TForm* form = GetParentForm();
+  if (!form) return;
+  const TPoint o = GetClientFormOffset();
+  OffsetRect(r, o.x, o.y);
+  form->InvalidateRect(r);
+}
+
+void TCustomGrid::SetGridState(TGridState Value) { FGridState = Value; }

@@ -1,0 +1,4 @@
+#include "platform/grids/TDrawGrid.h"
+
+TDrawGrid::TDrawGrid(TComponent* AOwner) : TCustomDrawGrid(AOwner) {}
+TDrawGrid::~TDrawGrid() = default;
