@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-#include "platform/controls/TClipboard.h"
 #include "platform/controls/TControlRef.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TCanvas.h"
@@ -39,13 +38,6 @@ namespace {
 
 // Pixels between the client edge and the text, left and right.
 constexpr int kTextMargin = 1;
-
-// A single-line edit takes the first line of a pasted text.
-AnsiString FirstLine(const AnsiString& Text) {
-  const std::string_view v = Text.view();
-  const std::size_t end = v.find_first_of("\r\n");
-  return end == std::string_view::npos ? Text : AnsiString(v.substr(0, end));
-}
 
 }  // namespace
 
@@ -135,21 +127,14 @@ void TCustomEdit::ClearSelection() {
 
 // --- Clipboard and undo ---------------------------------------------------------------
 
-void TCustomEdit::CopyToClipboard() {
-  if (FEditor->HasSelection()) Clipboard()->SetAsText(FEditor->GetSelText());
-}
+void TCustomEdit::CopyToClipboard() { FEditor->CopyToClipboard(); }
 
 void TCustomEdit::CutToClipboard() {
-  if (!CanEdit() || !FEditor->HasSelection()) return;
-  Clipboard()->SetAsText(FEditor->GetSelText());
-  AfterEdit(FEditor->DeleteSelection());
+  if (CanEdit()) AfterEdit(FEditor->CutToClipboard());
 }
 
 void TCustomEdit::PasteFromClipboard() {
-  if (!CanEdit()) return;
-  const AnsiString text = FirstLine(Clipboard()->GetAsText());
-  if (text.IsEmpty()) return;
-  AfterEdit(FEditor->ReplaceSelection(text));
+  if (CanEdit()) AfterEdit(FEditor->PasteFromClipboard());
 }
 
 void TCustomEdit::Undo() {
@@ -159,38 +144,15 @@ void TCustomEdit::Undo() {
 // --- Keyboard ------------------------------------------------------------------------
 
 bool TCustomEdit::HandleKey(Word Key, TShiftState Shift) {
-  const bool shift = Shift.Contains(ssShift);
-  const bool ctrl = Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
-  switch (Key) {
-    // A one-line edit moves by Up and Down as by Left and Right.
-    case VK_LEFT:
-    case VK_UP: FEditor->Move(ctrl ? lmWordLeft : lmLeft, shift); AfterMove(); return true;
-    case VK_RIGHT:
-    case VK_DOWN: FEditor->Move(ctrl ? lmWordRight : lmRight, shift); AfterMove(); return true;
-    case VK_HOME: FEditor->Move(lmHome, shift); AfterMove(); return true;
-    case VK_END: FEditor->Move(lmEnd, shift); AfterMove(); return true;
-    case VK_BACK:
-      if (CanEdit()) AfterEdit(FEditor->Backspace());
-      return true;
-    case VK_DELETE:
-      if (shift) CutToClipboard();
-      else if (CanEdit()) AfterEdit(FEditor->DeleteForward());
-      return true;
-    case VK_INSERT:
-      if (ctrl) CopyToClipboard();
-      else if (shift) PasteFromClipboard();
-      return true;
-    default: break;
+  // A one-line edit moves by Up and Down as by Left and Right.
+  if (Key == VK_UP) Key = VK_LEFT;
+  if (Key == VK_DOWN) Key = VK_RIGHT;
+  switch (FEditor->HandleKey(Key, Shift, FReadOnly)) {
+    case lkNotHandled: return false;
+    case lkMoved: AfterMove(); return true;
+    case lkChanged: AfterEdit(true); return true;
   }
-  if (!ctrl) return false;
-  switch (Key) {
-    case 'A': SelectAll(); return true;
-    case 'C': CopyToClipboard(); return true;
-    case 'X': CutToClipboard(); return true;
-    case 'V': PasteFromClipboard(); return true;
-    case 'Z': Undo(); return true;
-    default: return false;
-  }
+  return false;
 }
 
 void TCustomEdit::WMKeyDown(TMessage& Message) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/controls/TClipboard.h"
+#include "platform/core/Messages.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TFontEngine.h"
@@ -241,6 +243,63 @@ void TLineEditor::ClearUndo() {
   FImpl->State.cursor = keep.cursor;
   FImpl->State.select_start = keep.select_start;
   FImpl->State.select_end = keep.select_end;
+}
+
+// --- Clipboard --------------------------------------------------------------------------
+
+void TLineEditor::CopyToClipboard() const {
+  if (HasSelection()) Clipboard()->SetAsText(GetSelText());
+}
+
+bool TLineEditor::CutToClipboard() {
+  if (!HasSelection()) return false;
+  CopyToClipboard();
+  return DeleteSelection();
+}
+
+bool TLineEditor::PasteFromClipboard() {
+  // A one-line field takes the first line of a pasted text.
+  const AnsiString text = Clipboard()->GetAsText();
+  const std::string_view v = text.view();
+  const std::string_view line = v.substr(0, v.find_first_of("\r\n"));
+  if (line.empty()) return false;
+  return ReplaceSelection(AnsiString(line));
+}
+
+// --- Keys ---------------------------------------------------------------------------------
+
+TLineKeyResult TLineEditor::HandleKey(Word Key, TShiftState Shift, bool ReadOnly) {
+  const bool shift = Shift.Contains(ssShift);
+  const bool ctrl = Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
+  auto moved = [&](TLineMove how) {
+    Move(how, shift);
+    return lkMoved;
+  };
+  auto edited = [&](bool changed) { return changed ? lkChanged : lkMoved; };
+  switch (Key) {
+    case VK_LEFT: return moved(ctrl ? lmWordLeft : lmLeft);
+    case VK_RIGHT: return moved(ctrl ? lmWordRight : lmRight);
+    case VK_HOME: return moved(lmHome);
+    case VK_END: return moved(lmEnd);
+    case VK_BACK: return edited(!ReadOnly && Backspace());
+    case VK_DELETE:
+      if (ReadOnly) return lkMoved;
+      return edited(shift ? CutToClipboard() : DeleteForward());
+    case VK_INSERT:
+      if (ctrl) CopyToClipboard();
+      else if (shift && !ReadOnly) return edited(PasteFromClipboard());
+      return lkMoved;
+    default: break;
+  }
+  if (!ctrl) return lkNotHandled;
+  switch (Key) {
+    case 'A': SelectAll(); return lkMoved;
+    case 'C': CopyToClipboard(); return lkMoved;
+    case 'X': return edited(!ReadOnly && CutToClipboard());
+    case 'V': return edited(!ReadOnly && PasteFromClipboard());
+    case 'Z': return edited(!ReadOnly && Undo());
+    default: return lkNotHandled;
+  }
 }
 
 // --- Mouse ----------------------------------------------------------------------------

@@ -23,6 +23,9 @@ class TFont;
 
 enum TLineMove { lmLeft, lmRight, lmWordLeft, lmWordRight, lmHome, lmEnd };
 
+// What an edit key did.
+enum TLineKeyResult { lkNotHandled, lkMoved, lkChanged };
+
 struct TLineEditorColors {
   TColor Text;
   TColor Background;
@@ -73,6 +76,22 @@ public:
   bool Undo();
   bool CanUndo() const;
   void ClearUndo();
+
+  // --- Clipboard -----------------------------------------------------------
+  void CopyToClipboard() const;
+  bool CutToClipboard();
+  // Takes the first line of the clipboard's text.
+  bool PasteFromClipboard();
+
+  // --- Keys ------------------------------------------------------------------
+  // The keys every one-line field shares (Up and Down are the caller's):
+  //   Left/Right, Home/End          caret; Shift extends, Ctrl moves by words
+  //   Backspace, Delete             delete (Shift+Delete cuts)
+  //   Ctrl+A / Ctrl+C, Ctrl+Insert  select all / copy
+  //   Ctrl+X / Ctrl+V, Shift+Insert cut / paste
+  //   Ctrl+Z                        undo
+  // ReadOnly leaves moving, selecting and copying.
+  TLineKeyResult HandleKey(Word Key, TShiftState Shift, bool ReadOnly);
 
   // --- Mouse (x in pixels from the left of the visible area) -----------------
   void Click(int X);
