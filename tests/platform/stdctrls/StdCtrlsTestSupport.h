@@ -1,0 +1,66 @@
+#pragma once
+// Shared pieces of the standard-control tests: a shown form that leaves
+// nothing behind, event counters and pixel helpers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TClipboard.h"
+#include "platform/controls/TestInput.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/TCanvas.h"
+
+using TLog = std::vector<std::string>;
+
+class StdCtrlsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetAsyncKeyStates();
+    ClearPostedMessages();
+    Clipboard()->Clear();
+    Form = new TForm(Application);
+    Form->SetBounds(0, 0, 400, 300);
+    Form->Show();
+  }
+  void TearDown() override {
+    delete Form;
+    Application->ProcessMessages();
+    ClearPostedMessages();
+    ResetAsyncKeyStates();
+  }
+
+  // Places a control on the form.
+  template <class T>
+  T* Place(int Left, int Top, int Width, int Height) {
+    T* c = new T(Form);
+    c->SetParent(Form);
+    c->SetBounds(Left, Top, Width, Height);
+    return c;
+  }
+
+  void Press(Word Key, TShiftState Shift = TShiftState()) { TestInput::PressKey(Form, Key, Shift); }
+  void Type(const char* Text) { TestInput::TypeText(Form, Text); }
+  void ClickAt(int X, int Y) { TestInput::Click(Form, X, Y); }
+
+  // The painted colour at a form point, as RGB.
+  TColor Pixel(int X, int Y) {
+    Form->ProcessPaint();
+    return Form->GetPixel(X, Y);
+  }
+  static TColor Rgb(TColor C) { return ColorToRGB(C); }
+  // Pixels of colour C inside R (form coordinates).
+  int CountPixels(const TRect& R, TColor C) {
+    Form->ProcessPaint();
+    TCanvas reader(Form->GetSurface());
+    int n = 0;
+    for (int y = R.Top; y < R.Bottom; ++y)
+      for (int x = R.Left; x < R.Right; ++x)
+        if (reader.GetPixels(x, y) == ColorToRGB(C)) ++n;
+    return n;
+  }
+
+  TForm* Form = nullptr;
+  TLog Log;
+};
