@@ -71,10 +71,14 @@ void TApplication::Initialize() { GetBackend(); }
 // --- Delivery and exceptions -----------------------------------------------------
 
 void TApplication::DeliverGuarded(TObject* Target, TMessage& Message) {
+  auto* control = dynamic_cast<TControl*>(Target);
+  TControlRef ref(control);
   try {
     Target->Dispatch(&Message);
   } catch (...) {
-    HandleException(Target);
+    // A control that destroyed itself before throwing is reported without
+    // a sender rather than with a dangling one.
+    HandleException(control && !ref ? nullptr : Target);
   }
 }
 
@@ -300,10 +304,11 @@ void TApplication::SetActiveForm(TForm* Form) {
   if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
   TControlRef form(Form);
   Guard(Form, [&] { Form->OnActivate(Form); });
-  if (!form) return;
+  if (!form || !Form->GetVisible()) return;
   if (Form->GetBackendWindow() && FBackend) FBackend->ActivateWindow(Form->GetBackendWindow());
   // The keyboard goes to the form's active control, or its first TabStop
-  // control, as a form that the user activates gives it.
+  // control, as a shown form that the user activates gives it. (A form that
+  // was never shown, as in scripted tests, keeps the focus where code put it.)
   TWinControl* focused = GetFocusedControl();
   if (focused && focused->GetParentForm() == Form) return;
   TWinControl* target = Form->GetActiveControl();

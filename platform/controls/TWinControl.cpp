@@ -50,6 +50,8 @@ TWinControl::~TWinControl() {
   // or paint reaches it while its children follow it.
   if (Application) Application->ControlDestroying(this);
   TControlRef::Unregister(this);
+  // Leave the parent while still a windowed control (its tab list holds us).
+  if (TWinControl* parent = GetParent()) parent->RemoveControl(this);
   if (FHandle) {
     ReleaseWindowHandle(FHandle);
     FHandle = nullptr;
@@ -129,7 +131,8 @@ void TWinControl::AddChild(TControl* AControl) {
 
 void TWinControl::RemoveChild(TControl* AControl) {
   std::erase(FControls, AControl);
-  if (AControl->IsWindowed()) std::erase(FTabList, static_cast<TWinControl*>(AControl));
+  // By address: during destruction the control no longer answers IsWindowed.
+  std::erase_if(FTabList, [AControl](TWinControl* w) { return static_cast<TControl*>(w) == AControl; });
 }
 
 bool TWinControl::ContainsControl(const TControl* AControl) const {
@@ -335,7 +338,9 @@ bool TWinControl::DoKeyDown(TMessage& Message) {
   if (form && form != this && form->GetKeyPreview() && form->DoKeyDown(Message)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   Word key = static_cast<Word>(Message.WParam);
+  TControlRef self(this);
   KeyDown(key, KeyDataToShiftState(Message.LParam));
+  if (!self) return true;  // the handler destroyed the control
   Message.WParam = key;
   return key == 0;
 }
@@ -345,7 +350,9 @@ bool TWinControl::DoKeyUp(TMessage& Message) {
   if (form && form != this && form->GetKeyPreview() && form->DoKeyUp(Message)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   Word key = static_cast<Word>(Message.WParam);
+  TControlRef self(this);
   KeyUp(key, KeyDataToShiftState(Message.LParam));
+  if (!self) return true;  // the handler destroyed the control
   Message.WParam = key;
   return key == 0;
 }
@@ -355,7 +362,9 @@ bool TWinControl::DoKeyPress(TMessage& Message) {
   if (form && form != this && form->GetKeyPreview() && form->DoKeyPress(Message)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   char ch = static_cast<char>(Message.WParam);
+  TControlRef self(this);
   KeyPress(ch);
+  if (!self) return true;  // the handler destroyed the control
   Message.WParam = static_cast<unsigned char>(ch);
   return ch == 0;
 }
