@@ -25,6 +25,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <numbers>
 
 #include "platform/core/Exception.h"
@@ -45,6 +46,13 @@ std::uint32_t OpaquePixel(TColor Color) {
   const TColor rgb = ColorToRGB(Color);
   return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(rgb)) << 16) |
          (static_cast<std::uint32_t>(GetGValue(rgb)) << 8) | static_cast<std::uint32_t>(GetBValue(rgb));
+}
+
+// wmemset stores 32-bit units here, with the C library's vectorised code;
+// std::fill_n would be the portable spelling of the same.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+void Fill32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
+  std::wmemset(reinterpret_cast<wchar_t*>(Dst), static_cast<wchar_t>(Value), Count);
 }
 
 TRect Intersect(const TRect& a, const TRect& b) {
@@ -207,8 +215,12 @@ void TCanvas::FillDevice(const TRect& DeviceRect, TColor Color) {
   const std::uint32_t pixel = OpaquePixel(Color);
   BeginDirect();
   std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
-  for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
-    std::fill_n(row, DeviceRect.Width(), pixel);
+  if (DeviceRect.Width() == Stride()) {  // whole rows: one run
+    Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), pixel);
+  } else {
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
+      Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), pixel);
+  }
   EndDirect(DeviceRect);
 }
 
@@ -435,11 +447,11 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
-  const std::vector<cairo_glyph_t> glyphs = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline);
+  TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FGlyphs);
   ApplyClip();
   cairo_set_scaled_font(FContext, face.Scaled);
   SetSourceColor(FContext, FFont.GetColor());
-  cairo_show_glyphs(FContext, glyphs.data(), static_cast<int>(glyphs.size()));
+  cairo_show_glyphs(FContext, FGlyphs.data(), static_cast<int>(FGlyphs.size()));
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
   const int width = TextWidth(Text);

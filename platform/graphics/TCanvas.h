@@ -179,6 +179,8 @@ private:
   int FFaceHeight = 0;
   TFontStyles FFaceStyle;
 
+  std::vector<cairo_glyph_t> FGlyphs;  // reused by every text drawn
+
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;
 };

@@ -230,26 +230,39 @@ int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
   return width;
 }
 
-std::vector<cairo_glyph_t> TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, double X,
-                                                 double Baseline) {
-  std::vector<cairo_glyph_t> out;
-  if (Text.empty()) return out;
-  // Converted with its length, so that a NUL byte is a character like any other.
-  const std::string utf8 = Win1252ToUtf8(Text);
+const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
+  TFontFace::TByteGlyph& g = Face.Bytes[Byte];
+  if (g.Known) return g;
+  const char s[2] = {static_cast<char>(Byte), 0};
+  const std::string utf8 = Win1252ToUtf8(std::string_view(s, 1));
   cairo_glyph_t* glyphs = nullptr;
   int count = 0;
-  if (cairo_scaled_font_text_to_glyphs(Face.Scaled, X, Baseline, utf8.data(), static_cast<int>(utf8.size()),
-                                       &glyphs, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-    out.assign(glyphs, glyphs + count);
+  if (cairo_scaled_font_text_to_glyphs(Face.Scaled, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs,
+                                       &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+      count == 1) {
+    cairo_text_extents_t ext;
+    cairo_scaled_font_glyph_extents(Face.Scaled, glyphs, 1, &ext);
+    g.Index = glyphs[0].index;
+    g.Advance = RoundPx(ext.x_advance);
   }
   cairo_glyph_free(glyphs);
-  return out;
+  g.Known = true;
+  return g;
+}
+
+void TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline,
+                           std::vector<cairo_glyph_t>& Out) {
+  Out.clear();
+  double x = X;
+  for (char c : Text) {
+    const TFontFace::TByteGlyph& g = ByteGlyph(Face, static_cast<unsigned char>(c));
+    Out.push_back(cairo_glyph_t{g.Index, x, Baseline});
+    x += g.Advance;
+  }
 }
 
 int TFontEngine::MeasureUncached(const TFontFace& Face, std::string_view Text) {
-  const std::vector<cairo_glyph_t> glyphs = ToGlyphs(Face, Text, 0, 0);
-  if (glyphs.empty()) return 0;
-  cairo_text_extents_t ext;
-  cairo_scaled_font_glyph_extents(Face.Scaled, glyphs.data(), static_cast<int>(glyphs.size()), &ext);
-  return RoundPx(ext.x_advance);
+  int width = 0;
+  for (char c : Text) width += ByteGlyph(Face, static_cast<unsigned char>(c)).Advance;
+  return width;
 }

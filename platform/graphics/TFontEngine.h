@@ -13,6 +13,7 @@
 // family installed; otherwise the default sans face, DejaVu Sans.
 #include <cairo.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,16 @@ struct TFontFace {
   std::string File;    // the font file fontconfig chose
   std::string Family;  // its family name
   int Height() const { return Ascent + Descent; }
+
+  // The glyph and hinted whole-pixel advance of each code-page byte, looked
+  // up on first use: text of single bytes needs no shaping, so laying it out
+  // is a table walk.
+  struct TByteGlyph {
+    unsigned long Index = 0;
+    int Advance = 0;
+    bool Known = false;
+  };
+  mutable std::array<TByteGlyph, 256> Bytes{};
 };
 
 class TFontEngine {
@@ -55,8 +66,10 @@ public:
   int TextWidth(const TFont& Font, std::string_view Text) { return TextWidth(Resolve(Font), Text); }
 
   // The glyphs of Windows-1252 text with the first one's origin at (X,
-  // Baseline), each advanced by its hinted whole-pixel width.
-  std::vector<cairo_glyph_t> ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline);
+  // Baseline), each advanced by its hinted whole-pixel width; into Out,
+  // which is reused so that drawing allocates nothing once warm.
+  void ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline,
+                std::vector<cairo_glyph_t>& Out);
 
   TTextWidthCache& GetWidthCache() { return FWidthCache; }
 
@@ -84,6 +97,7 @@ private:
 
   std::unique_ptr<TFontFace> CreateFace(const TFaceKey& Key, const std::string& Name);
   int MeasureUncached(const TFontFace& Face, std::string_view Text);
+  static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
 
   cairo_font_options_t* FOptions;
   std::unordered_map<TFaceKey, std::unique_ptr<TFontFace>, TFaceKeyHash> FFaces;
