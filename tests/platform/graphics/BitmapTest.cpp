@@ -33,7 +33,15 @@ std::unique_ptr<TBitmap> SixColours() {
 TEST(TBitmap, ANewBitmapIsWhiteAndResizingKeepsItsPixels) {
   TBitmap bmp;
   EXPECT_TRUE(bmp.GetEmpty());
+  TCanvas* canvas = bmp.GetCanvas();  // taken while empty: drawing does nothing
+  canvas->FillRect(TRect(0, 0, 5, 5));
+  canvas->TextOut(0, 0, "x");
   bmp.SetSize(5, 4);
+  EXPECT_EQ(bmp.GetCanvas(), canvas);
+  canvas->GetBrush()->SetColor(clRed);
+  canvas->FillRect(TRect(4, 3, 9, 9));  // the same canvas draws on the new pixels
+  EXPECT_EQ(canvas->GetPixels(4, 3), clRed);
+  canvas->SetPixels(4, 3, clWhite);
   EXPECT_EQ(bmp.GetWidth(), 5);
   EXPECT_EQ(bmp.GetHeight(), 4);
   EXPECT_EQ(CountPixels(bmp.GetCanvas(), TRect(0, 0, 5, 4), clWhite), 20);
