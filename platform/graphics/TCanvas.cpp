@@ -127,18 +127,22 @@ void TCanvas::Unbind() {
 }
 
 void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip) {
+  // Held across the unbinding: the new surface may be the one bound now.
+  cairo_surface_t* keep = Surface ? cairo_surface_reference(Surface) : nullptr;
   Unbind();
-  if (!Surface) return;
-  TRect deviceClip = Clip;
-  OffsetRect(deviceClip, Origin.x, Origin.y);
-  Bind(Surface, Origin, deviceClip);
+  if (keep) {
+    TRect deviceClip = Clip;
+    OffsetRect(deviceClip, Origin.x, Origin.y);
+    Bind(keep, Origin, deviceClip);
+    cairo_surface_destroy(keep);
+  }
 }
 
 void TCanvas::EndPaint() { Unbind(); }
 
 void TCanvas::SetSurface(cairo_surface_t* Surface) {
-  Unbind();
-  if (Surface) Bind(Surface, TPoint(), SurfaceRect(Surface));
+  if (Surface) BeginPaint(Surface, TPoint(), SurfaceRect(Surface));
+  else Unbind();
 }
 
 void TCanvas::RequireSurface() const {

@@ -13,8 +13,9 @@
 //     Canvas coordinates are then control coordinates: (x, y) is device pixel
 //     (Origin.x + x, Origin.y + y). Nothing outside Clip (nor outside the
 //     surface) is touched, and no clip set during the paint can widen it.
-//     BeginPaint takes a reference on the surface; EndPaint flushes, drops
-//     it and undoes any SaveState the paint left unbalanced. Font, brush, pen
+//     BeginPaint takes a reference on the surface (ending any binding the
+//     canvas had); EndPaint undoes any SaveState the paint left unbalanced,
+//     flushes and drops the reference. Font, brush, pen
 //     and PenPos survive from paint to paint, as a control's canvas does.
 // Drawing on a canvas that is not bound raises EInvalidOperation "Canvas does
 // not allow drawing"; measuring text works on any canvas.
