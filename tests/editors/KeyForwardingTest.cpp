@@ -3,7 +3,9 @@
 // base control; and the destruction announcement.
 #include "editors/TDrawGridSEButton.h"
 #include "editors/TDrawGridSECheckBox.h"
+#include "editors/TDrawGridSEComboBox.h"
 #include "editors/TDrawGridSEEdit.h"
+#include "platform/core/TStrings.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {
@@ -29,6 +31,12 @@ struct KeyRules<TDrawGridSEEdit> {
 template <>
 struct KeyRules<TDrawGridSECheckBox> {
   static constexpr LRESULT DlgCode = DLGC_WANTTAB;
+  static constexpr bool TabReachesBaseWithoutHandler = false;
+  static constexpr bool ReturnFocusesParent = true;
+};
+template <>
+struct KeyRules<TDrawGridSEComboBox> {
+  static constexpr LRESULT DlgCode = DLGC_WANTTAB | DLGC_WANTARROWS;
   static constexpr bool TabReachesBaseWithoutHandler = false;
   static constexpr bool ReturnFocusesParent = true;
 };
@@ -61,7 +69,8 @@ protected:
   std::vector<Word> BaseKeys;  // keys that reached the base control
 };
 
-using KeyForwardingTypes = ::testing::Types<TDrawGridSEEdit, TDrawGridSECheckBox, TDrawGridSEButton>;
+using KeyForwardingTypes =
+    ::testing::Types<TDrawGridSEEdit, TDrawGridSECheckBox, TDrawGridSEComboBox, TDrawGridSEButton>;
 TYPED_TEST_SUITE(KeyForwarding, KeyForwardingTypes);
 
 TYPED_TEST(KeyForwarding, AnswersExactlyItsDialogCode) {
@@ -163,6 +172,48 @@ TYPED_TEST(KeyForwarding, DestructionIsAnnouncedOnceWhileDeleting) {
     EXPECT_EQ(seen, std::vector<bool>{true}) << "way " << way;
     EXPECT_EQ(senders, std::vector<TObject*>{c}) << "way " << way;
   }
+}
+
+// --- Ctrl as the combo box reads it ---------------------------------------------
+
+// The combo box counts Ctrl only when it went down since the last look at
+// it; the edit counts it while it is held.
+TEST_F(EditorTestForm, HeldCtrlCountsOnceInTheComboBoxAndEveryTimeInTheEdit) {
+  auto* combo = Place<TDrawGridSEComboBox>(10, 10, 120, 21);
+  auto* edit = Place<TDrawGridSEEdit>(10, 50, 120, 24);
+  TEventLog log;
+  combo->OnTabDown = log.KeyRecorder();
+  edit->OnTabDown = log.KeyRecorder();
+  for (TWinControl* c : {static_cast<TWinControl*>(combo), static_cast<TWinControl*>(edit)}) {
+    c->SetFocus();
+    TestInput::KeyDown(Form, VK_CONTROL);
+    Press(VK_TAB, Shifts({ssShift}));
+    Press(VK_TAB, Shifts({ssShift}));
+    TestInput::KeyUp(Form, VK_CONTROL);
+  }
+  ASSERT_EQ(log.Keys.size(), 4u);
+  EXPECT_EQ(log.Keys[0].Shift, Shifts({ssCtrl, ssShift}));
+  EXPECT_EQ(log.Keys[1].Shift, Shifts({ssShift}));
+  EXPECT_EQ(log.Keys[2].Shift, Shifts({ssCtrl, ssShift}));
+  EXPECT_EQ(log.Keys[3].Shift, Shifts({ssCtrl, ssShift}));
+}
+
+TEST_F(EditorTestForm, ArrowsReachTheComboBoxItself) {
+  auto* combo = Place<TDrawGridSEComboBox>(10, 10, 120, 21);
+  combo->SetStyle(csDropDownList);
+  combo->GetItems()->Add("a");
+  combo->GetItems()->Add("b");
+  combo->SetItemIndex(0);
+  TEventLog log;
+  combo->OnTabDown = log.KeyRecorder();
+  combo->OnChange = log.Recorder("Change");
+  combo->SetFocus();
+  Press(VK_DOWN);
+  EXPECT_EQ(combo->GetItemIndex(), 1);
+  Press(VK_UP);
+  EXPECT_EQ(combo->GetItemIndex(), 0);
+  EXPECT_EQ(log.Names(), (std::vector<std::string>{"Change", "Change"}));
+  EXPECT_TRUE(log.Keys.empty());
 }
 
 // --- The edit's arrows ---------------------------------------------------------

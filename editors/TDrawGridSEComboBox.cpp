@@ -1,0 +1,128 @@
+#include "editors/TDrawGridSEComboBox.h"
+
+#include "editors/ForwardedKeys.h"
+#include "platform/core/PropertyRegistry.h"
+#include "platform/core/TStrings.h"
+
+DGSE_PUBLISHED_CLASS(TDrawGridSEComboBox, TComboBox);
+DGSE_PUBLISHED(TDrawGridSEComboBox, "OnTabDown", "TKeyEvent", "none");
+DGSE_PUBLISHED(TDrawGridSEComboBox, "OnDestroy", "TNotifyEvent", "none");
+
+namespace {
+
+// The first entry whose text is Text (exactly: case and length count).
+template <class TEntry>
+const TEntry* FindByText(const TComboList<TEntry>& List, const AnsiString& Text) {
+  for (const TEntry& entry : List)
+    if (!(entry != Text)) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+TDrawGridSEComboBox::TDrawGridSEComboBox(TComponent* AOwner) : TComboBox(AOwner) { FDeleting = false; }
+
+TDrawGridSEComboBox::~TDrawGridSEComboBox() {
+  FComboWertList.clear();
+  FComboPointerList.clear();
+}
+
+void TDrawGridSEComboBox::BeforeDestruction() {
+  FDeleting = true;
+  if (OnDestroy) OnDestroy(this);
+  TComboBox::BeforeDestruction();
+}
+
+// --- Keys ----------------------------------------------------------------------
+
+void TDrawGridSEComboBox::Dispatch(void* Message) {
+  TMessage& m = *static_cast<TMessage*>(Message);
+  switch (m.Msg) {
+    case WM_GETDLGCODE:
+      m.Result = DLGC_WANTTAB | DLGC_WANTARROWS;
+      return;
+    case WM_KEYDOWN:
+      if (KeyDown(m)) return;
+      break;
+    default:
+      break;
+  }
+  TComboBox::Dispatch(Message);
+}
+
+// True when the key was taken here and must not reach the base combo box.
+bool TDrawGridSEComboBox::KeyDown(TMessage& Message) {
+  if (IsKeyMessage(Message, VK_TAB)) {
+    if (OnTabDown) {
+      FKey = VK_TAB;
+      OnTabDown(this, FKey, ForwardedShiftState(ctPressedSince));
+    }
+    return true;
+  }
+  if (IsKeyMessage(Message, VK_RETURN)) {
+    if (TWinControl* parent = GetParent()) parent->SetFocus();
+    return true;
+  }
+  return false;
+}
+
+// --- Object lists --------------------------------------------------------------
+
+// The selection is reset while the old items are still in place, and the
+// base combo box decides what the new items leave selected.
+void TDrawGridSEComboBox::SetObjectList(const TComboList<TComboWert>& List) {
+  SetItemIndex(0);
+  FComboPointerList.clear();
+  FComboWertList = List;
+  ShowEntryTexts();
+}
+
+void TDrawGridSEComboBox::SetObjectList(const TComboList<TComboPointer>& List) {
+  SetItemIndex(0);
+  FComboPointerList.clear();
+  FComboWertList.clear();
+  FComboPointerList = List;
+  ShowEntryTexts();
+}
+
+void TDrawGridSEComboBox::ShowEntryTexts() {
+  TStrings* items = GetItems();
+  items->Clear();
+  for (const TComboWert& entry : FComboWertList) items->Add(entry.Text);
+  for (const TComboPointer& entry : FComboPointerList) items->Add(entry.Text);
+}
+
+void TDrawGridSEComboBox::GetObjectList(TComboList<TComboWert>& List) const { List = FComboWertList; }
+
+void TDrawGridSEComboBox::GetObjectList(TComboList<TComboPointer>& List) const { List = FComboPointerList; }
+
+bool TDrawGridSEComboBox::SelectedText(AnsiString& Text) {
+  const int index = GetItemIndex();
+  if (index >= GetItems()->GetCount()) return false;
+  Text = index < 0 ? AnsiString() : GetItems()->Get(index);
+  return true;
+}
+
+bool TDrawGridSEComboBox::ItemValue(int& Value) {
+  AnsiString text;
+  return SelectedText(text) && ItemValue(text, Value);
+}
+
+bool TDrawGridSEComboBox::ItemValue(void*& Value) {
+  AnsiString text;
+  return SelectedText(text) && ItemValue(text, Value);
+}
+
+bool TDrawGridSEComboBox::ItemValue(AnsiString Text, int& Value) const {
+  const TComboWert* entry = FindByText(FComboWertList, Text);
+  if (!entry) return false;
+  Value = entry->Wert;
+  return true;
+}
+
+bool TDrawGridSEComboBox::ItemValue(AnsiString Text, void*& Value) const {
+  const TComboPointer* entry = FindByText(FComboPointerList, Text);
+  if (!entry) return false;
+  Value = entry->Pointer;
+  return true;
+}
