@@ -8,7 +8,7 @@
 
 DGSE_PUBLISHED_CLASS(TEditBtn, TWinControl);
 DGSE_PUBLISHED(TEditBtn, "ParentFont", "bool", "true");
-DGSE_PUBLISHED(TEditBtn, "Font", "TFont", "stored");
+DGSE_PUBLISHED(TEditBtn, "Font", "TFont", "none");
 DGSE_PUBLISHED(TEditBtn, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TEditBtn, "Color", "TColor", "clWindow");
 DGSE_PUBLISHED(TEditBtn, "Width", "int", "100");
@@ -19,8 +19,8 @@ DGSE_PUBLISHED(TEditBtn, "Text", "AnsiString", "none");
 DGSE_PUBLISHED(TEditBtn, "Modified", "bool", "false");
 DGSE_PUBLISHED(TEditBtn, "ReadOnly", "bool", "false");
 DGSE_PUBLISHED(TEditBtn, "MaxLength", "int", "0");
-DGSE_PUBLISHED(TEditBtn, "Cursor", "TCursor", "0");
-DGSE_PUBLISHED(TEditBtn, "ShowHint", "bool", "stored");
+DGSE_PUBLISHED(TEditBtn, "Cursor", "TCursor", "crDefault");
+DGSE_PUBLISHED(TEditBtn, "ShowHint", "bool", "none");
 DGSE_PUBLISHED(TEditBtn, "Hint", "AnsiString", "none");
 DGSE_PUBLISHED(TEditBtn, "Visible", "bool", "true");
 DGSE_PUBLISHED(TEditBtn, "OnEnter", "TNotifyEvent", "none");

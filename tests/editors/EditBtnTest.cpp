@@ -87,6 +87,9 @@ TEST_F(EditBtnTest, ANewCompositeHoldsItsDeclaredDefaults) {
   EXPECT_EQ(fresh->GetParentColor() ? "true" : "false", def("ParentColor"));
   EXPECT_EQ(fresh->GetVisible() ? "true" : "false", def("Visible"));
   EXPECT_EQ(AnsiString(fresh->GetMaxLength()), def("MaxLength"));
+  EXPECT_EQ(fresh->GetColor(), clWindow);
+  EXPECT_EQ(def("Color"), "clWindow");
+  EXPECT_EQ(fresh->GetCursor(), crDefault);
   EXPECT_EQ(def("OnTabDown"), "none");
   delete fresh;
 }
