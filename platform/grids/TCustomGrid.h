@@ -107,7 +107,8 @@ public:
   void SetTopRow(int Value);
   int GetLeftCol() const { return FTopLeft.X; }
   void SetLeftCol(int Value);
-  // Scrollable columns / rows that are fully in view.
+  // Scrollable columns / rows that are fully in view; at least 1, as in the
+  // original (the first scrollable one counts even when it does not fit).
   int GetVisibleColCount() const;
   int GetVisibleRowCount() const;
   // Client coordinates of a cell without its grid lines; all zero when the
@@ -121,6 +122,8 @@ public:
   // --- Painting ------------------------------------------------------------
   // Paints the whole grid at once on Canvas (also outside a paint pass):
   // grid lines, every cell in view through DrawCell, the focus rectangle.
+  // A pass that changed the layout (DrawCell set a width) is followed by
+  // another, three passes at most.
   void Paint() override;
   void InvalidateCell(int ACol, int ARow);
   void InvalidateRow(int ARow);
@@ -152,10 +155,10 @@ protected:
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
   virtual void SizeChanged(int OldColCount, int OldRowCount);
-  // Moves the current cell after asking SelectCell; MoveAnchor sets the
-  // selection's anchor to it (else the selection stretches with goRangeSelect);
-  // Show scrolls it into view.
-  void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
+  // Moves the current cell after asking SelectCell (EInvalidGridOperation
+  // outside the grid); MoveAnchorToo sets the selection's anchor to it (else
+  // the selection stretches with goRangeSelect); Show scrolls it into view.
+  void MoveCurrent(int ACol, int ARow, bool MoveAnchorToo, bool Show);
   // Scrolls so that the cell is fully in view (as far as it fits).
   void ClampInView(const TGridCoord& Coord);
   // Moves the view; both are clamped. Runs TopLeftChanged when it moved.
