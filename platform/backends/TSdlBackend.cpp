@@ -194,7 +194,13 @@ void TSdlBackend::ActivateWindow(TBackendWindow* Window) {
 }
 
 TObject* TSdlBackend::OwnerOf(unsigned WindowId) const {
-  const auto it = FWindows.find(WindowId);
+  auto it = FWindows.find(WindowId);
+  // Keys can come without a window when the desktop gives the keyboard to
+  // whatever lies under the pointer: they belong to the window the mouse is in.
+  if (it == FWindows.end()) {
+    if (SDL_Window* under = SDL_GetMouseFocus()) it = FWindows.find(SDL_GetWindowID(under));
+    else if (FWindows.size() == 1) it = FWindows.begin();
+  }
   return it == FWindows.end() ? nullptr : it->second->GetOwner();
 }
 

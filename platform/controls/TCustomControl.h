@@ -5,6 +5,7 @@
 // outside a paint pass as well (the grid draws its drag line from a mouse
 // move), like the original's canvas on a device context.
 #include "platform/controls/TWinControl.h"
+#include "platform/graphics/TCanvas.h"
 
 class TControlCanvas;
 

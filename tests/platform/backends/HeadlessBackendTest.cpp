@@ -1,0 +1,190 @@
+// The headless backend, the choice of backend, and what the application
+// hands to the backend: time, cursor, beeps, clipboard.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/backends/KeyboardLayout.h"
+#include "platform/backends/THeadlessBackend.h"
+#include "platform/backends/TSdlBackend.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TClipboard.h"
+#include "platform/controls/TCustomControl.h"
+#include "platform/controls/TScreen.h"
+#include "platform/controls/TTimer.h"
+#include "platform/controls/TestInput.h"
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class TEnvironment {
+public:
+  void Set(const char* Name, const char* Value) {
+    Save(Name);
+    if (Value) setenv(Name, Value, 1);
+    else unsetenv(Name);
+  }
+  ~TEnvironment() {
+    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
+      if (it->Had) setenv(it->Name.c_str(), it->Value.c_str(), 1);
+      else unsetenv(it->Name.c_str());
+    }
+  }
+
+private:
+  struct TSaved {
+    std::string Name;
+    bool Had;
+    std::string Value;
+  };
+  void Save(const char* Name) {
+    const char* v = std::getenv(Name);
+    FSaved.push_back(TSaved{Name, v != nullptr, v ? v : ""});
+  }
+  std::vector<TSaved> FSaved;
+};
+
+TEST(BackendChoiceTest, FollowsDgseBackendAndFallsBackToHeadless) {
+  TEnvironment env;
+  env.Set("DISPLAY", nullptr);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("DGSE_BACKEND", "headless");
+  EXPECT_STREQ(CreateBackend()->GetName(), "headless");
+  env.Set("DGSE_BACKEND", nullptr);
+  EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // no display named
+  // Asked for SDL where its video cannot start: said so, and headless.
+  env.Set("DGSE_BACKEND", "sdl");
+  env.Set("SDL_VIDEODRIVER", "x11");
+  testing::internal::CaptureStderr();
+  auto backend = CreateBackend();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(backend->GetName(), "headless");
+  EXPECT_NE(said.find("DGSE_BACKEND=sdl"), std::string::npos) << said;
+}
+
+TEST(HeadlessBackendTest, ClockMovesOnlyWhenAdvanced) {
+  THeadlessBackend b;
+  EXPECT_EQ(b.GetTickCount(), 0u);
+  b.AdvanceClock(250);
+  EXPECT_EQ(b.GetTickCount(), 250u);
+  b.SetClipboardText("copied");
+  EXPECT_EQ(b.GetClipboardText(), "copied");
+}
+
+// Records what the application hands to its backend.
+class TRecordingBackend : public THeadlessBackend {
+public:
+  explicit TRecordingBackend(std::uint64_t Now) { AdvanceClock(Now); }
+  void Beep(unsigned Type) override { Beeps.push_back(Type); }
+  std::vector<unsigned> Beeps;
+};
+
+class BackendUseTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto b = std::make_unique<TRecordingBackend>(Application->GetTickCount());
+    Backend = b.get();
+    Application->SetBackend(std::move(b));
+    Form = new TForm(Application);
+    Form->SetBounds(0, 0, 200, 100);
+  }
+  void TearDown() override {
+    delete Form;
+    Screen->SetCursor(crDefault);
+    Application->SetBackend(std::make_unique<TRecordingBackend>(Application->GetTickCount()));
+  }
+  TRecordingBackend* Backend = nullptr;
+  TForm* Form = nullptr;
+};
+
+TEST_F(BackendUseTest, TimersRunAtTheirMomentsOnTheVirtualClock) {
+  std::vector<std::string> ran;
+  const std::uint64_t start = Application->GetTickCount();
+  auto stamp = [&](const char* What) {
+    ran.push_back(std::string(What) + "@" + std::to_string(Application->GetTickCount() - start));
+  };
+  auto* timer = new TTimer(Form);
+  timer->SetInterval(100);
+  timer->OnTimer = [&](TObject*) { stamp("tick"); };
+  Application->SetTimer(150, [&] { stamp("once"); }, false);
+  const int killed = Application->SetTimer(160, [&] { stamp("never"); }, false);
+  Application->SetTimer(155, [&] { Application->KillTimer(killed); }, false);
+  TestInput::AdvanceTime(320);
+  EXPECT_EQ(ran, (std::vector<std::string>{"tick@100", "once@150", "tick@200", "tick@300"}));
+  timer->SetEnabled(false);
+  TestInput::AdvanceTime(200);
+  EXPECT_EQ(ran.size(), 4u);
+}
+
+TEST_F(BackendUseTest, CursorOfTheControlUnderTheMouseAndTheScreen) {
+  auto* c = new TCustomControl(Form);
+  c->SetBounds(10, 10, 50, 50);
+  c->SetParent(Form);
+  TestInput::MouseMove(Form, 20, 20);
+  EXPECT_EQ(Backend->GetCursor(), crDefault);
+  c->SetCursor(crHSplit);  // changes at once while the mouse is on it
+  EXPECT_EQ(Backend->GetCursor(), crHSplit);
+  Screen->SetCursor(crHourGlass);
+  EXPECT_EQ(Backend->GetCursor(), crHourGlass);
+  Screen->SetCursor(crDefault);
+  TestInput::MouseMove(Form, 100, 80);
+  EXPECT_EQ(Backend->GetCursor(), crDefault);
+  Form->SetCursor(crIBeam);
+  TestInput::MouseMove(Form, 101, 80);
+  EXPECT_EQ(Backend->GetCursor(), crIBeam);
+}
+
+TEST_F(BackendUseTest, BeepsAreLoggedAndSoundedAndTheClipboardIsTheBackends) {
+  ClearMessageBeepLog();
+  MessageBeep(MB_ICONEXCLAMATION);
+  MessageBeep(MB_OK);
+  EXPECT_EQ(MessageBeepLog(), (std::vector<UINT>{MB_ICONEXCLAMATION, MB_OK}));
+  EXPECT_EQ(Backend->Beeps, (std::vector<unsigned>{MB_ICONEXCLAMATION, MB_OK}));
+  Clipboard()->SetAsText("Zelle");
+  EXPECT_EQ(Backend->GetClipboardText(), "Zelle");
+  EXPECT_EQ(Clipboard()->GetAsText(), "Zelle");
+}
+
+TEST(SdlKeyMapTest, SdlKeysBecomeVirtualKeys) {
+  const struct {
+    int Sdl;
+    Word Vk;
+  } cases[] = {
+      {SDLK_a, 'A'},          {SDLK_z, 'Z'},         {SDLK_0, '0'},          {SDLK_TAB, VK_TAB},
+      {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
+      {SDLK_LSHIFT, VK_LSHIFT}, {SDLK_RCTRL, VK_RCONTROL}, {SDLK_LALT, VK_LMENU},
+      {SDLK_F5, VK_F5},       {SDLK_UP, VK_UP},      {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_DELETE, VK_DELETE},
+      {SDLK_KP_3, 0x63},      {SDLK_SEMICOLON, 0xBA}, {SDLK_PERIOD, 0xBE},   {SDLK_UNKNOWN, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TSdlBackend::VirtualKeyFor(c.Sdl), c.Vk) << c.Sdl;
+}
+
+TEST(KeyboardLayoutTest, CharactersAndTheirKeys) {
+  const struct {
+    char Ch;
+    Word Vk;
+    bool Shift;
+  } cases[] = {{'a', 'A', false}, {'A', 'A', true}, {'7', '7', false}, {'&', '7', true},
+               {' ', VK_SPACE, false}, {',', 0xBC, false}, {'?', 0xBF, true}, {'\t', VK_TAB, false}};
+  for (const auto& c : cases) {
+    Word vk = 0;
+    bool shift = false;
+    ASSERT_TRUE(KeyboardLayout::KeyForChar(c.Ch, vk, shift)) << c.Ch;
+    EXPECT_EQ(vk, c.Vk) << c.Ch;
+    EXPECT_EQ(shift, c.Shift) << c.Ch;
+    if (c.Ch != '\t') {
+      EXPECT_EQ(KeyboardLayout::PrintableForKey(vk, shift), c.Ch);
+    }
+  }
+  Word vk = 0;
+  bool shift = false;
+  EXPECT_FALSE(KeyboardLayout::KeyForChar('\xE4', vk, shift));  // no key types it on this layout
+  EXPECT_EQ(KeyboardLayout::ControlCharForKey('C', true), 3);
+  EXPECT_EQ(KeyboardLayout::ControlCharForKey(VK_RETURN, false), '\r');
+  EXPECT_EQ(KeyboardLayout::ControlCharForKey('C', false), 0);
+}
+
+}  // namespace

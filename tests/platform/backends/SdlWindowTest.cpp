@@ -1,0 +1,233 @@
+// The real window: the probe program runs in an SDL2 window on a private
+// Xvfb display; real X input (xdotool) clicks, types and presses Tab; the
+// test reads the program's report and a screenshot of the display (xwd).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool OnPath(const std::string& Program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((dir + "/" + Program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+int FreeDisplayNumber() {
+  for (int n = 91; n < 250; ++n) {
+    const std::string s = std::to_string(n);
+    if (!fs::exists("/tmp/.X11-unix/X" + s) && !fs::exists("/tmp/.X" + s + "-lock")) return n;
+  }
+  return -1;
+}
+
+// A child process; killed when the object goes, whatever the test's outcome.
+class TChild {
+public:
+  TChild(std::vector<std::string> Args, const std::vector<std::string>& ExtraEnv, const std::string& Output) {
+    // ExtraEnv replaces what the test itself runs with (DGSE_BACKEND=headless).
+    std::vector<std::string> env(ExtraEnv);
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      bool replaced = false;
+      for (const std::string& x : ExtraEnv) replaced = replaced || x.rfind(name, 0) == 0;
+      if (!replaced) env.push_back(entry);
+    }
+    std::vector<char*> argv, envp;
+    for (auto& a : Args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = Output.empty() ? "/dev/null" : Output;
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&FPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) FPid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~TChild() {
+    if (FPid <= 0 || Finished()) return;
+    kill(FPid, SIGTERM);
+    waitpid(FPid, nullptr, 0);
+  }
+  TChild(const TChild&) = delete;
+  TChild& operator=(const TChild&) = delete;
+
+  bool Started() const { return FPid > 0; }
+  bool Finished() {
+    if (FDone) return true;
+    int status = 0;
+    if (waitpid(FPid, &status, WNOHANG) == FPid) {
+      FDone = true;
+      FStatus = status;
+    }
+    return FDone;
+  }
+  // Waits for the end; the exit code, or -1 on a timeout or a signal.
+  int Wait(std::chrono::milliseconds Timeout) {
+    const auto end = std::chrono::steady_clock::now() + Timeout;
+    while (!Finished() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    if (!FDone) return -1;
+    return WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
+  }
+
+private:
+  pid_t FPid = -1;
+  bool FDone = false;
+  int FStatus = 0;
+};
+
+std::string ReadAll(const std::string& Path) {
+  std::ifstream in(Path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::milliseconds Timeout) {
+  const auto end = std::chrono::steady_clock::now() + Timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    std::stringstream lines(ReadAll(Path));
+    for (std::string l; std::getline(lines, l);)
+      if (l == Line) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+// An X window dump of a 24/32-bit TrueColor screen, as xwd writes it.
+struct TScreenshot {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Rgb;  // 0xRRGGBB
+  std::uint32_t At(int X, int Y) const { return Rgb[static_cast<std::size_t>(Y * Width + X)]; }
+};
+
+bool ReadXwd(const std::string& Path, TScreenshot& Shot) {
+  const std::string data = ReadAll(Path);
+  auto card32 = [&](std::size_t Offset) {
+    const auto* b = reinterpret_cast<const unsigned char*>(data.data() + Offset);
+    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
+  };
+  if (data.size() < 100) return false;
+  const std::uint32_t headerSize = card32(0), format = card32(8), width = card32(16), height = card32(20),
+                      byteOrder = card32(28), bitsPerPixel = card32(44), bytesPerLine = card32(48),
+                      redMask = card32(56), greenMask = card32(60), blueMask = card32(64), ncolors = card32(76);
+  // Pixels of 24 or 32 bits; rows may be padded beyond width x pixel size.
+  const std::uint32_t bytesPerPixel = bitsPerPixel / 8;
+  if (format != 2 || (bytesPerPixel != 3 && bytesPerPixel != 4) || bytesPerLine < width * bytesPerPixel)
+    return false;
+  const std::size_t pixels = headerSize + ncolors * 12;
+  if (data.size() < pixels + std::size_t(bytesPerLine) * height) return false;
+  auto channel = [](std::uint32_t Pixel, std::uint32_t Mask) {
+    int shift = 0;
+    while (Mask && !(Mask & 1)) { Mask >>= 1; ++shift; }
+    return (Pixel >> shift) & 0xFF;
+  };
+  Shot.Width = static_cast<int>(width);
+  Shot.Height = static_cast<int>(height);
+  Shot.Rgb.resize(std::size_t(width) * height);
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const auto* b =
+          reinterpret_cast<const unsigned char*>(data.data() + pixels + y * bytesPerLine + x * bytesPerPixel);
+      std::uint32_t p = 0;
+      for (std::uint32_t i = 0; i < bytesPerPixel; ++i) {
+        const std::uint32_t byte = byteOrder == 0 ? b[i] : b[bytesPerPixel - 1 - i];
+        p |= byte << (8 * i);
+      }
+      Shot.Rgb[std::size_t(y) * width + x] =
+          (channel(p, redMask) << 16) | (channel(p, greenMask) << 8) | channel(p, blueMask);
+    }
+  return true;
+}
+
+TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool"))
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
+  ASSERT_TRUE(OnPath("xwd")) << "xwd (x11-apps) is needed for the screenshot";
+  const int display = FreeDisplayNumber();
+  ASSERT_GT(display, 0);
+  const std::string name = ":" + std::to_string(display);
+  const std::string displayEnv = "DISPLAY=" + name;
+
+  TChild xvfb({"Xvfb", name, "-screen", "0", "640x480x24", "-nolisten", "tcp"}, {}, "");
+  ASSERT_TRUE(xvfb.Started());
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (!fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
+
+  const std::string out = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".txt";
+  TChild probe({DGSE_SDL_PROBE}, {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy"}, out);
+  ASSERT_TRUE(probe.Started());
+  ASSERT_TRUE(WaitForLine(out, "ready", 10s)) << ReadAll(out);
+  EXPECT_TRUE(WaitForLine(out, "backend sdl", 1s)) << ReadAll(out);
+
+  auto xdotool = [&](std::vector<std::string> Args) {
+    Args.insert(Args.begin(), "xdotool");
+    TChild tool(Args, {displayEnv}, "");
+    return tool.Wait(10s);
+  };
+  // The window must be mapped before the pointer can reach it.
+  ASSERT_EQ(xdotool({"search", "--sync", "--onlyvisible", "--name", "SDL probe"}), 0);
+  // A click on the first box (its client coordinates are reported) ...
+  ASSERT_EQ(xdotool({"mousemove", "70", "40", "click", "1"}), 0);
+  EXPECT_TRUE(WaitForLine(out, "click first 50,20", 5s)) << ReadAll(out);
+  EXPECT_TRUE(WaitForLine(out, "enter first", 1s)) << ReadAll(out);
+  xdotool({"search", "--name", "SDL probe", "windowfocus"});
+  // ... typed text arrives as characters at the focused box ...
+  ASSERT_EQ(xdotool({"type", "--delay", "50", "abc"}), 0);
+  EXPECT_TRUE(WaitForLine(out, "char first 99", 5s)) << ReadAll(out);
+  const std::string typed = ReadAll(out);
+  EXPECT_NE(typed.find("key first 65\nchar first 97\n"), std::string::npos) << typed;
+  // ... and Tab moves the focus to the second box, which paints itself red.
+  ASSERT_EQ(xdotool({"key", "Tab"}), 0);
+  EXPECT_TRUE(WaitForLine(out, "enter second", 5s)) << ReadAll(out);
+  std::this_thread::sleep_for(300ms);
+
+  // Kept in the build folder for a look at what the test saw.
+  const std::string shotPath = std::string(DGSE_BINARY_DIR) + "/sdl_probe_screen.xwd";
+  {
+    TChild xwd({"xwd", "-root", "-silent", "-out", shotPath}, {displayEnv}, "");
+    ASSERT_EQ(xwd.Wait(10s), 0);
+  }
+  TScreenshot shot;
+  ASSERT_TRUE(ReadXwd(shotPath, shot)) << "unreadable screenshot, " << ReadAll(shotPath).size() << " bytes";
+  EXPECT_EQ(shot.At(70, 120), 0xFF0000u) << "the focused second box is red";
+  EXPECT_EQ(shot.At(70, 40), 0x0000FFu) << "the first box is blue again";
+  EXPECT_EQ(shot.At(200, 100), 0xFFFFFFu) << "the form is white";
+  EXPECT_NE(shot.At(400, 300), 0xFFFFFFu) << "outside the window is the bare screen";
+
+  // Escape ends the program's loop.
+  ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+  EXPECT_EQ(probe.Wait(5s), 0) << ReadAll(out);
+  EXPECT_TRUE(WaitForLine(out, "done", 1s));
+  fs::remove(out);
+}
+
+}  // namespace
