@@ -1,0 +1,305 @@
+// TCustomUpDown: the step flow, the associate binding, the auto-repeat and
+// the classic look.
+//
+//   WM_LBUTTONDOWN on an arrow -> the associate takes the focus; Step; the
+//                                 repeat timer starts (kRepeatDelay)
+//   repeat timer               -> Step while the mouse is on the held arrow,
+//                                 then every kRepeatInterval
+//   WM_LBUTTONUP, cancel mode  -> the repeat stops
+//   WM_KEYDOWN arrow key       -> Step (with ArrowKeys)
+//   Step: read back -> CanChange (OnChanging, OnChangingEx) -> clamp or wrap
+//         -> write the associate -> Click (OnClick)
+#include "platform/stdctrls/TCustomUpDown.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/controls/TApplication.h"
+#include "platform/core/PropertyRegistry.h"
+#include "platform/core/SysUtils.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/stdctrls/ClassicLook.h"
+
+DGSE_PUBLISHED_CLASS(TCustomUpDown, TWinControl);
+DGSE_PUBLISHED(TCustomUpDown, "AlignButton", "TUDAlignButton", "udRight");
+DGSE_PUBLISHED(TCustomUpDown, "ArrowKeys", "bool", "true");
+DGSE_PUBLISHED(TCustomUpDown, "Associate", "TWinControl", "none");
+DGSE_PUBLISHED(TCustomUpDown, "Increment", "int", "1");
+DGSE_PUBLISHED(TCustomUpDown, "Max", "short", "100");
+DGSE_PUBLISHED(TCustomUpDown, "Min", "short", "0");
+DGSE_PUBLISHED(TCustomUpDown, "Orientation", "TUDOrientation", "udVertical");
+DGSE_PUBLISHED(TCustomUpDown, "Position", "short", "0");
+DGSE_PUBLISHED(TCustomUpDown, "TabStop", "bool", "false");
+DGSE_PUBLISHED(TCustomUpDown, "Thousands", "bool", "true");
+DGSE_PUBLISHED(TCustomUpDown, "Wrap", "bool", "false");
+
+TCustomUpDown::TCustomUpDown(TComponent* AOwner) : TWinControl(AOwner) {
+  // OnClick reports an arrow, not a click on the control.
+  SetControlStyle(GetControlStyle() >> csClickEvents >> csDoubleClicks);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 15, 22);
+}
+
+TCustomUpDown::~TCustomUpDown() {
+  if (FRepeatTimer != 0 && Application) Application->KillTimer(FRepeatTimer);
+}
+
+// --- Position and associate ---------------------------------------------------------
+
+AnsiString TCustomUpDown::FormatPosition(short Value) const {
+  std::string digits = std::to_string(std::abs(static_cast<int>(Value)));
+  if (FThousands) {
+    const char sep = FormatSettings().ThousandSeparator;
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+      digits.insert(static_cast<std::size_t>(i), 1, sep);
+  }
+  return AnsiString(Value < 0 ? "-" + digits : digits);
+}
+
+bool TCustomUpDown::ReadAssociate(short& Value) const {
+  TWinControl* assoc = GetAssociate();
+  if (!assoc) return false;
+  std::string text(assoc->GetText().view());
+  std::erase(text, FormatSettings().ThousandSeparator);
+  int number = 0;
+  if (!TryStrToInt(AnsiString(text), number) || number < -32768 || number > 32767) return false;
+  Value = static_cast<short>(number);
+  return true;
+}
+
+void TCustomUpDown::WriteAssociate() {
+  TWinControl* assoc = GetAssociate();
+  if (!assoc) return;
+  short shown = 0;
+  if (ReadAssociate(shown) && shown == FPosition) return;
+  assoc->SetText(FormatPosition(FPosition));
+}
+
+short TCustomUpDown::GetPosition() {
+  short typed = 0;
+  if (ReadAssociate(typed)) FPosition = typed;
+  return FPosition;
+}
+
+void TCustomUpDown::SetPosition(short Value) {
+  // What the user typed counts as the position already: setting it again
+  // must leave the text (and its caret) alone.
+  GetPosition();
+  if (Value == FPosition) return;
+  FPosition = Value;
+  WriteAssociate();
+  Invalidate();
+}
+
+void TCustomUpDown::SetAssociate(TWinControl* Value) {
+  if (Value == this) Value = nullptr;
+  const bool changed = GetAssociate() != Value;
+  FAssociate = Value;
+  if (!Value) return;
+  PlaceBesideAssociate();
+  if (changed) WriteAssociate();
+}
+
+void TCustomUpDown::SetAlignButton(TUDAlignButton Value) {
+  FAlignButton = Value;
+  PlaceBesideAssociate();
+}
+
+void TCustomUpDown::SetOrientation(TUDOrientation Value) {
+  if (FOrientation == Value) return;
+  FOrientation = Value;
+  Invalidate();
+}
+
+void TCustomUpDown::PlaceBesideAssociate() {
+  TWinControl* assoc = GetAssociate();
+  if (!assoc) return;
+  if (!GetParent() && assoc->GetParent()) SetParent(assoc->GetParent());
+  const int left = FAlignButton == udRight ? assoc->GetLeft() + assoc->GetWidth() : assoc->GetLeft() - GetWidth();
+  SetBounds(left, assoc->GetTop(), GetWidth(), assoc->GetHeight());
+}
+
+// --- Stepping --------------------------------------------------------------------------------
+
+bool TCustomUpDown::CanChange(short NewValue, TUpDownDirection Direction) {
+  bool allow = true;
+  TControlRef self(this);
+  OnChanging(this, allow);
+  if (!self) return false;
+  OnChangingEx(this, allow, NewValue, Direction);
+  return allow;
+}
+
+void TCustomUpDown::Click(TUDBtnType Button) { OnClick(this, Button); }
+
+bool TCustomUpDown::Step(TUDBtnType Button) {
+  TControlRef self(this);
+  GetPosition();
+  const int delta = Button == btNext ? FIncrement : -FIncrement;
+  const int proposed = FPosition + delta;
+  const TUpDownDirection direction = delta > 0 ? updUp : delta < 0 ? updDown : updNone;
+  const short offered = static_cast<short>(std::clamp(proposed, -32768, 32767));
+  if (!CanChange(offered, direction)) return static_cast<bool>(self);
+  if (!self) return false;
+  const int lo = std::min(FMin, FMax);
+  const int hi = std::max(FMin, FMax);
+  int next = proposed;
+  if (next > hi) next = (FWrap && delta > 0) ? lo : hi;
+  else if (next < lo) next = (FWrap && delta < 0) ? hi : lo;
+  if (next == FPosition) return true;
+  FPosition = static_cast<short>(next);
+  WriteAssociate();
+  if (!self) return false;
+  Invalidate();
+  Click(Button);
+  return static_cast<bool>(self);
+}
+
+// --- Mouse and keys ------------------------------------------------------------------------------
+
+TRect TCustomUpDown::GetButtonRect(TUDBtnType Button) const {
+  const TRect c = GetClientRect();
+  if (FOrientation == udVertical) {
+    const int mid = c.Height() / 2;
+    return Button == btNext ? TRect(0, 0, c.Width(), mid) : TRect(0, mid, c.Width(), c.Height());
+  }
+  const int mid = c.Width() / 2;
+  return Button == btPrev ? TRect(0, 0, mid, c.Height()) : TRect(mid, 0, c.Width(), c.Height());
+}
+
+bool TCustomUpDown::HitButton(const TPoint& P, TUDBtnType& Button) const {
+  for (TUDBtnType b : {btNext, btPrev}) {
+    if (GetButtonRect(b).Contains(P)) {
+      Button = b;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TCustomUpDown::GetPushed(TUDBtnType Button) const { return FHolding && FInside && FHeld == Button; }
+
+void TCustomUpDown::WMLButtonDown(TMessage& Message) {
+  TControlRef self(this);
+  const TPoint p(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+  TUDBtnType button = btNext;
+  if (HitButton(p, button)) {
+    // Typing goes on in the associate while its arrows are used.
+    if (TWinControl* assoc = GetAssociate(); assoc && !assoc->Focused() && assoc->CanFocus()) {
+      assoc->SetFocus();
+      if (!self) return;
+    }
+    FHolding = true;
+    FHeld = button;
+    FInside = true;
+    Invalidate();
+    if (!Step(button)) return;
+    StartRepeat();
+  }
+  TWinControl::WMLButtonDown(Message);
+}
+
+void TCustomUpDown::WMLButtonDblClk(TMessage& Message) { WMLButtonDown(Message); }
+
+void TCustomUpDown::WMMouseMove(TMessage& Message) {
+  if (FHolding) {
+    const TPoint p(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+    const bool inside = GetButtonRect(FHeld).Contains(p);
+    if (inside != FInside) {
+      FInside = inside;
+      Invalidate();
+    }
+  }
+  TWinControl::WMMouseMove(Message);
+}
+
+void TCustomUpDown::WMLButtonUp(TMessage& Message) {
+  StopRepeat();
+  TWinControl::WMLButtonUp(Message);
+}
+
+void TCustomUpDown::WMCancelMode(TMessage& Message) {
+  StopRepeat();
+  TWinControl::WMCancelMode(Message);
+}
+
+void TCustomUpDown::CMEnabledChanged(TMessage& Message) {
+  if (!GetEnabled()) StopRepeat();
+  TWinControl::CMEnabledChanged(Message);
+}
+
+void TCustomUpDown::StartRepeat() {
+  StopRepeat();
+  FHolding = true;
+  if (!Application) return;
+  FRepeatTimer = Application->SetTimer(kRepeatDelay, [this] {
+    FRepeatTimer = Application->SetTimer(kRepeatInterval, [this] { Repeat(); }, true, this);
+    Repeat();
+  }, false, this);
+}
+
+void TCustomUpDown::Repeat() {
+  if (!FHolding) return;
+  if (FInside) Step(FHeld);
+}
+
+void TCustomUpDown::StopRepeat() {
+  if (FRepeatTimer != 0 && Application) Application->KillTimer(FRepeatTimer);
+  FRepeatTimer = 0;
+  if (FHolding) {
+    FHolding = false;
+    Invalidate();
+  }
+}
+
+void TCustomUpDown::WMKeyDown(TMessage& Message) {
+  if (DoKeyDown(Message)) return;
+  if (FArrowKeys) {
+    const Word key = static_cast<Word>(Message.WParam);
+    const Word next = FOrientation == udVertical ? VK_UP : VK_RIGHT;
+    const Word prev = FOrientation == udVertical ? VK_DOWN : VK_LEFT;
+    if (key == next || key == prev) {
+      Step(key == next ? btNext : btPrev);
+      return;
+    }
+  }
+  DefaultHandler(&Message);
+}
+
+void TCustomUpDown::WMGetDlgCode(TMessage& Message) { Message.Result = FArrowKeys ? DLGC_WANTARROWS : 0; }
+
+// --- Painting ----------------------------------------------------------------------------------------
+
+void TCustomUpDown::PaintButton(TCanvas* ACanvas, TUDBtnType Button) {
+  TRect r = GetButtonRect(Button);
+  if (r.IsEmpty()) return;
+  const TRect whole = r;
+  const bool pushed = GetPushed(Button);
+  if (pushed) ClassicLook::Frame(ACanvas, r, clBtnShadow);
+  else ClassicLook::RaisedEdge(ACanvas, r);
+  ACanvas->GetBrush()->SetStyle(bsSolid);
+  ACanvas->GetBrush()->SetColor(clBtnFace);
+  ACanvas->FillRect(r);
+  const bool vertical = FOrientation == udVertical;
+  const ClassicLook::TArrowDirection dir = vertical ? (Button == btNext ? ClassicLook::adUp : ClassicLook::adDown)
+                                                    : (Button == btNext ? ClassicLook::adRight : ClassicLook::adLeft);
+  // As large as the button allows, up to the usual seven pixels.
+  const int room = vertical ? std::min(whole.Width() - 6, 2 * (whole.Height() - 4) - 1)
+                            : std::min(whole.Height() - 6, 2 * (whole.Width() - 4) - 1);
+  const int size = std::clamp(room | 1, 1, 7);
+  TRect box = whole;
+  if (pushed) OffsetRect(box, 1, 1);
+  if (!IsEnabledOnForm()) {
+    TRect light = box;
+    OffsetRect(light, 1, 1);
+    ClassicLook::Arrow(ACanvas, light, dir, clBtnHighlight, size);
+    ClassicLook::Arrow(ACanvas, box, dir, clBtnShadow, size);
+    return;
+  }
+  ClassicLook::Arrow(ACanvas, box, dir, clBtnText, size);
+}
+
+void TCustomUpDown::PaintWindow(TCanvas* ACanvas) {
+  PaintButton(ACanvas, btNext);
+  PaintButton(ACanvas, btPrev);
+}
