@@ -62,12 +62,12 @@
 #include <vector>
 
 #include "cell/TCell.h"
+#include "grid/TColumnFitMemo.h"
 #include "platform/core/Events.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Messages.h"
 #include "platform/grids/TDrawGrid.h"
 
-class TControl;
 class TStringList;
 class TDrawGridSE;
 class TDrawGridSEEdit;
@@ -110,6 +110,9 @@ public:
   // mouse hints); everything else goes to the inherited handling.
   void Dispatch(void* Message) override;
   void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  // The inherited paint loop, with the column widths measured during it
+  // remembered for its duration (TDrawGridSE_Paint.cpp).
+  void Paint() override;
   bool SelectCell(int ACol, int ARow) override;
   // True while the grid or one of its editors counts as focused.
   bool Focused() override;
@@ -315,4 +318,23 @@ private:
   void RouteInheritedEvents();
   void DisconnectInheritedEvents();
   void ReleaseEditorsQuietly();
+
+  // Painting (TDrawGridSE_Paint.cpp).
+  void PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrushColor, TColor SavedFontColor);
+  void PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor);
+  void PaintActivation(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState,
+                       TColor SavedFontColor);
+  // Top edge of a cell's text: centred on the grid font's height, Lift
+  // pixels higher.
+  int TextTop(const TRect& ARect, int Lift);
+
+  // The group-title step of EnterCell: a click on the box of the current
+  // cell is reported through OnGroupTitleClick (TDrawGridSE_GroupTitle.cpp).
+  void ReportGroupTitleClick(TObject* Sender);
+
+  // Column fitting (TDrawGridSE_AutoSize.cpp): the width of the widest
+  // content of a column, at least FMinColWidth; false for a column outside
+  // the grid.
+  bool MeasureColumn(int ACol, int& Width);
+  TColumnFitMemo FFitMemo;
 };

@@ -1,10 +1,141 @@
-// Column auto-size: BestColSize fits a column to its widest content, with
-// the margins of each cell style.
+// Column auto-size: BestColSize gives a column the width of its widest
+// content, each text measured in the font its cell is painted with plus the
+// room its style needs beside the text (the editor's button, the check-box
+// bitmap, the group-title box), never less than FMinColWidth.
 //
-// Not written yet: raises EInvalidOperation until the column fitting is
-// built here.
-#include "grid/TDrawGridSE.h"
+//   DrawCell (AutoSize on, every painted cell) -> BestColSize(ACol)
+//     memo of this paint has the column? -> its width
+//       : MeasureColumn: every row, in order; a row without a cell (the
+//         column is outside the grid) -> nothing changes
+//     one visible scrollable column, and it is this one? -> no wider than
+//       the room beside the fixed columns minus 10 (a room below 0 is not
+//       applied, see LimitLoneColumn)
+//     ColWidths[ACol] := width; the grid font back on the canvas
+//
+// Measuring a column costs a text per row (a text per item for combo
+// cells); a paint that shows k cells of the column would measure k times
+// over. TColumnFitMemo keeps the measured width for the rest of the paint as
+// long as nothing can have changed it.
+#include <algorithm>
 
-void TDrawGridSE::BestColSize(int) {
-  throw EInvalidOperation("TDrawGridSE::BestColSize is not implemented yet");
+#include "grid/TDrawGridSE.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TCanvas.h"
+
+namespace {
+
+// Room beside a cell's text by style; -1 for a style that measures nothing.
+int StyleMargin(TCellStyle Style) {
+  switch (Style) {
+    case stReadOnlyText:
+    case stEdit:
+    case stText:
+    case stGroupTitle: return 10;
+    case stComboBox:
+    case stEllipseEdit: return 25;
+    case stSpinEdit: return 27;
+    case stCheckBox: return 29;
+    default: return -1;
+  }
+}
+
+constexpr int kGroupBoxRoom = 20;  // the group-title box, beyond the margin
+constexpr int kLoneColumnGap = 10;
+
+// Puts the font a cell is measured in on the canvas and knows the width of
+// "..." in it. Consecutive cells in one face skip the assignment and the
+// second measure of "...": the face, and so every width, is the same. The
+// grid font goes back on the canvas on every way out.
+class TMeasuringFont {
+public:
+  TMeasuringFont(TCanvas* Canvas, TFont* GridFont) : FCanvas(Canvas), FGridFont(GridFont) {}
+  ~TMeasuringFont() {
+    if (FTouched) FCanvas->GetFont()->Assign(FGridFont);
+  }
+  TMeasuringFont(const TMeasuringFont&) = delete;
+  TMeasuringFont& operator=(const TMeasuringFont&) = delete;
+
+  // Returns the width of "..." in Font.
+  int Use(TFont* Font) {
+    if (!FTouched || !FCanvas->GetFont()->SameAttributes(*Font)) {
+      FCanvas->GetFont()->Assign(Font);
+      FTouched = true;
+      FDots = FCanvas->TextWidth("...");
+    }
+    return FDots;
+  }
+
+private:
+  TCanvas* FCanvas;
+  TFont* FGridFont;
+  bool FTouched = false;
+  int FDots = 0;
+};
+
+// The widest text of a combo cell's item source in force (the value lists
+// before the plain items; the cell's own Text is not measured).
+int WidestItem(TCanvas* Canvas, const TCell& Cell) {
+  int Widest = -1;
+  if (!Cell.WertList.empty()) {
+    for (const TComboWert& Item : Cell.WertList) Widest = std::max(Widest, Canvas->TextWidth(Item.Text));
+  } else if (!Cell.PointerList.empty()) {
+    for (const TComboPointer& Item : Cell.PointerList) Widest = std::max(Widest, Canvas->TextWidth(Item.Text));
+  } else if (Cell.Items) {
+    for (int i = 0; i < Cell.Items->GetCount(); ++i) Widest = std::max(Widest, Canvas->TextWidth(Cell.Items->Get(i)));
+  }
+  return Widest;
+}
+
+}  // namespace
+
+bool TDrawGridSE::MeasureColumn(int ACol, int& Width) {
+  TCanvas* Canvas = GetCanvas();
+  TFont GridFont;
+  GridFont.Assign(GetFont());
+  TMeasuringFont Font(Canvas, &GridFont);
+  int Widest = FMinColWidth;
+  const int Rows = GetRowCount();
+  for (int Row = 0; Row < Rows; ++Row) {
+    TCell* Cell = GetCell(ACol, Row);
+    if (!Cell) return false;
+    const int Dots = Font.Use(Cell->ParentFont ? &GridFont : Cell->Font);
+    const int Margin = StyleMargin(Cell->Style);
+    if (Margin < 0) continue;
+    const int Room = std::max(Dots, Margin) + (Cell->Style == stGroupTitle ? kGroupBoxRoom : 0);
+    // An empty item source measures nothing, not even an empty text.
+    const int Text = Cell->Style == stComboBox ? WidestItem(Canvas, *Cell) : Canvas->TextWidth(Cell->Text);
+    if (Text >= 0) Widest = std::max(Widest, Text + Room);
+  }
+  Width = Widest;
+  return true;
+}
+
+void TDrawGridSE::BestColSize(int ACol) {
+  int Width = 0;
+  if (!FFitMemo.Find(ACol, Width)) {
+    if (!MeasureColumn(ACol, Width)) return;
+    FFitMemo.Store(ACol, Width);
+  }
+
+  // With one scrollable column in view, the column must fit beside the fixed
+  // ones, even below FMinColWidth. A grid too narrow for its fixed columns
+  // has no room to offer at all: shrinking would only hide the column (and a
+  // column of width 0 is never painted, so never fitted again), so the
+  // content width stays.
+  if (GetVisibleColCount() == 1 && ACol == GetLeftCol()) {
+    int Fixed = 0;
+    for (int i = 0; i < GetFixedCols(); ++i) Fixed += GetColWidths(i);
+    const int Room = GetClientWidth() - Fixed - kLoneColumnGap;
+    if (Room >= 0) Width = std::min(Width, Room);
+  }
+
+  // A new width relays the grid, which may move the view and so run the
+  // host's OnTopLeftChanged.
+  if (GetColWidths(ACol) == Width) {
+    SetColWidths(ACol, Width);
+  } else {
+    const TColumnFitMemo::THostCall Call(FFitMemo);
+    SetColWidths(ACol, Width);
+  }
+  GetCanvas()->SetFont(GetFont());
 }

@@ -4,16 +4,25 @@
 // (DeleteZellenKomponente), GetKomponenteAt and ResizeAktivFeld.
 //
 // Not written yet: the operations raise EInvalidOperation until the editor
-// lifecycle is built here, except the part of DeleteZellenKomponente that
-// the counts and Clear need while no editor can exist.
+// lifecycle is built here, except EnterCell (which the activation paint of
+// the styles without an editor ends with) and the part of
+// DeleteZellenKomponente that the counts and Clear need while no editor can
+// exist.
 #include "grid/TDrawGridSE.h"
 
 void TDrawGridSE::ActivateEditor(TCell*, int, const TRect&, TGridDrawState) {
   throw EInvalidOperation("TDrawGridSE::ActivateEditor is not implemented yet");
 }
 
-void TDrawGridSE::EnterCell(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::EnterCell is not implemented yet");
+// Ends every activation paint and runs when an editor gets the focus. A
+// position without a cell (the store not yet sized to the current cell)
+// reports nothing. The group-title step looks the cell up again, since
+// OnEnterCell may have changed the store.
+void TDrawGridSE::EnterCell(TObject* Sender) {
+  TCell* Cell = GetCell(GetCol(), GetRow());
+  if (!Cell) return;
+  if (OnEnterCell) OnEnterCell(Sender, *Cell, GetCol(), GetRow());
+  ReportGroupTitleClick(Sender);
 }
 
 void TDrawGridSE::EnterCellCheckBoxStyle(TObject*) {

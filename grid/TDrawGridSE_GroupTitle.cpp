@@ -1,15 +1,73 @@
-// Group titles: the plus/minus box with the title text (DrawGroupTitle) and
-// the hit test of the box zone that EnterCell's click report asks
-// (CheckClickOnGroupTitle).
+// Group titles: a cell of style 7 shows a plus or minus box at its left
+// edge, then its text; the grid reports a click on the box and leaves what
+// it means (folding rows, changing GroupState) to the host.
 //
-// Not written yet: each operation raises EInvalidOperation until the group
-// titles are built here.
+//   DrawCell (static or activation paint, style 7) -> DrawGroupTitle
+//       bitmap by GroupState (bitmap guard: error 3) -> text cut beside the
+//       box -> FixedColor, text, box
+//   activation paint -> EnterCell -> ReportGroupTitleClick
+//       current cell of style 7? -> CheckClickOnGroupTitle (the pointer now,
+//       strictly inside the 20 pixels right of the cell's left edge)
+//       -> OnGroupTitleClick(Sender, cell, Col, Row, 0)
+#include "grid/PaintWithBitmap.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TMouse.h"
+#include "platform/graphics/Resources.h"
+#include "platform/graphics/TCanvas.h"
 
-void TDrawGridSE::DrawGroupTitle(TCell*, const TRect&, int&, TColor&) {
-  throw EInvalidOperation("TDrawGridSE::DrawGroupTitle is not implemented yet");
+namespace {
+
+// Any state but the three named ones shows the grey minus box.
+const char* BoxBitmapName(int GroupState) {
+  switch (GroupState) {
+    case 1: return "PLUSKASTEN";
+    case 2: return "MINUSKASTEN";
+    case 3: return "PLUSKASTENGRAY";
+    default: return "MINUSKASTENGRAY";
+  }
 }
 
+constexpr int kBoxZoneWidth = 20;
+
+}  // namespace
+
+// The text keeps the cell font's colour even in a disabled cell; only the
+// canvas font is put back to Color afterwards. Y and Color are only read.
+void TDrawGridSE::DrawGroupTitle(TCell* Zelle, const TRect& ARect, int& Y, TColor& Color) {
+  TCanvas* Canvas = GetCanvas();
+  PaintWithBitmap([&](TBitmap& Bitmap) {
+    Canvas->GetFont()->SetColor(Zelle->Font->GetColor());
+    Bitmap.LoadFromResourceName(HInstance, BoxBitmapName(Zelle->GroupState));
+    const int W = Bitmap.GetWidth();
+    const int H = Bitmap.GetHeight();
+    const int BoxTop = ARect.Top + (ARect.Bottom - ARect.Top - H) / 2;
+    Zelle->DisplayText = ModifyText(Zelle->Text, ARect.Right - (ARect.Left + W + 6), Zelle);
+    Canvas->GetBrush()->SetColor(GetFixedColor());
+    Canvas->FillRect(ARect);
+    Canvas->TextRect(ARect, ARect.Left + W + 6, Y, Zelle->DisplayText);
+    Canvas->Draw(ARect.Left + 1, BoxTop, &Bitmap);
+    if (!Zelle->Enabled) Canvas->GetFont()->SetColor(Color);
+  });
+}
+
+// Only the horizontal position counts, and both edges are outside: the
+// zone is the box with a margin, at whatever height the pointer rests.
 bool TDrawGridSE::CheckClickOnGroupTitle(int&) {
-  throw EInvalidOperation("TDrawGridSE::CheckClickOnGroupTitle is not implemented yet");
+  if (!Mouse) return false;
+  const TPoint P = ScreenToClient(Mouse->GetCursorPos());
+  const TRect R = CellRect(GetCol(), GetRow());
+  return R.Left < P.x && P.x < R.Left + kBoxZoneWidth;
+}
+
+// The pointer is read at the activation paint, whatever made the cell
+// current: a keyboard move onto a title under a resting pointer reports a
+// click as well. The cell is looked up afresh, since EnterCell's own event
+// ran just before and may have changed the store.
+void TDrawGridSE::ReportGroupTitleClick(TObject* Sender) {
+  const int ACol = GetCol();
+  const int ARow = GetRow();
+  TCell* Cell = GetCell(ACol, ARow);
+  if (!Cell || Cell->Style != stGroupTitle) return;
+  int State = 0;
+  if (CheckClickOnGroupTitle(State) && OnGroupTitleClick) OnGroupTitleClick(Sender, *Cell, ACol, ARow, State);
 }

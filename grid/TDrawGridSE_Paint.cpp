@@ -1,15 +1,201 @@
-// Cell painting: DrawCell (static paint by style, or the activation paint of
-// the current cell), ModifyText (cutting a text to a width with "...") and
-// the check-box bitmaps.
+// Cell painting: DrawCell (the static paint of a cell by its style, or the
+// one-shot activation paint of the cell that has just become current),
+// ModifyText (a text cut to a width with "...") and the check-box bitmaps.
 //
-// Not written yet: each operation raises EInvalidOperation until the
-// painting is built here.
-#include "grid/TDrawGridSE.h"
+//   Paint                    the inherited loop inside a column-fit memo scope
+//   DrawCell(ACol, ARow, ARect, AState)
+//     FUpdating? -> nothing          no cell? -> nothing
+//     save: a copy of the grid font, the brush colour, the font colour
+//     [out-of-range guard: Activate cleared, font and brush back, error 0]
+//       FAutoSize -> BestColSize(ACol)
+//       !ParentFont -> the cell's font on the canvas, in the grid font's colour
+//       (Activate && Enabled) || FSettingActiveCell
+//         ? PaintActivation   0: text uncut on ColorCellReadOnly  } then
+//                             6: text uncut on FixedColor         } EnterCell
+//                             7: FixedColor, DrawGroupTitle       }
+//                             1-5: ActivateEditor
+//                             other: error 1 (Activate stays set)
+//         : PaintStatic       background by style, then
+//                             5: PaintCheckBox (bitmap guard: error 3)
+//                             7: DrawGroupTitle
+//                             other: the text cut by ModifyText
+//       Activate := false; canvas font := the grid font;
+//       brush colour back when FixedCols >= ACol
+//
+// Host code can run inside the activation paint (the events of EnterCell,
+// an editor opening and taking the focus); each such call is a THostCall of
+// the column-fit memo, and the cell record is looked up again afterwards, as
+// a handler may have resized the store under it.
+#include <stdexcept>
+#include <typeinfo>
 
-void TDrawGridSE::DrawCell(int, int, const TRect&, TGridDrawState) {
-  throw EInvalidOperation("TDrawGridSE::DrawCell is not implemented yet");
+#include "grid/PaintWithBitmap.h"
+#include "grid/TDrawGridSE.h"
+#include "platform/graphics/Resources.h"
+#include "platform/graphics/TCanvas.h"
+
+namespace {
+
+const char* CheckBoxBitmapName(bool Checked, bool Enabled) {
+  if (Enabled) return Checked ? "CHKBOXCHECK" : "CHKBOXUNCHECK";
+  return Checked ? "CHKBOXCHECKGRAY" : "CHKBOXUNCHECKGRAY";
 }
 
-AnsiString TDrawGridSE::ModifyText(AnsiString, int, TCell*) {
-  throw EInvalidOperation("TDrawGridSE::ModifyText is not implemented yet");
+void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
+  Canvas->GetBrush()->SetColor(Color);
+  Canvas->FillRect(ARect);
+}
+
+}  // namespace
+
+void TDrawGridSE::Paint() {
+  // A derived grid may run its own code in any virtual the loop calls, so
+  // only the grid class itself may reuse a measurement within a paint.
+  const TColumnFitMemo::TPaintScope Scope(FFitMemo, typeid(*this) == typeid(TDrawGridSE));
+  TDrawGrid::Paint();
+}
+
+void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  if (FUpdating) return;
+  TCell* Cell = GetCell(ACol, ARow);
+  if (!Cell) return;
+  const TColumnFitMemo::TCellScope CellScope(FFitMemo);
+
+  TCanvas* Canvas = GetCanvas();
+  TFont SavedFont;
+  SavedFont.Assign(GetFont());
+  const TColor SavedBrushColor = Canvas->GetBrush()->GetColor();
+  const TColor SavedFontColor = Canvas->GetFont()->GetColor();
+
+  // The record may have moved when host code resized the store; the cell at
+  // this position is then the one to finish with (or none).
+  const TCell* const StoreBefore = FCells.data();
+  const std::size_t SizeBefore = FCells.size();
+  auto LiveCell = [&]() -> TCell* {
+    if (FCells.data() == StoreBefore && FCells.size() == SizeBefore) return Cell;
+    return GetCell(ACol, ARow);
+  };
+
+  try {
+    if (FAutoSize) BestColSize(ACol);
+    if (!Cell->ParentFont) {
+      Canvas->GetFont()->Assign(Cell->Font);
+      Canvas->GetFont()->SetColor(SavedFont.GetColor());
+    }
+    if ((Cell->Activate && Cell->Enabled) || FSettingActiveCell)
+      PaintActivation(Cell, ARow, ARect, AState, SavedFontColor);
+    else
+      PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+
+    if (TCell* Done = LiveCell()) Done->Activate = false;
+    Canvas->GetFont()->Assign(&SavedFont);
+    // After the static paint the brush is already back; after the activation
+    // paint only the columns up to index FixedCols get it back.
+    if (GetFixedCols() >= ACol) Canvas->GetBrush()->SetColor(SavedBrushColor);
+  } catch (const std::out_of_range&) {
+    if (TCell* Done = LiveCell()) Done->Activate = false;
+    Canvas->GetFont()->Assign(&SavedFont);
+    Canvas->GetBrush()->SetColor(SavedBrushColor);
+    throw E_DrawGridSE(0, "DrawCell: cell index out of range");
+  }
+}
+
+// Half of what the row has beyond the grid font's height, truncated toward
+// zero as C++ divides; the font height is negative for a size in points.
+int TDrawGridSE::TextTop(const TRect& ARect, int Lift) {
+  return ARect.Top + (ARect.Bottom - ARect.Top + GetFont()->GetHeight()) / 2 - Lift;
+}
+
+void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrushColor, TColor SavedFontColor) {
+  TCanvas* Canvas = GetCanvas();
+  const TColor Background = Cell->Style == stReadOnlyText ? FColorCellReadOnly
+                            : Cell->Style == stText        ? GetFixedColor()
+                                                           : FColorCell;
+  FillCell(Canvas, ARect, Background);
+  int Y = TextTop(ARect, 2);
+
+  if (Cell->Style == stCheckBox) {
+    PaintCheckBox(Cell, ARect, Y, SavedFontColor);
+  } else if (Cell->Style == stGroupTitle) {
+    TColor Color = SavedFontColor;
+    DrawGroupTitle(Cell, ARect, Y, Color);
+  } else {
+    Canvas->GetFont()->SetColor(Cell->Enabled ? Cell->Font->GetColor() : clGray);
+    Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
+    Canvas->TextRect(ARect, ARect.Left + 2, Y, Cell->DisplayText);
+    if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
+  }
+  Canvas->GetBrush()->SetColor(SavedBrushColor);
+}
+
+// The text starts 6 pixels right of the bitmap, whose size decides it: the
+// grey bitmaps are a pixel larger, so a disabled cell's text sits a pixel
+// further right. The bitmap is drawn last, over the text's background.
+void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor) {
+  TCanvas* Canvas = GetCanvas();
+  PaintWithBitmap([&](TBitmap& Bitmap) {
+    Canvas->GetFont()->SetColor(Cell->Font->GetColor());
+    Bitmap.LoadFromResourceName(HInstance, CheckBoxBitmapName(Cell->Checked, Cell->Enabled));
+    if (!Cell->Enabled) Canvas->GetFont()->SetColor(clGray);
+    const int W = Bitmap.GetWidth();
+    const int H = Bitmap.GetHeight();
+    Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - (ARect.Left + W + 6), Cell);
+    Canvas->TextRect(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
+    Canvas->Draw(ARect.Left + 1, ARect.Top + (ARect.Bottom - ARect.Top - H) / 2, &Bitmap);
+    if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
+  });
+}
+
+// The text of the activation paint is drawn in the colour the canvas font
+// has after DrawCell's font step; the cell's own colour is not applied.
+void TDrawGridSE::PaintActivation(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState,
+                                  TColor SavedFontColor) {
+  TCanvas* Canvas = GetCanvas();
+  switch (Cell->Style) {
+    case stReadOnlyText:
+      FillCell(Canvas, ARect, FColorCellReadOnly);
+      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
+      break;
+    case stText:
+      FillCell(Canvas, ARect, GetFixedColor());
+      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
+      break;
+    case stGroupTitle: {
+      FillCell(Canvas, ARect, GetFixedColor());
+      int Y = TextTop(ARect, 2);
+      TColor Color = SavedFontColor;
+      DrawGroupTitle(Cell, ARect, Y, Color);
+      break;
+    }
+    case stEdit:
+    case stComboBox:
+    case stEllipseEdit:
+    case stSpinEdit:
+    case stCheckBox: {
+      const TColumnFitMemo::THostCall Call(FFitMemo);
+      ActivateEditor(Cell, ARow, ARect, AState);
+      return;
+    }
+    default:
+      throw E_DrawGridSE(1, "DrawCell: unknown style");
+  }
+  const TColumnFitMemo::THostCall Call(FFitMemo);
+  EnterCell(nullptr);
+}
+
+// The test is against the room left for the text beside "...", even before
+// anything is cut: a text that fits Width but not that room is cut too, so
+// the result never exceeds Width while Width holds "..." at all.
+AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
+  TCanvas* Canvas = GetCanvas();
+  int Room = Width - Canvas->TextWidth("...");
+  if (Room <= 0) Room = 0;
+  bool Cut = false;
+  while (Canvas->TextWidth(Text) > Room) {
+    Text.SetLength(Text.Length() - 1);
+    Cut = true;
+  }
+  if (Cut) Text += "...";
+  if (Cell) Cell->TextCut = Cut;
+  return Text;
 }

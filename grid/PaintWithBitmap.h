@@ -1,0 +1,22 @@
+#pragma once
+// The bitmap guard of the cell painting: a check box or a group-title box is
+// loaded into a bitmap of its own for one paint, and a failure while it
+// exists (a resource that cannot be found, a picture that does not load)
+// reaches the host as the grid's error 3 with the platform's message.
+#include <memory>
+
+#include "grid/TDrawGridSE.h"
+#include "platform/graphics/TBitmap.h"
+
+// Runs Paint(Bitmap) with a new bitmap, released on every way out before
+// anything propagates. A platform exception becomes E_DrawGridSE 3; any
+// other exception passes on unchanged.
+template <class TPaint>
+void PaintWithBitmap(TPaint&& Paint) {
+  try {
+    const auto Bitmap = std::make_unique<TBitmap>();
+    Paint(*Bitmap);
+  } catch (const Exception& E) {
+    throw TDrawGridSE::E_DrawGridSE(3, E.GetMessage());
+  }
+}
