@@ -3,6 +3,7 @@
 // nothing behind, event counters and pixel helpers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,24 @@ protected:
     for (int y = R.Top; y < R.Bottom; ++y)
       for (int x = R.Left; x < R.Right; ++x)
         if (reader.GetPixels(x, y) == ColorToRGB(C)) ++n;
+    return n;
+  }
+
+  // Pixels within Tolerance (per channel) of colour C inside R: glyphs are
+  // antialiased, so text is found by its near-colour pixels.
+  int CountNear(const TRect& R, TColor C, int Tolerance = 48) {
+    Form->ProcessPaint();
+    TCanvas reader(Form->GetSurface());
+    const TColor want = ColorToRGB(C);
+    int n = 0;
+    for (int y = R.Top; y < R.Bottom; ++y)
+      for (int x = R.Left; x < R.Right; ++x) {
+        const TColor got = reader.GetPixels(x, y);
+        if (std::abs(GetRValue(got) - GetRValue(want)) <= Tolerance &&
+            std::abs(GetGValue(got) - GetGValue(want)) <= Tolerance &&
+            std::abs(GetBValue(got) - GetBValue(want)) <= Tolerance)
+          ++n;
+      }
     return n;
   }
 
