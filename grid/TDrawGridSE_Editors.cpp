@@ -29,6 +29,9 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject*) {
   throw EInvalidOperation("TDrawGridSE::EnterCellCheckBoxStyle is not implemented yet");
 }
 
+// An editor also goes when its parent (the grid's parent) is destroyed, and
+// that parent may be the owner that is destroying the grid: the grid is then
+// already marked csDestroying, and the host must not be handed a cell.
 void TDrawGridSE::ExitCell(TObject*) {
   throw EInvalidOperation("TDrawGridSE::ExitCell is not implemented yet");
 }
