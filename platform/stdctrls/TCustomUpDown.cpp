@@ -283,10 +283,10 @@ void TCustomUpDown::PaintButton(TCanvas* ACanvas, TUDBtnType Button) {
   const bool vertical = FOrientation == udVertical;
   const ClassicLook::TArrowDirection dir = vertical ? (Button == btNext ? ClassicLook::adUp : ClassicLook::adDown)
                                                     : (Button == btNext ? ClassicLook::adRight : ClassicLook::adLeft);
-  // As large as the button allows, up to the usual seven pixels.
-  const int room = vertical ? std::min(whole.Width() - 6, 2 * (whole.Height() - 4) - 1)
-                            : std::min(whole.Height() - 6, 2 * (whole.Width() - 4) - 1);
-  const int size = std::clamp(room | 1, 1, 7);
+  // Five pixels across in the usual small buttons, seven in large ones.
+  const int across = vertical ? whole.Width() : whole.Height();
+  const int deep = vertical ? whole.Height() : whole.Width();
+  const int size = std::clamp(std::min(across - 8, 2 * (deep - 6) + 1) | 1, 1, deep >= 16 ? 7 : 5);
   TRect box = whole;
   if (pushed) OffsetRect(box, 1, 1);
   if (!IsEnabledOnForm()) {
