@@ -62,6 +62,7 @@ void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
   SetMessageBeepHook([this](UINT Type) {
     if (FBackend) FBackend->Beep(Type);
   });
+  if (!FBackend) return;  // dropped for good (a program's end)
   for (const TControlRef& ref : FForms)
     if (TForm* f = ref.As<TForm>(); f && f->GetVisible()) f->UpdateWindow();
 }

@@ -141,7 +141,8 @@ public:
 
   TBackend* GetBackend();
   // Replaces the backend (tests of the backends); the old one is dropped
-  // with every form's window.
+  // with every form's window. Null closes the backend for good (SDL shuts
+  // down) at the end of a program.
   void SetBackend(std::unique_ptr<TBackend> Backend);
 
   // --- Bookkeeping (called by the controls) ------------------------------------

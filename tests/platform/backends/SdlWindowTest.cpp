@@ -183,7 +183,11 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   ASSERT_TRUE(fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
 
   const std::string out = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".txt";
-  TChild probe({DGSE_SDL_PROBE}, {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy"}, out);
+  // Under the sanitizers, the desktop libraries that SDL loads (D-Bus, the X
+  // input method) keep allocations until exit, which is no fault of ours:
+  // leak checking is off for the probe; every other check stays on.
+  TChild probe({DGSE_SDL_PROBE},
+               {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, out);
   ASSERT_TRUE(probe.Started());
   ASSERT_TRUE(WaitForLine(out, "ready", 10s)) << ReadAll(out);
   EXPECT_TRUE(WaitForLine(out, "backend sdl", 1s)) << ReadAll(out);
