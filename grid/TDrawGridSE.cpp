@@ -13,6 +13,7 @@
 #include "editors/TDrawGridSEComboBox.h"
 #include "editors/TDrawGridSEEdit.h"
 #include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/TStringList.h"
 
@@ -91,6 +92,7 @@ void TDrawGridSE::ReleaseEditorsQuietly() {
   ReleaseQuietly(FComboBox);
   ReleaseQuietly(FEdit);
   ReleaseQuietly(FEditBtn);
+  ReleaseQuietly(FSpinEdit);
   ReleaseQuietly(FCheckBox);
 }
 
@@ -102,6 +104,7 @@ void TDrawGridSE::Notification(TComponent* AComponent, TOperation Operation) {
   if (AComponent == FComboBox) FComboBox = nullptr;
   if (AComponent == FEdit) FEdit = nullptr;
   if (AComponent == FEditBtn) FEditBtn = nullptr;
+  if (AComponent == FSpinEdit) FSpinEdit = nullptr;
   if (AComponent == FCheckBox) FCheckBox = nullptr;
 }
 
