@@ -3,6 +3,8 @@
 // recorder for the events they fire.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/TApplication.h"
@@ -80,6 +82,11 @@ struct TEventLog {
     std::vector<std::string> names;
     for (const auto& e : Events) names.push_back(e.first);
     return names;
+  }
+  int Count(const std::string& Name) const {
+    int n = 0;
+    for (const auto& e : Events) n += e.first == Name;
+    return n;
   }
   void Clear() {
     Keys.clear();
