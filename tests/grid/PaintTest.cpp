@@ -1,0 +1,444 @@
+// Cell painting: backgrounds by style, texts cut with "...", the text's top
+// edge, the check-box layouts, colours of enabled, disabled and own-font
+// cells, the activation paint, the errors, BeginUpdate, and the paint loop's
+// fresh canvas per cell and second pass.
+#include <stdexcept>
+
+#include "GridPaintFixture.h"
+
+namespace {
+
+using PaintTest = GridPaintFixture;
+
+const TColor kCellColor = RGB(250, 240, 200);
+const TColor kReadOnlyColor = RGB(200, 220, 250);
+const TColor kFixedColor = RGB(220, 200, 240);
+
+void UseDistinctColours(TDrawGridSE* Grid) {
+  Grid->SetColorCell(kCellColor);
+  Grid->SetColorCellReadOnly(kReadOnlyColor);
+  Grid->SetFixedColor(kFixedColor);
+}
+
+TEST_F(PaintTest, FillsEachStyleWithItsBackground) {
+  UseDistinctColours(Grid);
+  const struct {
+    int Style;
+    TColor Expected;
+  } Cases[] = {{stReadOnlyText, kReadOnlyColor}, {stEdit, kCellColor},  {stComboBox, kCellColor},
+               {stEllipseEdit, kCellColor},      {stSpinEdit, kCellColor}, {stCheckBox, kCellColor},
+               {stText, kFixedColor},            {stGroupTitle, kFixedColor}, {8, kCellColor}};
+  int i = 0;
+  for (const auto& c : Cases) SetUpCell(1 + i % 3, 1 + i / 3, static_cast<TCellStyle>(c.Style), ""), ++i;
+  Paint();
+  i = 0;
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Style);
+    const TRect r = FormRect(1 + i % 3, 1 + i / 3);
+    ++i;
+    EXPECT_EQ(Pixel(r.Right - 3, r.Bottom - 3), c.Expected);
+    EXPECT_EQ(Pixel(r.Left + 30, r.Top + 1), c.Expected);
+  }
+}
+
+TEST_F(PaintTest, CutsALongTextWithDotsAndPaintsWhatItKept) {
+  UseDistinctColours(Grid);
+  TCell* Long = SetUpCell(1, 2, stEdit, "The quick brown fox jumps over the lazy dog");
+  TCell* Short = SetUpCell(2, 2, stEdit, "Short");
+  TCell* Style8 = SetUpCell(3, 2, static_cast<TCellStyle>(8), "Painted as text");
+  Paint();
+
+  TCanvas* C = Grid->GetCanvas();
+  C->SetFont(Grid->GetFont());
+  const AnsiString Shown = Long->DisplayText;
+  ASSERT_GT(Shown.Length(), 3);
+  EXPECT_TRUE(Long->TextCut);
+  EXPECT_EQ(Shown.SubString(Shown.Length() - 2, 3), "...");
+  const AnsiString Kept = Shown.SubString(1, Shown.Length() - 3);
+  EXPECT_EQ(Long->Text.SubString(1, Kept.Length()), Kept);
+  EXPECT_LE(C->TextWidth(Shown), 120);
+  // One character more would not have fitted beside the dots.
+  EXPECT_GT(C->TextWidth(Long->Text.SubString(1, Kept.Length() + 1)), 120 - C->TextWidth("..."));
+  EXPECT_EQ(Short->DisplayText, "Short");
+  EXPECT_FALSE(Short->TextCut);
+  EXPECT_EQ(Style8->DisplayText, "Painted as text");
+
+  for (int Col : {1, 2, 3}) {
+    const TRect r = FormRect(Col, 2);
+    auto Want = RenderText(r, kCellColor, Grid->GetFont(), clWindowText, 2, 4, Cell(Col, 2)->DisplayText);
+    EXPECT_EQ(Mismatches(r, Want.get()), 0) << "column " << Col;
+  }
+}
+
+TEST_F(PaintTest, ModifyTextMeasuresAgainstTheRoomBesideTheDots) {
+  TCanvas* C = Grid->GetCanvas();
+  C->SetFont(Grid->GetFont());
+  const AnsiString T = "Column fitting";
+  const int Dots = C->TextWidth("...");
+  const int W = C->TextWidth(T);
+  const AnsiString AllButLast = T.SubString(1, T.Length() - 1) + "...";
+  const struct {
+    AnsiString Text;
+    int Width;
+    AnsiString Expected;  // empty for "cut, whatever it keeps"
+    bool Cut;
+  } Cases[] = {
+      {T, W + Dots, T, false},              // exactly as wide as the room: whole
+      {T, W + Dots - 1, AllButLast, true},  // one pixel less: the last letter goes
+      {T, W + 1, "", true},                 // fits the width, not beside the dots
+      {T, Dots - 1, "...", true},           // no room beside the dots at all
+      {T, -5, "...", true},
+      {"", Dots - 1, "", false},
+      {"", 0, "", false},
+  };
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(std::string(c.Text.c_str()) + " in " + std::to_string(c.Width));
+    TCell Cell;
+    Cell.TextCut = !c.Cut;
+    const AnsiString Got = Grid->ModifyText(c.Text, c.Width, &Cell);
+    EXPECT_EQ(Cell.TextCut, c.Cut);
+    if (c.Cut && c.Expected.IsEmpty()) {
+      EXPECT_EQ(Got.SubString(Got.Length() - 2, 3), "...");
+      EXPECT_LE(C->TextWidth(Got), c.Width);
+    } else {
+      EXPECT_EQ(Got, c.Expected);
+    }
+  }
+
+  // The canvas's current font decides: a larger one cuts the same text.
+  C->GetFont()->SetSize(14);
+  TCell Cell;
+  EXPECT_NE(Grid->ModifyText(T, W + Dots, &Cell), T);
+  EXPECT_TRUE(Cell.TextCut);
+}
+
+// With 24-pixel rows and the grid font's height -11, the static text's top
+// edge is 4 below the cell's, the read-only activation text's 6; a row of
+// 8 pixels gives (8 - 11) / 2 = -1 (truncated toward zero), so 3 above.
+TEST_F(PaintTest, PlacesTheTextTopEdgeByPaintAndStyle) {
+  Grid->SetColorCellReadOnly(clWhite);
+  Grid->SetFixedColor(clWhite);
+  Grid->SetRowHeights(6, 8);
+  const struct {
+    int Col, Row;
+    TCellStyle Style;
+    bool Activate;
+    int Top;
+  } Cases[] = {
+      {2, 2, stEdit, false, 4},          {3, 2, stReadOnlyText, false, 4}, {2, 3, stReadOnlyText, true, 6},
+      {3, 3, stText, true, 4},           {2, 4, stText, false, 4},         {2, 6, stEdit, false, -3},
+      {3, 6, stReadOnlyText, true, -1},
+  };
+  for (const auto& c : Cases) SetUpCell(c.Col, c.Row, c.Style, "Height")->Activate = c.Activate;
+  Grid->OnEnterCell = TCellEvent([](TObject*, TCell&, int, int) {});
+  Paint();
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(std::to_string(c.Col) + "," + std::to_string(c.Row));
+    const TRect r = FormRect(c.Col, c.Row);
+    auto Want = RenderText(r, clWhite, Grid->GetFont(), clWindowText, 2, c.Top, "Height");
+    EXPECT_EQ(Mismatches(r, Want.get()), 0);
+    EXPECT_FALSE(Cell(c.Col, c.Row)->Activate);
+  }
+}
+
+TEST_F(PaintTest, LaysOutBothCheckBoxSizes) {
+  Grid->SetColorCell(clWhite);
+  const struct {
+    bool Checked, Enabled;
+    const char* Bitmap;
+    int BitmapTop;  // 12-pixel bitmaps at (24 - 12) / 2, 13-pixel ones at (24 - 13) / 2
+    int TextLeft;   // bitmap width + 6
+    TColor Color;
+  } Cases[] = {
+      {true, true, "CHKBOXCHECK", 6, 18, clWindowText},
+      {false, true, "CHKBOXUNCHECK", 6, 18, clWindowText},
+      {true, false, "CHKBOXCHECKGRAY", 5, 19, clGray},
+      {false, false, "CHKBOXUNCHECKGRAY", 5, 19, clGray},
+  };
+  int Row = 2;
+  for (const auto& c : Cases) {
+    TCell* Box = SetUpCell(2, Row++, stCheckBox, "A caption much too long for the cell");
+    Box->Checked = c.Checked;
+    Box->Enabled = c.Enabled;
+  }
+  Paint();
+  TCanvas* C = Grid->GetCanvas();
+  C->SetFont(Grid->GetFont());
+  Row = 2;
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Bitmap);
+    TCell* Box = Cell(2, Row);
+    const TRect r = FormRect(2, Row++);
+    EXPECT_TRUE(ShowsBitmap(c.Bitmap, r.Left + 1, r.Top + c.BitmapTop));
+    EXPECT_TRUE(Box->TextCut);
+    EXPECT_LE(C->TextWidth(Box->DisplayText), r.Width() - c.TextLeft);
+    auto Want = RenderText(r, clWhite, Grid->GetFont(), c.Color, c.TextLeft, 4, Box->DisplayText);
+    const TRect Beside(r.Left + c.TextLeft - 1, r.Top, r.Right, r.Bottom);
+    int Off = 0;
+    for (int y = 0; y < r.Height(); ++y)
+      for (int x = Beside.Left - r.Left; x < r.Width(); ++x)
+        Off += Screen()->GetPixels(r.Left + x, r.Top + y) != Want->GetCanvas()->GetPixels(x, y);
+    EXPECT_EQ(Off, 0);
+  }
+}
+
+TEST_F(PaintTest, ColoursTheTextByStateAndFont) {
+  UseDistinctColours(Grid);
+  TFont Own;
+  Own.SetName("DejaVu Serif");
+  Own.SetSize(12);
+  Own.SetStyle(TFontStyles() << fsBold);
+  Own.SetColor(clBlue);
+
+  TCell* Disabled = SetUpCell(1, 2, stEdit, "Disabled");
+  Disabled->Enabled = false;
+  TCell* Red = SetUpCell(2, 2, stEdit, "Red text");
+  Red->Font->SetColor(clRed);
+  TCell* OwnFont = SetUpCell(3, 2, stEdit, "Own font");
+  OwnFont->ParentFont = false;
+  OwnFont->Font->Assign(&Own);
+  // The activation paint of styles 0 and 6 takes the face, not the colour.
+  TCell* OwnActive0 = SetUpCell(1, 4, stReadOnlyText, "Entered");
+  OwnActive0->ParentFont = false;
+  OwnActive0->Font->Assign(&Own);
+  OwnActive0->Activate = true;
+  TCell* OwnActive6 = SetUpCell(2, 4, stText, "Entered");
+  OwnActive6->ParentFont = false;
+  OwnActive6->Font->Assign(&Own);
+  OwnActive6->Activate = true;
+  Grid->OnEnterCell = TCellEvent([](TObject*, TCell&, int, int) {});
+  Paint();
+
+  const struct {
+    int Col, Row;
+    TColor Background;
+    TFont* Face;
+    TColor Color;
+    int Top;
+  } Cases[] = {
+      {1, 2, kCellColor, Grid->GetFont(), clGray, 4},       {2, 2, kCellColor, Grid->GetFont(), clRed, 4},
+      {3, 2, kCellColor, &Own, clBlue, 4},                  {1, 4, kReadOnlyColor, &Own, clWindowText, 6},
+      {2, 4, kFixedColor, &Own, clWindowText, 4},
+  };
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(std::to_string(c.Col) + "," + std::to_string(c.Row));
+    const TRect r = FormRect(c.Col, c.Row);
+    auto Want = RenderText(r, c.Background, c.Face, c.Color, 2, c.Top, Cell(c.Col, c.Row)->Text);
+    EXPECT_EQ(Mismatches(r, Want.get()), 0);
+  }
+}
+
+TEST_F(PaintTest, ActivationPaintsOnceAndReportsTheCurrentCell) {
+  struct TEntered {
+    TObject* Sender;
+    TCell* Cell;
+    int Col, Row;
+  };
+  std::vector<TEntered> Entered;
+  Grid->OnEnterCell = TCellEvent([&](TObject* S, TCell& Z, int C, int R) { Entered.push_back({S, &Z, C, R}); });
+  Grid->SetColorCellReadOnly(clWhite);
+  const char* Long = "A read-only text far too long to fit into one cell of the grid";
+  TCell* ReadOnly = SetUpCell(2, 3, stReadOnlyText, Long);
+  ReadOnly->DisplayText = "kept";
+  ReadOnly->Activate = true;
+  MakeCurrent(2, 3);
+  Paint();
+
+  ASSERT_EQ(Entered.size(), 1u);
+  EXPECT_EQ(Entered[0].Sender, nullptr);
+  EXPECT_EQ(Entered[0].Cell, ReadOnly);
+  EXPECT_EQ(Entered[0].Col, 2);
+  EXPECT_EQ(Entered[0].Row, 3);
+  EXPECT_FALSE(ReadOnly->Activate);
+  EXPECT_EQ(ReadOnly->DisplayText, "kept");  // the activation paint leaves it
+  // Uncut, two pixels lower than the static text. The current cell is
+  // selected in a grid without the focus, so the loop hands over the
+  // highlight's text colour, which the activation paint keeps.
+  const TRect r = FormRect(2, 3);
+  auto Want = RenderText(r, clWhite, Grid->GetFont(), clHighlightText, 2, 6, Long);
+  EXPECT_EQ(Mismatches(r, Want.get()), 0);
+
+  // The next paint is the static one again and reports nothing.
+  Paint();
+  EXPECT_EQ(Entered.size(), 1u);
+  EXPECT_TRUE(ReadOnly->TextCut);
+}
+
+TEST_F(PaintTest, ADisabledCellGetsTheStaticPaintDespiteItsActivation) {
+  int Entered = 0;
+  Grid->OnEnterCell = TCellEvent([&](TObject*, TCell&, int, int) { ++Entered; });
+  TCell* Off = SetUpCell(2, 3, stReadOnlyText, "A disabled read-only cell with a long text");
+  Off->Enabled = false;
+  Off->Activate = true;
+  MakeCurrent(2, 3);
+  Paint();
+  EXPECT_EQ(Entered, 0);
+  EXPECT_FALSE(Off->Activate);
+  EXPECT_TRUE(Off->TextCut);  // the static paint ran
+  EXPECT_NE(Off->DisplayText, Off->Text);
+}
+
+TEST_F(PaintTest, AnUnknownStyleInTheActivationPaintIsError1) {
+  TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(9), "odd");
+  Odd->Activate = true;
+  Paint();
+  ASSERT_EQ(ReportedNumbers, std::vector<int>{1});
+  EXPECT_EQ(Reported[0], "Exceptionclass: E_DrawGridSE\nError No. : 1\nDrawCell: unknown style");
+  EXPECT_TRUE(Odd->Activate);  // stays set: the error left the paint unfinished
+}
+
+TEST_F(PaintTest, AMissingCheckBoxBitmapIsError3WithThePlatformsMessage) {
+  TCell* Box = SetUpCell(2, 3, stCheckBox, "caption");
+  Box->Checked = true;
+  {
+    TMissingResource Gone("CHKBOXCHECK");
+    Paint();
+  }
+  ASSERT_EQ(ReportedNumbers, std::vector<int>{3});
+  EXPECT_EQ(Reported[0], "Exceptionclass: E_DrawGridSE\nError No. : 3\nResource CHKBOXCHECK not found");
+  // The unchecked box still loads.
+  Box->Checked = false;
+  Reported.clear();
+  Paint();
+  EXPECT_TRUE(Reported.empty());
+  EXPECT_TRUE(ShowsBitmap("CHKBOXUNCHECK", FormRect(2, 3).Left + 1, FormRect(2, 3).Top + 6));
+}
+
+// A derived grid whose store lookup fails in a row of its choice, the way a
+// failing override or a broken index would while the column is fitted.
+class TFailingLookupGrid : public TDrawGridSE {
+public:
+  using TDrawGridSE::TDrawGridSE;
+  TCell* GetCell(const int ACol, const int ARow) override {
+    if (ARow == FailRow) {
+      if (Kind == 0) throw std::out_of_range("row");
+      throw std::runtime_error("lookup failed");
+    }
+    return TDrawGridSE::GetCell(ACol, ARow);
+  }
+  int FailRow = -1;
+  int Kind = 0;
+};
+
+TEST_F(PaintTest, AnIndexErrorWhilePaintingIsError0AndPutsTheCanvasBack) {
+  auto* G = new TFailingLookupGrid(Form);
+  G->SetParent(Form);
+  G->SetBounds(10, 420, 400, 150);
+  G->SetColCount(3);
+  G->SetRowCount(4);
+  G->SetAutoSize(true);
+  TCanvas* C = G->GetCanvas();
+  const TRect r = G->CellRect(1, 1);
+
+  for (int Kind : {0, 1}) {
+    SCOPED_TRACE(Kind);
+    TCell* Target = G->GetCell(1, 1);
+    Target->Activate = true;
+    Target->ParentFont = false;
+    Target->Font->SetSize(20);
+    C->SetFont(G->GetFont());
+    C->GetFont()->SetColor(clRed);
+    C->GetBrush()->SetColor(clAqua);
+    G->FailRow = 3;  // reached by the column fitting only
+    G->Kind = Kind;
+    if (Kind == 0) {
+      try {
+        G->DrawCell(1, 1, r, TGridDrawState());
+        ADD_FAILURE() << "no error";
+      } catch (const TDrawGridSE::E_DrawGridSE& E) {
+        EXPECT_EQ(E.GetErrorNo(), 0);
+        EXPECT_EQ(E.GetMessage(), "Exceptionclass: E_DrawGridSE\nError No. : 0\nDrawCell: cell index out of range");
+      }
+      EXPECT_FALSE(Target->Activate);
+      EXPECT_TRUE(C->GetFont()->SameAttributes(*G->GetFont()));
+      EXPECT_EQ(C->GetFont()->GetColor(), G->GetFont()->GetColor());
+      EXPECT_EQ(C->GetBrush()->GetColor(), clAqua);
+    } else {
+      // Any other error passes unchanged and leaves the flag for a later paint.
+      EXPECT_THROW(G->DrawCell(1, 1, r, TGridDrawState()), std::runtime_error);
+      EXPECT_TRUE(Target->Activate);
+    }
+    G->FailRow = -1;
+  }
+}
+
+TEST_F(PaintTest, BeginUpdateSuppressesCellPaintingUntilEndUpdate) {
+  UseDistinctColours(Grid);
+  TCell* Held = SetUpCell(2, 3, stEdit, "Held back");
+  Held->Activate = true;
+  Held->Enabled = false;  // static paint once it is allowed
+  Grid->BeginUpdate();
+  Grid->BeginUpdate();
+  Paint();
+  const TRect r = FormRect(2, 3);
+  EXPECT_EQ(Pixel(r.Right - 3, r.Bottom - 3), ColorToRGB(Grid->GetColor()));
+  EXPECT_TRUE(Held->DisplayText.IsEmpty());
+  EXPECT_TRUE(Held->Activate);
+  Grid->EndUpdate();
+  Paint();
+  EXPECT_EQ(Pixel(r.Right - 3, r.Bottom - 3), kCellColor);
+  EXPECT_EQ(Held->DisplayText, "Held back");
+  EXPECT_FALSE(Held->Activate);
+}
+
+// The paint loop gives each cell the canvas as it was before the cell: a
+// cell that fails after putting its own large red bold font on the canvas
+// leaves the next cell looking exactly as it does without the failure, and
+// the failure is reported while painting goes on.
+TEST_F(PaintTest, AFailingCellDoesNotChangeHowTheNextCellLooks) {
+  TCell* Failing = SetUpCell(1, 2, stCheckBox, "fails");
+  Failing->Checked = true;
+  Failing->ParentFont = false;
+  Failing->Font->SetSize(16);
+  Failing->Font->SetStyle(TFontStyles() << fsBold);
+  Failing->Font->SetColor(clRed);
+  TCell* Next = SetUpCell(2, 2, stEdit, "Next cell");
+  SetUpCell(1, 3, stEdit, "Below");
+
+  auto Snapshot = [&](const TRect& R) {
+    std::vector<TColor> Px;
+    for (int y = R.Top; y < R.Bottom; ++y)
+      for (int x = R.Left; x < R.Right; ++x) Px.push_back(Pixel(x, y));
+    return Px;
+  };
+  Paint();
+  const auto NextAlone = Snapshot(FormRect(2, 2));
+  const auto BelowAlone = Snapshot(FormRect(1, 3));
+  ASSERT_TRUE(Reported.empty());
+
+  Next->DisplayText = AnsiString();
+  {
+    TMissingResource Gone("CHKBOXCHECK");
+    Paint();
+  }
+  EXPECT_EQ(ReportedNumbers, std::vector<int>{3});
+  EXPECT_EQ(Next->DisplayText, "Next cell");
+  EXPECT_TRUE(Snapshot(FormRect(2, 2)) == NextAlone);
+  EXPECT_TRUE(Snapshot(FormRect(1, 3)) == BelowAlone);
+}
+
+// A cell that widens its column is painted in a pass whose cell rectangles
+// were laid out before; the loop paints again with the new layout, so no
+// cell keeps the text it was cut to in the stale one.
+TEST_F(PaintTest, AColumnWidenedDuringAPaintIsPaintedAgain) {
+  UseDistinctColours(Grid);
+  const char* Long = "A text that needs far more than 120 pixels";
+  TCell* Wide = SetUpCell(1, 3, stEdit, Long);
+  SetUpCell(2, 3, stReadOnlyText, "");
+  Grid->SetAutoSize(true);
+  Grid->Paint();  // one call of the loop, outside the form's own repaints
+  const int W = Grid->GetColWidths(1);
+  EXPECT_GT(W, 120);
+  EXPECT_FALSE(Wide->TextCut);
+  EXPECT_EQ(Wide->DisplayText, Long);
+  // Where column 2 started before, column 1's background now shows, and
+  // column 2 begins right after the new border.
+  Paint();
+  const TRect r1 = FormRect(1, 3);
+  const TRect r2 = FormRect(2, 3);
+  EXPECT_EQ(r1.Width(), W);
+  EXPECT_EQ(Pixel(r1.Right - 2, r1.Bottom - 2), kCellColor);
+  EXPECT_EQ(Pixel(r2.Left + 1, r2.Bottom - 2), kReadOnlyColor);
+}
+
+}  // namespace
