@@ -8,6 +8,8 @@
 #include "editors/TDrawGridSEComboBox.h"
 #include "editors/TDrawGridSEEdit.h"
 #include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
+#include "platform/core/SysUtils.h"
 #include "platform/core/TStrings.h"
 #include "platform/graphics/TCanvas.h"
 #include "tests/editors/EditorTestForm.h"
@@ -18,12 +20,19 @@ class EditorsPicture : public EditorTestForm {
 protected:
   void SetUp() override {
     EditorTestForm::SetUp();
+    Saved = FormatSettings();
+    FormatSettings().DecimalSeparator = '.';
+    FormatSettings().ThousandSeparator = ',';
     Form->SetBounds(0, 0, 340, 7 * Row + 12);
     Form->OnPaint = TNotifyEvent([this](TObject*) {
       TCanvas* c = Form->GetCanvas();
       c->GetBrush()->SetStyle(bsClear);
       for (std::size_t i = 0; i < Labels.size(); ++i) c->TextOut(10, Top(static_cast<int>(i)) + 4, Labels[i]);
     });
+  }
+  void TearDown() override {
+    FormatSettings() = Saved;
+    EditorTestForm::TearDown();
   }
   static constexpr int Row = 34;
   static int Top(int Index) { return 10 + Index * Row; }
@@ -35,6 +44,7 @@ protected:
   TColor Pixel(int X, int Y) { return Form->GetPixel(X, Y); }
 
   std::vector<AnsiString> Labels;
+  TFormatSettings Saved;
 };
 
 TEST_F(EditorsPicture, EachControlStandsAloneOnAForm) {
@@ -53,6 +63,14 @@ TEST_F(EditorsPicture, EachControlStandsAloneOnAForm) {
   button->SetCaption("Button");
   auto* editBtn = Add<TEditBtn>("TEditBtn");
   editBtn->SetText("C:\\data\\file.txt");
+  auto* whole = Add<TRaSpinEdit>("TRaSpinEdit, integer");
+  whole->SetMax(500);
+  whole->SetPosition(42);
+  auto* decimal = Add<TRaSpinEdit>("TRaSpinEdit, decimal");
+  decimal->SetCommaShow(true);
+  decimal->CommaMax = 1e7;
+  decimal->CommaPosition = 1234567.5;
+  decimal->SetText(FloatToStrF(decimal->CommaPosition, ffNumber, 15, 2));
   editBtn->SetFocus();
   Form->PaintNow();
 
@@ -71,6 +89,15 @@ TEST_F(EditorsPicture, EachControlStandsAloneOnAForm) {
     for (int y = btn.Top + 2; y < btn.Bottom - 2; ++y)
       if (Pixel(x, y) == ColorToRGB(clBtnText)) ++dark;
   EXPECT_GE(dark, 3);
+
+  // The spin edits' arrows sit inside their frames, right of the number.
+  for (TRaSpinEdit* spin : {whole, decimal}) {
+    const TRect arrows = spin->GetUpDown()->GetBoundsRect();
+    EXPECT_EQ(arrows.Right, spin->GetBoundsRect().Right - 2);
+    EXPECT_EQ(arrows.Left, spin->GetEdit()->GetBoundsRect().Right);
+    EXPECT_EQ(Pixel(spin->GetLeft() + 30, spin->GetTop()), ColorToRGB(clBtnShadow));
+  }
+  EXPECT_EQ(decimal->GetText(), "1,234,567.50");
 
   TestInput::SavePng(Form, (std::string(DGSE_BINARY_DIR) + "/editors.png").c_str());
 }
