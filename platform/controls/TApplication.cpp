@@ -35,6 +35,9 @@ bool IsInside(const TControl* Inner, const TControl* Outer) {
 // handler that posts itself a message every time must not hang the caller.
 constexpr int kMaxProcessRounds = 1000;
 
+// Virtual time a headless loop runs on timers alone before it ends.
+constexpr std::uint64_t kHeadlessQuietLimit = 60000;
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -148,6 +151,7 @@ bool TApplication::DispatchPosted(const MSG& Message) {
 bool TApplication::DispatchOnePosted() {
   MSG m;
   if (!PeekPostedMessage(m, true)) return false;
+  if (FBackend) FLastActivity = FBackend->GetTickCount();
   DispatchPosted(m);
   TControlCanvas::ReleaseOnDemandBindings();
   return true;
@@ -202,7 +206,7 @@ void TApplication::HandleMessage() {
     // none left there is nothing more the program can do.
     if (backend->PumpEvents(*this, 0)) return;
     std::uint64_t due = 0;
-    if (!FTimers->NextDue(due)) {
+    if (!FTimers->NextDue(due) || due > FLastActivity + kHeadlessQuietLimit) {
       Terminate();
       return;
     }
@@ -214,7 +218,7 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
-  GetBackend();
+  FLastActivity = GetTickCount();
   if (TForm* main = GetMainForm()) main->Show();
   while (!FTerminated) HandleMessage();
 }

@@ -66,7 +66,9 @@ public:
   TForm* GetMainForm() const { return FMainForm.As<TForm>(); }
   void SetMainForm(TForm* Form) { FMainForm = Form; }
   // Shows the main form and handles messages until Terminate (or the main
-  // form closes).
+  // form closes). Headless, where nothing comes from outside, the loop also
+  // ends when no timer is left, or after a virtual minute with timers only
+  // (a blinking caret) and no message.
   void Run();
   // Handles everything that is pending (posted messages, due timers, paints,
   // backend input) without waiting.
@@ -205,6 +207,7 @@ private:
   TControlRef FMouseControl;
   AnsiString FTitle;
   bool FTerminated = false;
+  std::uint64_t FLastActivity = 0;  // clock of the last posted message handled
   bool FShowHint = true;
   int FHintPause = 500;
   int FHintHidePause = 2500;

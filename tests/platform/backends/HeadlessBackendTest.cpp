@@ -188,3 +188,20 @@ TEST(KeyboardLayoutTest, CharactersAndTheirKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRunTest, RunEndsWhenOnlyTimersAreLeft) {
+  // Headless, nothing comes from outside: a loop that has only a blinking
+  // timer left must not spin forever.
+  int blinks = 0;
+  const int blink = Application->SetTimer(500, [&] { ++blinks; });
+  const std::uint64_t start = Application->GetTickCount();
+  Application->Run();
+  Application->KillTimer(blink);
+  EXPECT_TRUE(Application->GetTerminated());
+  EXPECT_GE(Application->GetTickCount() - start, 60000u);
+  EXPECT_GE(blinks, 100);
+}
+
+}  // namespace

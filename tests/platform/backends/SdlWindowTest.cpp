@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,8 +36,8 @@ bool OnPath(const std::string& Program) {
   return false;
 }
 
-int FreeDisplayNumber() {
-  for (int n = 91; n < 250; ++n) {
+int FreeDisplayNumber(int From) {
+  for (int n = From; n < 250; ++n) {
     const std::string s = std::to_string(n);
     if (!fs::exists("/tmp/.X11-unix/X" + s) && !fs::exists("/tmp/.X" + s + "-lock")) return n;
   }
@@ -170,17 +171,27 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   if (!OnPath("Xvfb") || !OnPath("xdotool"))
     GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
   ASSERT_TRUE(OnPath("xwd")) << "xwd (x11-apps) is needed for the screenshot";
-  const int display = FreeDisplayNumber();
-  ASSERT_GT(display, 0);
+  // A display number that another run takes at the same moment makes this
+  // Xvfb exit at once: then the next free number is tried.
+  std::unique_ptr<TChild> xvfb;
+  int display = -1;
+  for (int attempt = 0, from = 91; attempt < 5 && display < 0; ++attempt) {
+    const int n = FreeDisplayNumber(from);
+    ASSERT_GT(n, 0) << "no free X display number";
+    from = n + 1;
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    xvfb = std::make_unique<TChild>(
+        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", "640x480x24", "-nolisten", "tcp"},
+        std::vector<std::string>{}, "");
+    ASSERT_TRUE(xvfb->Started());
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!xvfb->Finished() && !fs::exists(socket) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(20ms);
+    if (!xvfb->Finished() && fs::exists(socket)) display = n;
+  }
+  ASSERT_GT(display, 0) << "Xvfb did not start";
   const std::string name = ":" + std::to_string(display);
   const std::string displayEnv = "DISPLAY=" + name;
-
-  TChild xvfb({"Xvfb", name, "-screen", "0", "640x480x24", "-nolisten", "tcp"}, {}, "");
-  ASSERT_TRUE(xvfb.Started());
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (!fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(20ms);
-  ASSERT_TRUE(fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
 
   const std::string out = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".txt";
   // Under the sanitizers, the desktop libraries that SDL loads (D-Bus, the X
