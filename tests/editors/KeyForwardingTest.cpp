@@ -5,6 +5,7 @@
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEComboBox.h"
 #include "editors/TDrawGridSEEdit.h"
+#include "platform/core/PropertyRegistry.h"
 #include "platform/core/TStrings.h"
 #include "tests/editors/EditorTestForm.h"
 
@@ -268,6 +269,29 @@ TEST_F(EditArrows, TypingStillReachesTheEdit) {
   TestInput::TypeText(Form, "x1");
   EXPECT_EQ(Edit->GetText(), "x1");
   EXPECT_TRUE(Log.Keys.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The added events are published on top of what the base controls publish.
+TEST(KeyForwardingProperties, EventsArePublishedAboveTheBaseControls) {
+  struct Case {
+    const char* Class;
+    const char* Base;
+    bool HasArrows;
+  };
+  for (const Case& c : {Case{"TDrawGridSEEdit", "TEdit", true}, Case{"TDrawGridSEComboBox", "TComboBox", false},
+                        Case{"TDrawGridSECheckBox", "TCheckBox", false}, Case{"TDrawGridSEButton", "TButton", false}}) {
+    for (const char* name : {"OnTabDown", "OnDestroy"}) {
+      const auto p = FindPublishedProperty(c.Class, name);
+      ASSERT_TRUE(p.has_value()) << c.Class << "." << name;
+      EXPECT_FALSE(p->HasDefault()) << c.Class << "." << name;
+    }
+    EXPECT_EQ(FindPublishedProperty(c.Class, "OnArrrowUpDown").has_value(), c.HasArrows) << c.Class;
+    EXPECT_EQ(PublishedBaseClass(c.Class), c.Base);
+  }
 }
 
 }  // namespace
