@@ -113,6 +113,26 @@ void Arrow(TCanvas* Canvas, const TRect& Box, TArrowDirection Direction, TColor 
   }
 }
 
+void ArrowButton(TCanvas* Canvas, const TRect& R, TArrowDirection Direction, bool Pushed, bool Enabled,
+                 int Size) {
+  if (R.IsEmpty()) return;
+  TToolsKeeper keep(Canvas);
+  TRect face = R;
+  if (Pushed) Frame(Canvas, face, clBtnShadow);
+  else RaisedEdge(Canvas, face);
+  Fill(Canvas, face, clBtnFace);
+  TRect box = R;
+  if (Pushed) OffsetRect(box, 1, 1);
+  if (Enabled) {
+    Arrow(Canvas, box, Direction, clBtnText, Size);
+    return;
+  }
+  TRect light = box;
+  OffsetRect(light, 1, 1);
+  Arrow(Canvas, light, Direction, clBtnHighlight, Size);
+  Arrow(Canvas, box, Direction, clBtnShadow, Size);
+}
+
 void CheckMark(TCanvas* Canvas, int X, int Y, TColor Color) {
   // The classic three-pixel-thick tick, row by row.
   static constexpr const char* kRows[7] = {"......#", ".....##", "#...###", "##.###.",

@@ -28,6 +28,10 @@ void FocusRect(TCanvas* Canvas, const TRect& R);
 void Text(TCanvas* Canvas, int X, int Y, const AnsiString& S, TColor Color, bool Enabled);
 // A filled triangle centred in Box, Size pixels across its base (odd).
 void Arrow(TCanvas* Canvas, const TRect& Box, TArrowDirection Direction, TColor Color, int Size = 7);
+// A button face with an arrow: raised, or pushed (a shadow frame, the arrow
+// one pixel down-right); a disabled arrow is embossed grey.
+void ArrowButton(TCanvas* Canvas, const TRect& R, TArrowDirection Direction, bool Pushed, bool Enabled,
+                 int Size = 7);
 // The 7 x 7 check mark with its top-left at (X, Y).
 void CheckMark(TCanvas* Canvas, int X, int Y, TColor Color);
 // A caption as shown: "&&" becomes "&", a single "&" (the accelerator mark) goes.

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/controls/TControlRef.h"
+#include "platform/controls/TForm.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/TCustomComboBox.h"
@@ -92,6 +93,17 @@ TComboListBox::TScrollParts TComboListBox::GetScrollParts() const {
 }
 
 int TComboListBox::MaxTop() const { return std::max(0, GetCount() - GetRowCount()); }
+
+void TComboListBox::PlaceUnder(TControl* Box, int Rows) {
+  TForm* form = Box->GetParentForm();
+  if (!form) return;
+  const int height = Rows * GetItemHeight() + 2 * GetFrameWidth();
+  const TPoint at = Box->GetFormOffset();
+  int top = at.y + Box->GetHeight();
+  if (top + height > form->GetClientHeight() && at.y - height >= 0) top = at.y - height;
+  SetParent(form);
+  SetBounds(at.x, top, Box->GetWidth(), height);
+}
 
 // --- Hot item and scrolling ----------------------------------------------------------
 
@@ -235,14 +247,12 @@ void TComboListBox::PaintScrollBar(TCanvas* ACanvas) {
   for (int y = parts.Track.Top; y < parts.Track.Bottom; ++y)
     for (int x = parts.Track.Left + ((parts.Track.Left + y) & 1); x < parts.Track.Right; x += 2)
       ACanvas->SetPixels(x, y, light);
-  for (const TRect* part : {&parts.Up, &parts.Down, &parts.Thumb}) {
-    TRect r = *part;
-    ClassicLook::RaisedEdge(ACanvas, r);
-    ACanvas->GetBrush()->SetColor(clBtnFace);
-    ACanvas->FillRect(r);
-  }
-  ClassicLook::Arrow(ACanvas, parts.Up, ClassicLook::adUp, clBtnText);
-  ClassicLook::Arrow(ACanvas, parts.Down, ClassicLook::adDown, clBtnText);
+  TRect thumb = parts.Thumb;
+  ClassicLook::RaisedEdge(ACanvas, thumb);
+  ACanvas->GetBrush()->SetColor(clBtnFace);
+  ACanvas->FillRect(thumb);
+  ClassicLook::ArrowButton(ACanvas, parts.Up, ClassicLook::adUp, false, true);
+  ClassicLook::ArrowButton(ACanvas, parts.Down, ClassicLook::adDown, false, true);
 }
 
 void TComboListBox::PaintWindow(TCanvas* ACanvas) {

@@ -46,6 +46,10 @@ public:
   // The frame's width on each side.
   int GetFrameWidth() const { return FPopup ? 1 : 2; }
 
+  // Lays the popup out for Rows rows under Box (above it when the form has
+  // no room below but has above), as wide as Box, on Box's form.
+  void PlaceUnder(TControl* Box, int Rows);
+
   // The press that opened the popup is still held: releasing it over an
   // item chooses that item.
   void TrackOpeningPress() { FTracking = true; }

@@ -308,13 +308,7 @@ void TCustomComboBox::OpenList() {
     FList = list;
   }
   const int rows = std::clamp(FItems->GetCount(), 1, std::max(1, FDropDownCount));
-  const int height = rows * GetItemHeight() + 2 * list->GetFrameWidth();
-  const TPoint at = GetFormOffset();
-  int top = at.y + GetHeight();
-  // Above the box when it does not fit below but does above.
-  if (top + height > form->GetClientHeight() && at.y - height >= 0) top = at.y - height;
-  list->SetParent(form);
-  list->SetBounds(at.x, top, GetWidth(), height);
+  list->PlaceUnder(this, rows);
   list->BringToFront();
   list->SetVisible(true);
   FDroppedDown = true;
@@ -533,24 +527,7 @@ void TCustomComboBox::CMFontChanged(TMessage& Message) {
 }
 
 void TCustomComboBox::PaintButton(TCanvas* ACanvas) {
-  TRect r = GetButtonRect();
-  if (r.IsEmpty()) return;
-  const TRect whole = r;
-  const int shift = FButtonDown ? 1 : 0;
-  if (FButtonDown) ClassicLook::Frame(ACanvas, r, clBtnShadow);
-  else ClassicLook::RaisedEdge(ACanvas, r);
-  ACanvas->GetBrush()->SetColor(clBtnFace);
-  ACanvas->FillRect(r);
-  TRect arrow = whole;
-  OffsetRect(arrow, shift, shift);
-  if (!IsEnabledOnForm()) {
-    TRect light = arrow;
-    OffsetRect(light, 1, 1);
-    ClassicLook::Arrow(ACanvas, light, ClassicLook::adDown, clBtnHighlight);
-    ClassicLook::Arrow(ACanvas, arrow, ClassicLook::adDown, clBtnShadow);
-    return;
-  }
-  ClassicLook::Arrow(ACanvas, arrow, ClassicLook::adDown, clBtnText);
+  ClassicLook::ArrowButton(ACanvas, GetButtonRect(), ClassicLook::adDown, FButtonDown, IsEnabledOnForm());
 }
 
 void TCustomComboBox::PaintText(TCanvas* ACanvas) {

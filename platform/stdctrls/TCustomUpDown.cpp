@@ -271,32 +271,15 @@ void TCustomUpDown::WMGetDlgCode(TMessage& Message) { Message.Result = FArrowKey
 // --- Painting ----------------------------------------------------------------------------------------
 
 void TCustomUpDown::PaintButton(TCanvas* ACanvas, TUDBtnType Button) {
-  TRect r = GetButtonRect(Button);
-  if (r.IsEmpty()) return;
-  const TRect whole = r;
-  const bool pushed = GetPushed(Button);
-  if (pushed) ClassicLook::Frame(ACanvas, r, clBtnShadow);
-  else ClassicLook::RaisedEdge(ACanvas, r);
-  ACanvas->GetBrush()->SetStyle(bsSolid);
-  ACanvas->GetBrush()->SetColor(clBtnFace);
-  ACanvas->FillRect(r);
+  const TRect r = GetButtonRect(Button);
   const bool vertical = FOrientation == udVertical;
   const ClassicLook::TArrowDirection dir = vertical ? (Button == btNext ? ClassicLook::adUp : ClassicLook::adDown)
                                                     : (Button == btNext ? ClassicLook::adRight : ClassicLook::adLeft);
   // Five pixels across in the usual small buttons, seven in large ones.
-  const int across = vertical ? whole.Width() : whole.Height();
-  const int deep = vertical ? whole.Height() : whole.Width();
+  const int across = vertical ? r.Width() : r.Height();
+  const int deep = vertical ? r.Height() : r.Width();
   const int size = std::clamp(std::min(across - 8, 2 * (deep - 6) + 1) | 1, 1, deep >= 16 ? 7 : 5);
-  TRect box = whole;
-  if (pushed) OffsetRect(box, 1, 1);
-  if (!IsEnabledOnForm()) {
-    TRect light = box;
-    OffsetRect(light, 1, 1);
-    ClassicLook::Arrow(ACanvas, light, dir, clBtnHighlight, size);
-    ClassicLook::Arrow(ACanvas, box, dir, clBtnShadow, size);
-    return;
-  }
-  ClassicLook::Arrow(ACanvas, box, dir, clBtnText, size);
+  ClassicLook::ArrowButton(ACanvas, r, dir, GetPushed(Button), IsEnabledOnForm(), size);
 }
 
 void TCustomUpDown::PaintWindow(TCanvas* ACanvas) {
