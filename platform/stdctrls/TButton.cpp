@@ -11,7 +11,6 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/stdctrls/ClassicLook.h"
 
-DGSE_PUBLISHED_CLASS(TButtonControl, TWinControl);
 DGSE_PUBLISHED_CLASS(TButton, TButtonControl);
 DGSE_PUBLISHED(TButton, "Cancel", "bool", "false");
 DGSE_PUBLISHED(TButton, "Caption", "AnsiString", "none");

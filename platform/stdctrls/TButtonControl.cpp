@@ -9,6 +9,9 @@
 #include "platform/stdctrls/TButtonControl.h"
 
 #include "platform/controls/TControlRef.h"
+#include "platform/core/PropertyRegistry.h"
+
+DGSE_PUBLISHED_CLASS(TButtonControl, TWinControl);
 
 TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
   // The press state machine raises the click; the generic one must not.

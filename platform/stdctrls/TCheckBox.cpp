@@ -2,5 +2,8 @@
 
 #include "platform/core/PropertyRegistry.h"
 
-// TCheckBox publishes what TCustomCheckBox declares, with the same defaults.
+// TCheckBox publishes what TCustomCheckBox declares, with the same defaults. The
+// constructor lives here so that the registration is linked with the class.
 DGSE_PUBLISHED_CLASS(TCheckBox, TCustomCheckBox);
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}

@@ -4,5 +4,5 @@
 
 class TCheckBox : public TCustomCheckBox {
 public:
-  explicit TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
+  explicit TCheckBox(TComponent* AOwner);
 };

@@ -4,5 +4,5 @@
 
 class TComboBox : public TCustomComboBox {
 public:
-  explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+  explicit TComboBox(TComponent* AOwner);
 };

@@ -2,5 +2,8 @@
 
 #include "platform/core/PropertyRegistry.h"
 
-// TEdit publishes what TCustomEdit declares, with the same defaults.
+// TEdit publishes what TCustomEdit declares, with the same defaults. The
+// constructor lives here so that the registration is linked with the class.
 DGSE_PUBLISHED_CLASS(TEdit, TCustomEdit);
+
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}

@@ -4,5 +4,5 @@
 
 class TEdit : public TCustomEdit {
 public:
-  explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+  explicit TEdit(TComponent* AOwner);
 };

@@ -5,5 +5,5 @@
 
 class TUpDown : public TCustomUpDown {
 public:
-  explicit TUpDown(TComponent* AOwner) : TCustomUpDown(AOwner) {}
+  explicit TUpDown(TComponent* AOwner);
 };
