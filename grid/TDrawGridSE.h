@@ -185,7 +185,15 @@ public:
   void SetActiveCell(int ACol, int ARow);
   TCell* GetActiveCell(int& ACol, int& ARow);
   void EnterTabelle(TObject* Sender);
+  // Fires OnExit with the current cell; in column 0, or with no current
+  // cell, there is no cell to hand, and the handler gets the grid's own
+  // empty cell instead (GetNoCell): it reads as a default TCell, and what a
+  // handler writes into it goes nowhere (it is reset before every such
+  // call). A host tells it apart by IsNoCell(Zelle), or by comparing
+  // &Zelle with &GetNoCell().
   void ExitTabelle(TObject* Sender);
+  const TCell& GetNoCell() const { return FNoCell; }
+  bool IsNoCell(const TCell& Zelle) const { return &Zelle == &FNoCell; }
 
   // --- Editor value forwarding (TDrawGridSE_Forwarding.cpp) ----------------
   void SpinEditOverflow(TObject* Sender, double NewValue);
@@ -332,9 +340,18 @@ private:
   // cell is reported through OnGroupTitleClick (TDrawGridSE_GroupTitle.cpp).
   void ReportGroupTitleClick(TObject* Sender);
 
+  // Navigation (TDrawGridSE_Navigation.cpp): what OnExit gets when there
+  // is no current cell to hand.
+  TCell FNoCell;
+
+  // The hint steps of a mouse move, before the inherited handling of the
+  // message (TDrawGridSE_Mouse.cpp).
+  void ShowCellHints(const TMessage& Message);
+
   // Column fitting (TDrawGridSE_AutoSize.cpp): the width of the widest
   // content of a column, at least FMinColWidth; false for a column outside
   // the grid.
   bool MeasureColumn(int ACol, int& Width);
+  void PrefetchText(int ACol, int ARow) const;
   TColumnFitMemo FFitMemo;
 };

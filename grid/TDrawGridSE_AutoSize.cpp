@@ -21,6 +21,7 @@
 #include "grid/TDrawGridSE.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFontEngine.h"
 
 namespace {
 
@@ -41,47 +42,53 @@ int StyleMargin(TCellStyle Style) {
 
 constexpr int kGroupBoxRoom = 20;  // the group-title box, beyond the margin
 constexpr int kLoneColumnGap = 10;
+constexpr int kPrefetchRows = 8;
 
-// Puts the font a cell is measured in on the canvas and knows the width of
-// "..." in it. Consecutive cells in one face skip the assignment and the
-// second measure of "...": the face, and so every width, is the same. The
+// Puts the font a cell is measured in on the canvas and measures texts in
+// it. Consecutive cells in one face skip the assignment and the second
+// measure of "...": the face, and so every width, is the same. Texts are
+// measured in the face the canvas resolves its font to, past the text-width
+// cache: a column holds more distinct texts than the cache keeps, so looking
+// each up would only cost the look-up before the same measurement. The
 // grid font goes back on the canvas on every way out.
 class TMeasuringFont {
 public:
   TMeasuringFont(TCanvas* Canvas, TFont* GridFont) : FCanvas(Canvas), FGridFont(GridFont) {}
   ~TMeasuringFont() {
-    if (FTouched) FCanvas->GetFont()->Assign(FGridFont);
+    if (FFace) FCanvas->GetFont()->Assign(FGridFont);
   }
   TMeasuringFont(const TMeasuringFont&) = delete;
   TMeasuringFont& operator=(const TMeasuringFont&) = delete;
 
   // Returns the width of "..." in Font.
   int Use(TFont* Font) {
-    if (!FTouched || !FCanvas->GetFont()->SameAttributes(*Font)) {
+    if (!FFace || !FCanvas->GetFont()->SameAttributes(*Font)) {
       FCanvas->GetFont()->Assign(Font);
-      FTouched = true;
+      FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
       FDots = FCanvas->TextWidth("...");
     }
     return FDots;
   }
+  int Width(const AnsiString& Text) const { return TFontEngine::Get().MeasureWidth(*FFace, Text.view()); }
 
 private:
   TCanvas* FCanvas;
   TFont* FGridFont;
-  bool FTouched = false;
+  const TFontFace* FFace = nullptr;
   int FDots = 0;
 };
 
 // The widest text of a combo cell's item source in force (the value lists
-// before the plain items; the cell's own Text is not measured).
-int WidestItem(TCanvas* Canvas, const TCell& Cell) {
+// before the plain items; the cell's own Text is not measured); -1 when the
+// source is empty.
+int WidestItem(const TMeasuringFont& Font, const TCell& Cell) {
   int Widest = -1;
   if (!Cell.WertList.empty()) {
-    for (const TComboWert& Item : Cell.WertList) Widest = std::max(Widest, Canvas->TextWidth(Item.Text));
+    for (const TComboWert& Item : Cell.WertList) Widest = std::max(Widest, Font.Width(Item.Text));
   } else if (!Cell.PointerList.empty()) {
-    for (const TComboPointer& Item : Cell.PointerList) Widest = std::max(Widest, Canvas->TextWidth(Item.Text));
+    for (const TComboPointer& Item : Cell.PointerList) Widest = std::max(Widest, Font.Width(Item.Text));
   } else if (Cell.Items) {
-    for (int i = 0; i < Cell.Items->GetCount(); ++i) Widest = std::max(Widest, Canvas->TextWidth(Cell.Items->Get(i)));
+    for (int i = 0; i < Cell.Items->GetCount(); ++i) Widest = std::max(Widest, Font.Width(Cell.Items->Get(i)));
   }
   return Widest;
 }
@@ -96,6 +103,7 @@ bool TDrawGridSE::MeasureColumn(int ACol, int& Width) {
   int Widest = FMinColWidth;
   const int Rows = GetRowCount();
   for (int Row = 0; Row < Rows; ++Row) {
+    PrefetchText(ACol, Row + kPrefetchRows);
     TCell* Cell = GetCell(ACol, Row);
     if (!Cell) return false;
     const int Dots = Font.Use(Cell->ParentFont ? &GridFont : Cell->Font);
@@ -103,11 +111,21 @@ bool TDrawGridSE::MeasureColumn(int ACol, int& Width) {
     if (Margin < 0) continue;
     const int Room = std::max(Dots, Margin) + (Cell->Style == stGroupTitle ? kGroupBoxRoom : 0);
     // An empty item source measures nothing, not even an empty text.
-    const int Text = Cell->Style == stComboBox ? WidestItem(Canvas, *Cell) : Canvas->TextWidth(Cell->Text);
+    const int Text = Cell->Style == stComboBox ? WidestItem(Font, *Cell) : Font.Width(Cell->Text);
     if (Text >= 0) Widest = std::max(Widest, Text + Room);
   }
   Width = Widest;
   return true;
+}
+
+// The texts of a column lie scattered on the heap, and waiting for each in
+// turn is most of what measuring a column costs; asking for one a few rows
+// ahead lets the waits overlap. Only a hint: nothing is read.
+void TDrawGridSE::PrefetchText(int ACol, int ARow) const {
+  const std::size_t Index =
+      static_cast<std::size_t>(ARow) * (static_cast<std::size_t>(TCustomGrid::GetColCount()) + 1) +
+      static_cast<std::size_t>(ACol);
+  if (ACol >= 0 && Index < FCells.size()) __builtin_prefetch(FCells[Index].Text.c_str());
 }
 
 void TDrawGridSE::BestColSize(int ACol) {

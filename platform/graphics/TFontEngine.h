@@ -64,6 +64,11 @@ public:
   // Pixel width of Windows-1252 text in the face, through the width cache.
   int TextWidth(const TFontFace& Face, std::string_view Text);
   int TextWidth(const TFont& Font, std::string_view Text) { return TextWidth(Resolve(Font), Text); }
+  // The same width without the cache: a walk over the face's glyph table,
+  // for a caller that measures far more distinct texts than the cache holds
+  // (column fitting measures whole columns), where looking each up first
+  // costs more than the walk.
+  int MeasureWidth(const TFontFace& Face, std::string_view Text) { return MeasureUncached(Face, Text); }
 
   // The glyphs of Windows-1252 text with the first one's origin at (X,
   // Baseline), each advanced by its hinted whole-pixel width; into Out,
