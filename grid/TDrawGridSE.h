@@ -173,6 +173,8 @@ public:
   void ExitCell(TObject* Sender);
   // Writes the open editor's value into the current cell and destroys it.
   void DeleteZellenKomponente();
+  // The editor under (X, Y), given in the grid's client coordinates (as its
+  // mouse messages carry them), or null.
   TControl* GetKomponenteAt(int X, int Y);
   void ResizeAktivFeld();
 
@@ -340,8 +342,33 @@ private:
   // cell is reported through OnGroupTitleClick (TDrawGridSE_GroupTitle.cpp).
   void ReportGroupTitleClick(TObject* Sender);
 
-  // Navigation (TDrawGridSE_Navigation.cpp): what OnExit gets when there
+  // The in-place editors (TDrawGridSE_Editors.cpp): where an editor goes
+  // over a cell, the editor of a style made to exist, each style's load
+  // steps in their order, and whether cell events may still reach the host
+  // (not while the grid is being destroyed).
+  struct TEditorPlace;
+  TEditorPlace PlaceOver(const TRect& R);
+  template <class TEditor>
+  TEditor* MakeEditor(TEditor*& Member);
+  TDrawGridSECheckBox* RebuildCheckBox();
+  void LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState);
+  void LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell);
+  void LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place);
+  void LoadEditBtn(const TCell& Cell, const TEditorPlace& Place);
+  void LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place);
+  void LoadCheckBox(const TCell& Cell, const TEditorPlace& Place);
+  bool ReportsCells() const;
+
+  // The combo box's hint (TDrawGridSE_Forwarding.cpp): its shown text when
+  // that is wider than the box without its button, else CellHint, shown
+  // when ShowWhenFits.
+  void SetComboHint(TDrawGridSEComboBox* Combo, const AnsiString& CellHint, bool ShowWhenFits);
+
+  // Navigation (TDrawGridSE_Navigation.cpp): the Tab search from Start,
+  // the key-down row of the message map, and what OnExit gets when there
   // is no current cell to hand.
+  void SearchAndActivate(TGridCoord Start, bool Forward);
+  void GridKeyDown(const TMessage& Message);
   TCell FNoCell;
 
   // The hint steps of a mouse move, before the inherited handling of the

@@ -1,59 +1,519 @@
-// The in-place editor lifecycle: creating, placing, loading and wiring the
-// editor of the current cell (ActivateEditor), the cell events EnterCell,
-// EnterCellCheckBoxStyle and ExitCell, the removal with its write-back
-// (DeleteZellenKomponente), GetKomponenteAt and ResizeAktivFeld.
+// The in-place editor lifecycle: the one begin path (ActivateEditor, from
+// the activation paint) and the one end path (DeleteZellenKomponente) of an
+// edit, the cell events that mark them, GetKomponenteAt and ResizeAktivFeld.
 //
-// Not written yet: the operations raise EInvalidOperation until the editor
-// lifecycle is built here, except EnterCell (which the activation paint of
-// the styles without an editor ends with) and the part of
-// DeleteZellenKomponente that the counts and Clear need while no editor can
-// exist.
-#include "grid/TDrawGridSE.h"
+//   DrawCell, activation paint, styles 1-5 -> ActivateEditor
+//       copy of the cell -> the style's editor made to exist (reused for
+//       styles 1-4; the check box destroyed and built anew) -> its load
+//       steps in their fixed order (LoadEdit ... LoadCheckBox), stopping
+//       when a host handler took the editor away -> EnterCell(editor)
+//       [-> EnterCellCheckBoxStyle(check box), OnCheckBoxClick held back]
+//   editor OnEnter -> EnterCell -> OnEnterCell [-> group-title click report]
+//   leaving the cell -> DeleteZellenKomponente
+//       FDeletingEditor (scoped) -> the open editor's value into the cell
+//       -> delete -> its OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
+//       -> OnDeleteCellComponent with the cell looked up again
+//   an editor destroyed by anyone else -> OnDestroy -> ExitCell
+//       -> OnExitCell -> DeleteZellenKomponente (finds it Deleting(): reads
+//       and frees nothing) -> OnDeleteCellComponent; the owner's
+//       Notification (TDrawGridSE.cpp) then nulls the member
+//
+// The editors lie on the grid's parent, beside the grid, so their positions
+// are the grid's position plus the cell's, in the parent's coordinates.
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 
-void TDrawGridSE::ActivateEditor(TCell*, int, const TRect&, TGridDrawState) {
-  throw EInvalidOperation("TDrawGridSE::ActivateEditor is not implemented yet");
+#include "editors/TDrawGridSECheckBox.h"
+#include "editors/TDrawGridSEComboBox.h"
+#include "editors/TDrawGridSEEdit.h"
+#include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
+#include "grid/TDrawGridSE.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TFont.h"
+#include "platform/stdctrls/TFlagGuard.h"
+
+namespace {
+
+// A drop-down longer than this scrolls instead of growing.
+constexpr int kMaxDropDownCount = 20;
+
+// Takes a closure aside for a scope and puts it back on every path out, so
+// a throwing handler cannot leave the host's handler gone for good.
+template <class TEvent>
+class TEventAside {
+public:
+  explicit TEventAside(TEvent& Event) : FEvent(Event), FSaved(Event) { FEvent = nullptr; }
+  ~TEventAside() { FEvent = FSaved; }
+  TEventAside(const TEventAside&) = delete;
+  TEventAside& operator=(const TEventAside&) = delete;
+
+private:
+  TEvent& FEvent;
+  TEvent FSaved;
+};
+
+// A load is a fixed sequence of steps, and several of them can run host
+// code (a change event, the focus moving, the cell events). A handler that
+// removes the editor ends the load there: the next step would touch a
+// destroyed control.
+using TLoadStep = std::function<void()>;
+
+void RunLoad(const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+  for (const TLoadStep& Step : Steps) {
+    if (!StillOpen()) return;
+    Step();
+  }
 }
+
+template <class TEditor>
+void FocusIfEnabled(TEditor* Editor, bool Enabled) {
+  Editor->SetEnabled(Enabled);
+  if (Editor->GetEnabled()) Editor->SetFocus();
+}
+
+// The editor's value goes into the cell it edits.
+void WriteBack(TDrawGridSEComboBox* Combo, TCell& Cell) {
+  Cell.Text = Combo->GetText();
+  Cell.ItemIndex = Combo->GetItemIndex();
+}
+
+void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText(); }
+
+void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
+
+// Integer mode: the typed number becomes the position, saturated to the
+// up-down's 16-bit range (taking its low 16 bits would turn 70000 into
+// 4464). Text that is no integer keeps the position the control has.
+void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
+  if (Cell.CommaShow) {
+    Cell.CommaPosition = Spin->CommaPosition;
+    Cell.Text = Spin->GetText();
+    return;
+  }
+  try {
+    const int Typed = StrToInt(Spin->GetText());
+    Spin->SetPosition(static_cast<short>(std::clamp(Typed, -32768, 32767)));
+  } catch (...) {
+    // The control's own position stands; nothing is reported.
+  }
+  Cell.Position = Spin->GetPosition();
+  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
+}
+
+void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
+
+// Writes the editor's value into Cell and destroys the editor; its
+// OnDestroy fires during the delete, and the grid's Notification nulls the
+// member. An editor already in its destruction is neither read nor freed.
+template <class TEditor>
+void WriteBackAndDestroy(TEditor* Editor, TCell& Cell) {
+  if (Editor->Deleting()) return;
+  WriteBack(Editor, Cell);
+  delete Editor;
+}
+
+// Destroys an editor that has no cell to go to; its OnDestroy still fires.
+template <class TEditor>
+void DestroyEditor(TEditor*& Member) {
+  TEditor* Editor = Member;
+  if (!Editor) return;
+  if (!Editor->Deleting()) delete Editor;
+  Member = nullptr;
+}
+
+}  // namespace
+
+// --- Activation ----------------------------------------------------------------
+
+// Where an editor goes over the cell rectangle R: the grid's position plus
+// the cell's, plus the single border's width, since R is in the grid's
+// client coordinates.
+struct TDrawGridSE::TEditorPlace {
+  int Top;
+  int Left;
+  int FullWidth;     // R.Right - R.Left
+  int ClippedWidth;  // up to the grid's client width only
+  int Height;
+};
+
+TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
+  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
+  const int ClippedRight = std::min(GetClientWidth(), R.Right);
+  return TEditorPlace{GetTop() + R.Top + Border, GetLeft() + R.Left + Border, R.Right - R.Left,
+                      ClippedRight - R.Left, R.Bottom - R.Top};
+}
+
+// The editor loads from a copy of the cell: a host handler reached from a
+// load step (a change event, the old check box's removal, the focus) may
+// resize the store under the stored record.
+void TDrawGridSE::ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState) {
+  const TCell Source(*Cell);
+  const TEditorPlace Place = PlaceOver(ARect);
+  switch (Source.Style) {
+    case stEdit: LoadEdit(Source, Place, AState); break;
+    case stComboBox: LoadComboBox(Source, ARow, Place); break;
+    case stEllipseEdit: LoadEditBtn(Source, Place); break;
+    case stSpinEdit: LoadSpinEdit(Source, Place); break;
+    case stCheckBox: LoadCheckBox(Source, Place); break;
+    default: break;
+  }
+}
+
+template <class TEditor>
+TEditor* TDrawGridSE::MakeEditor(TEditor*& Member) {
+  if (!Member) {
+    Member = new TEditor(this);
+    Member->SetVisible(false);
+    Member->SetParent(GetParent());
+  }
+  return Member;
+}
+
+void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState) {
+  TDrawGridSEEdit* Edit = MakeEditor(FEdit);
+  RunLoad([=, this] { return FEdit == Edit; },
+          {
+              [&] { Edit->SetFont(GetFont()); },
+              [&] {
+                Edit->SetTop(Place.Top);
+                Edit->SetLeft(Place.Left);
+                Edit->SetWidth(Place.ClippedWidth);
+                Edit->SetHeight(Place.Height);
+              },
+              [&] {
+                Edit->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                Edit->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
+              },
+              [&] { Edit->SetText(Cell.Text); },
+              [&] { Edit->GetFont()->Assign(Cell.Font); },
+              [&] { Edit->SetColor(FColorCell); },
+              [&] { Edit->OnChange = TNotifyEvent(this, &TDrawGridSE::EditChange); },
+              [&] {
+                Edit->SetHint(Cell.Hint);
+                Edit->SetShowHint(Cell.ShowHint);
+              },
+              [&] { Edit->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown); },
+              [&] {
+                Edit->SetReadOnly(Cell.ReadOnly);
+                Edit->SetMaxLength(Cell.MaxLength);
+              },
+              [&] {
+                Edit->SetVisible(true);
+                Edit->SetHeight(Place.Height);
+              },
+              [&] { FocusIfEnabled(Edit, Cell.Enabled); },
+              [&] {
+                if (AState.Contains(gdSelected)) Edit->SelectAll();
+              },
+              [&] { EnterCell(Edit); },
+          });
+}
+
+// Items come from the cell's item source in force: WertList, else
+// PointerList, else the strings of Items.
+void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) {
+  if (!Cell.WertList.empty()) {
+    Combo->SetDropDownCount(static_cast<int>(Cell.WertList.size()));
+    Combo->SetObjectList(Cell.WertList);
+  } else if (!Cell.PointerList.empty()) {
+    Combo->SetDropDownCount(static_cast<int>(Cell.PointerList.size()));
+    Combo->SetObjectList(Cell.PointerList);
+  } else {
+    Combo->SetDropDownCount(Cell.Items->GetCount());
+    Combo->SetItems(Cell.Items);
+  }
+  if (Combo->GetDropDownCount() > kMaxDropDownCount) Combo->SetDropDownCount(kMaxDropDownCount);
+}
+
+// The combo box keeps its own height; the row takes it (the only place the
+// grid sets a row height).
+void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place) {
+  TDrawGridSEComboBox* Combo = MakeEditor(FComboBox);
+  RunLoad([=, this] { return FComboBox == Combo; },
+          {
+              [&] { Combo->SetFont(GetFont()); },
+              [&] { Combo->SetStyle(Cell.ComboStyle); },
+              [&] {
+                Combo->SetTop(Place.Top);
+                Combo->SetLeft(Place.Left);
+                Combo->SetWidth(Place.FullWidth);
+              },
+              [&] { Combo->SetColor(FColorCell); },
+              [&] { LoadComboItems(Combo, Cell); },
+              [&] { Combo->SetItemIndex(Cell.ItemIndex); },
+              [&] { Combo->SetSorted(Cell.Sorted); },
+              [&] {
+                Combo->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                Combo->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
+                Combo->OnChange = TNotifyEvent(this, &TDrawGridSE::ComboBoxChange);
+                Combo->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+              },
+              [&] { SetComboHint(Combo, Cell.Hint, Cell.ShowHint); },
+              [&] { Combo->SetVisible(true); },
+              [&] { SetRowHeights(ARow, Combo->GetHeight()); },
+              [&] { FocusIfEnabled(Combo, Cell.Enabled); },
+              [&] { EnterCell(Combo); },
+          });
+}
+
+void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
+  TEditBtn* EditBtn = MakeEditor(FEditBtn);
+  RunLoad([=, this] { return FEditBtn == EditBtn; },
+          {
+              [&] { EditBtn->SetFont(GetFont()); },
+              [&] {
+                EditBtn->SetTop(Place.Top);
+                EditBtn->SetLeft(Place.Left);
+                EditBtn->SetWidth(Place.FullWidth);
+                EditBtn->SetHeight(Place.Height);
+              },
+              [&] { EditBtn->SetText(Cell.Text); },
+              [&] {
+                EditBtn->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                EditBtn->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
+              },
+              [&] { EditBtn->SetColor(FColorCell); },
+              [&] { EditBtn->SetReadOnly(Cell.ReadOnly); },
+              [&] {
+                EditBtn->OnChange = TNotifyEvent(this, &TDrawGridSE::EllipseEditChange);
+                EditBtn->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                EditBtn->OnClick = TNotifyEvent(this, &TDrawGridSE::EllipseClick);
+              },
+              [&] {
+                EditBtn->SetHint(Cell.Hint);
+                EditBtn->SetShowHint(Cell.ShowHint);
+              },
+              [&] { EditBtn->SetVisible(true); },
+              [&] { FocusIfEnabled(EditBtn, Cell.Enabled); },
+              [&] { EnterCell(EditBtn); },
+          });
+}
+
+// The change handler is wired before the value is loaded, so the loading
+// may already report changes.
+void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
+  TRaSpinEdit* Spin = MakeEditor(FSpinEdit);
+  RunLoad([=, this] { return FSpinEdit == Spin; },
+          {
+              [&] { Spin->SetFont(GetFont()); },
+              [&] {
+                Spin->SetTop(Place.Top);
+                Spin->SetLeft(Place.Left);
+                Spin->SetWidth(Place.ClippedWidth);
+                Spin->SetHeight(Place.Height);
+              },
+              [&] {
+                Spin->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                Spin->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
+              },
+              [&] { Spin->SetColor(FColorCell); },
+              [&] {
+                Spin->OnChange = TNotifyEvent(this, &TDrawGridSE::SpinEditChange);
+                Spin->OnOverflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditOverflow);
+                Spin->OnUnderflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditUnderflow);
+                Spin->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+              },
+              [&] {
+                Spin->SetHint(Cell.Hint);
+                Spin->SetShowHint(Cell.ShowHint);
+              },
+              [&] { Spin->SetCommaShow(Cell.CommaShow); },
+              [&] {
+                if (Cell.CommaShow) {
+                  Spin->CommaMax = Cell.CommaMax;
+                  Spin->CommaMin = Cell.CommaMin;
+                  Spin->CommaPostDecimalMax = Cell.CommaPostDecimalMax;
+                  Spin->CommaPosition = Cell.CommaPosition;
+                } else {
+                  Spin->SetMin(Cell.Min);
+                  Spin->SetMax(Cell.Max);
+                }
+              },
+              [&] { Spin->SetPosition(Cell.Position); },
+              [&] { Spin->SetText(Cell.Text); },
+              [&] {
+                Spin->SetReadOnly(Cell.ReadOnly);
+                Spin->SetIncrement(Cell.Increment);
+                Spin->SetThousands(Cell.Thousands);
+                Spin->SetWrap(Cell.Wrap);
+              },
+              [&] { Spin->SetVisible(true); },
+              [&] { FocusIfEnabled(Spin, Cell.Enabled); },
+              [&] { EnterCell(Spin); },
+          });
+}
+
+// A new check box at every activation. The old one's removal reaches
+// ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
+// starts, which reads nothing from a box in its destruction).
+TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
+  if (FCheckBox) {
+    delete FCheckBox;
+    FCheckBox = nullptr;
+  }
+  return MakeEditor(FCheckBox);
+}
+
+void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
+  TDrawGridSECheckBox* CheckBox = RebuildCheckBox();
+  RunLoad([=, this] { return FCheckBox == CheckBox; },
+          {
+              [&] { CheckBox->SetFont(GetFont()); },
+              [&] {
+                CheckBox->SetTop(Place.Top);
+                CheckBox->SetLeft(Place.Left + 1);
+                CheckBox->SetWidth(Place.ClippedWidth - 1);
+                CheckBox->SetHeight(Place.Height);
+              },
+              [&] { CheckBox->SetText(Cell.Text); },
+              [&] { CheckBox->GetFont()->Assign(Cell.Font); },
+              [&] { CheckBox->SetColor(FColorCell); },
+              [&] {
+                CheckBox->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                CheckBox->OnClick = TNotifyEvent(this, &TDrawGridSE::CheckBoxClick);
+                CheckBox->OnMouseDown = TMouseEvent(this, &TDrawGridSE::MausDown);
+                CheckBox->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+              },
+              [&] {
+                CheckBox->SetHint(Cell.Hint);
+                CheckBox->SetShowHint(Cell.ShowHint);
+              },
+              [&] {
+                // Loading the state is no click of the user's: the grid's
+                // handler runs, the host's does not.
+                const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+                CheckBox->SetChecked(Cell.Checked);
+              },
+              [&] { CheckBox->SetVisible(true); },
+              [&] {
+                CheckBox->SetEnabled(Cell.Enabled);
+                if (CheckBox->GetEnabled())
+                  CheckBox->SetFocus();
+                else
+                  SetFocus();
+              },
+              [&] { EnterCell(CheckBox); },
+              [&] { EnterCellCheckBoxStyle(CheckBox); },
+          });
+}
+
+// --- Cell events ---------------------------------------------------------------
+
+// While the grid goes, its editors' last events must not hand the host a
+// cell of a store that is being released.
+bool TDrawGridSE::ReportsCells() const { return !GetComponentState().Contains(csDestroying); }
 
 // Ends every activation paint and runs when an editor gets the focus. A
 // position without a cell (the store not yet sized to the current cell)
 // reports nothing. The group-title step looks the cell up again, since
 // OnEnterCell may have changed the store.
 void TDrawGridSE::EnterCell(TObject* Sender) {
+  if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell) return;
   if (OnEnterCell) OnEnterCell(Sender, *Cell, GetCol(), GetRow());
   ReportGroupTitleClick(Sender);
 }
 
-void TDrawGridSE::EnterCellCheckBoxStyle(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::EnterCellCheckBoxStyle is not implemented yet");
+// A handler that toggles the check box does not reach the host's
+// OnCheckBoxClick. Without a current cell nothing is reported.
+void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
+  if (!ReportsCells()) return;
+  TCell* Cell = GetCell(GetCol(), GetRow());
+  if (!Cell || !OnEnterCellCheckBoxStyle) return;
+  const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+  OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 
-// An editor also goes when its parent (the grid's parent) is destroyed, and
-// that parent may be the owner that is destroying the grid: the grid is then
-// already marked csDestroying, and the host must not be handed a cell.
-void TDrawGridSE::ExitCell(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::ExitCell is not implemented yet");
+// Every editor's OnDestroy. An editor also goes when its parent (the grid's
+// parent) is destroyed, and that parent may be the owner that is destroying
+// the grid: the grid is then already marked csDestroying, and the host must
+// not be handed a cell. Without a current cell OnExitCell has no cell to
+// pass and is not fired; the removal still runs (it checks the position
+// itself).
+void TDrawGridSE::ExitCell(TObject* Sender) {
+  if (!ReportsCells()) return;
+  if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
+    OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
+  if (!FDeletingEditor) DeleteZellenKomponente();
 }
 
-// SetRowCount, SetColCount and Clear run this on every call, so it must work
-// for a grid without an editor: outside the grid nothing happens; inside,
-// with no editor to write back, only OnDeleteCellComponent fires. Writing an
-// editor's value back is not built yet and raises.
+// --- Removal -------------------------------------------------------------------
+
+// The one end path of an edit. FDeletingEditor keeps the ExitCell that the
+// editor's destruction runs from starting a removal inside this one; it is
+// scoped, so a throwing host handler cannot leave the grid refusing every
+// later removal. At most one editor exists; the first found is handled.
 void TDrawGridSE::DeleteZellenKomponente() {
   const int ACol = GetCol();
   const int ARow = GetRow();
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
-  if (FComboBox || FEdit || FEditBtn || FSpinEdit || FCheckBox)
-    throw EInvalidOperation("TDrawGridSE::DeleteZellenKomponente is not implemented yet");
-  TCell* Cell = GetCell(ACol, ARow);
-  if (Cell && OnDeleteCellComponent) OnDeleteCellComponent(this, *Cell, ACol, ARow);
+  {
+    const TFlagGuard Deleting(FDeletingEditor);
+    TCell* Cell = GetCell(ACol, ARow);
+    if (!Cell) {
+      DestroyEditor(FComboBox);
+      DestroyEditor(FEdit);
+      DestroyEditor(FEditBtn);
+      DestroyEditor(FSpinEdit);
+      DestroyEditor(FCheckBox);
+      return;
+    }
+    if (FComboBox)
+      WriteBackAndDestroy(FComboBox, *Cell);
+    else if (FEdit)
+      WriteBackAndDestroy(FEdit, *Cell);
+    else if (FEditBtn)
+      WriteBackAndDestroy(FEditBtn, *Cell);
+    else if (FSpinEdit)
+      WriteBackAndDestroy(FSpinEdit, *Cell);
+    else if (FCheckBox)
+      WriteBackAndDestroy(FCheckBox, *Cell);
+  }
+  // OnExitCell ran during the destruction and may have changed the store.
+  if (!OnDeleteCellComponent || !ReportsCells()) return;
+  if (TCell* Cell = GetCell(ACol, ARow)) OnDeleteCellComponent(this, *Cell, ACol, ARow);
 }
 
-TControl* TDrawGridSE::GetKomponenteAt(int, int) {
-  throw EInvalidOperation("TDrawGridSE::GetKomponenteAt is not implemented yet");
+// --- Geometry ------------------------------------------------------------------
+
+// X and Y are in the grid's client coordinates (where its mouse messages
+// come from); the editors lie on the grid's parent, so the point is taken
+// there first. Edges do not count; the last match in the list wins.
+TControl* TDrawGridSE::GetKomponenteAt(int X, int Y) {
+  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
+  const int PX = GetLeft() + Border + X;
+  const int PY = GetTop() + Border + Y;
+  TControl* Found = nullptr;
+  for (TControl* Editor : std::initializer_list<TControl*>{FEdit, FComboBox, FEditBtn, FSpinEdit, FCheckBox}) {
+    if (!Editor) continue;
+    if (Editor->GetTop() < PY && PY < Editor->GetTop() + Editor->GetHeight() && Editor->GetLeft() < PX &&
+        PX < Editor->GetLeft() + Editor->GetWidth())
+      Found = Editor;
+  }
+  return Found;
 }
 
+// For the host, after it changed sizes or positions. Unlike the activation,
+// the edit alone keeps to the client width here.
 void TDrawGridSE::ResizeAktivFeld() {
-  throw EInvalidOperation("TDrawGridSE::ResizeAktivFeld is not implemented yet");
+  const int ACol = GetCol();
+  const int ARow = GetRow();
+  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  const TEditorPlace Place = PlaceOver(CellRect(ACol, ARow));
+  auto Lay = [&](TControl* Editor, int Width, int LeftShift, bool SetsHeight) {
+    if (!Editor) return;
+    Editor->SetWidth(Width);
+    Editor->SetTop(Place.Top);
+    Editor->SetLeft(Place.Left + LeftShift);
+    if (SetsHeight) Editor->SetHeight(Place.Height);
+  };
+  Lay(FComboBox, Place.FullWidth, 0, false);
+  Lay(FEdit, Place.ClippedWidth, 0, false);
+  Lay(FEditBtn, Place.FullWidth, 0, true);
+  Lay(FSpinEdit, Place.FullWidth, 0, true);
+  Lay(FCheckBox, Place.FullWidth, 1, true);
 }
