@@ -1,15 +1,83 @@
-// Navigation and keyboard: SelectCell (may a cell become current), the Tab
-// movement in reading order (AktivierNextZelle / AktivierPrevZelle, TabDown),
-// SetActiveCell / GetActiveCell, Focused, the message map (Dispatch) and the
-// handlers of the inherited OnEnter, OnExit and OnTopLeftChanged.
+// Navigation and keyboard: which cell becomes current and how the keys
+// move it.
 //
-// Not written yet: the operations raise EInvalidOperation until navigation
-// is built here, except Dispatch and Focused, which every message and every
-// paint of the grid passes through (construction and destruction included):
-// until the grid's own map is written they answer as the inherited grid.
+//   click / Col / Row -> (platform) SelectCell: refused while the store is
+//       not ready, near or during a column-border drag, or for a cell that
+//       is not Selectable; else Activate := true, DeleteZellenKomponente
+//   Tab in an editor -> its OnTabDown -> TabDown
+//   Tab on the grid  -> Dispatch (WM_KEYDOWN) -> Shift from the keyboard
+//       -> AktivierNextZelle / AktivierPrevZelle (-1, -1)
+//           start -> [step in reading order, scrolling a line where the
+//           cell leaves the view or the search wraps] -> style 6? step on
+//           -> SetActiveCell(reached)
+//               SetFocus -> DeleteZellenKomponente -> Selection := cell
+//               -> Activate := true -> DrawCell directly (FSettingActiveCell)
+//   other keys on the grid -> posted to the parent's window
+//   WM_GETDLGCODE -> DLGC_WANTTAB     WM_GRIDSETFOCUS -> SetFocus (spin edit)
+//   WM_MOUSEMOVE -> ShowCellHints (TDrawGridSE_Mouse.cpp) -> inherited
+//   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
+//       follows its cell, hidden while the cell is out of view
+//   focus -> OnEnter / OnExit -> EnterTabelle / ExitTabelle
 #include "grid/TDrawGridSE.h"
 
+#include <algorithm>
+
+#include "editors/TDrawGridSECheckBox.h"
+#include "editors/TDrawGridSEComboBox.h"
+#include "editors/TDrawGridSEEdit.h"
+#include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
 #include "platform/stdctrls/TFlagGuard.h"
+
+namespace {
+
+// Last row in view: TopRow + VisibleRowCount - 1, at least 0.
+int LastVisibleRow(TDrawGridSE& Grid) {
+  return std::max(0, Grid.GetTopRow() + Grid.GetVisibleRowCount() - 1);
+}
+
+// One line of scrolling; false when the view did not move (it is at its
+// limit: fixed rows never scroll away, the last row never leaves the bottom).
+bool ScrollOneLine(TDrawGridSE& Grid, WPARAM Code) {
+  const int Top = Grid.GetTopRow();
+  Grid.Perform(WM_VSCROLL, Code, 0);
+  return Grid.GetTopRow() != Top;
+}
+
+// The cell after From in reading order, wrapping after the last cell to
+// (0, 0). Reached is set before any scrolling, so that a scroll that raises
+// still leaves the cell it was for.
+void StepForward(TDrawGridSE& Grid, const TGridCoord& From, TGridCoord& Reached) {
+  const int LastVisible = LastVisibleRow(Grid);
+  if (From.X < Grid.GetColCount() - 1) {
+    Reached = TGridCoord{From.X + 1, From.Y};
+  } else if (From.Y < Grid.GetRowCount() - 1) {
+    Reached = TGridCoord{0, From.Y + 1};
+    if (Reached.Y > LastVisible) ScrollOneLine(Grid, SB_LINEDOWN);
+  } else {
+    Reached = TGridCoord{0, 0};
+    while (Grid.GetTopRow() > 0 && ScrollOneLine(Grid, SB_LINEUP)) {
+    }
+  }
+}
+
+// The mirror image: the cell before From, wrapping before (0, 0) to the
+// last cell, with the rows scrolled until the last row is in view.
+void StepBackward(TDrawGridSE& Grid, const TGridCoord& From, TGridCoord& Reached) {
+  int LastVisible = LastVisibleRow(Grid);
+  if (From.X > 0) {
+    Reached = TGridCoord{From.X - 1, From.Y};
+  } else if (From.Y > 0) {
+    Reached = TGridCoord{Grid.GetColCount() - 1, From.Y - 1};
+    if (Grid.GetTopRow() > Reached.Y) ScrollOneLine(Grid, SB_LINEUP);
+  } else {
+    Reached = TGridCoord{Grid.GetColCount() - 1, Grid.GetRowCount() - 1};
+    while (Reached.Y > LastVisible && LastVisible >= 0 && ScrollOneLine(Grid, SB_LINEDOWN))
+      LastVisible = LastVisibleRow(Grid);
+  }
+}
+
+}  // namespace
 
 // The platform asks before a click or Col / Row moves the current cell. A
 // press near a column border belongs to the border drag, so no cell is
@@ -26,21 +94,66 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   return true;
 }
 
-void TDrawGridSE::AktivierNextZelle(int, int) {
-  throw EInvalidOperation("TDrawGridSE::AktivierNextZelle is not implemented yet");
+// The Tab search: step from the start, and step on from every cell of
+// style 6 reached, each step taking the cell reached as its start. Only
+// style 6 is passed over: read-only, disabled, unselectable cells and
+// group titles are activated like any other.
+//
+// The search ends after one step per cell of the grid at most, so it visits
+// each cell once: a grid with one cell outside style 6 comes back to it
+// after a whole pass; a grid (or a pass) of nothing but style-6 cells ends
+// with no cell activated, the current cell (and its editor, if any) left as
+// they were, and the view where the pass left it.
+//
+// An exception of a step (a scroll whose host handler raises, a store that
+// does not answer) ends the search: the current cell is put back to that
+// step's start and the cell reached is activated all the same. Only the
+// final SetActiveCell passes its exceptions on.
+void TDrawGridSE::SearchAndActivate(TGridCoord Start, bool Forward) {
+  const long long Steps = static_cast<long long>(GetColCount()) * GetRowCount();
+  TGridCoord Reached = Start;
+  try {
+    for (long long Step = 1;; ++Step) {
+      if (Forward)
+        StepForward(*this, Start, Reached);
+      else
+        StepBackward(*this, Start, Reached);
+      const TCell* Cell = GetCell(Reached.X, Reached.Y);
+      if (!Cell || Cell->Style != stText) break;
+      if (Step >= Steps) return;
+      Start = Reached;
+    }
+  } catch (...) {
+    SetCol(Start.X);
+    SetRow(Start.Y);
+  }
+  SetActiveCell(Reached.X, Reached.Y);
 }
 
-void TDrawGridSE::AktivierPrevZelle(int, int) {
-  throw EInvalidOperation("TDrawGridSE::AktivierPrevZelle is not implemented yet");
+// Negative coordinates stand for the current cell; a grid without a current
+// cell starts before (0, 0), so the first cell is the one reached.
+void TDrawGridSE::AktivierNextZelle(int ACol, int ARow) {
+  TGridCoord Start{ACol < 0 ? GetCol() : ACol, ARow < 0 ? GetRow() : ARow};
+  Start.X = std::max(Start.X, 0);
+  Start.Y = std::max(Start.Y, 0);
+  SearchAndActivate(Start, true);
 }
 
-void TDrawGridSE::TabDown(TObject*, Word&, TShiftState) {
-  throw EInvalidOperation("TDrawGridSE::TabDown is not implemented yet");
+void TDrawGridSE::AktivierPrevZelle(int ACol, int ARow) {
+  SearchAndActivate(TGridCoord{ACol < 0 ? GetCol() : ACol, ARow < 0 ? GetRow() : ARow}, false);
 }
 
-void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {
-  throw EInvalidOperation("TDrawGridSE::ComboBoxKeyDown is not implemented yet");
+// Wired to every editor's OnTabDown. Only Shift decides the direction.
+void TDrawGridSE::TabDown(TObject*, Word&, TShiftState Shift) {
+  if (Shift.Contains(ssShift))
+    AktivierPrevZelle(-1, -1);
+  else
+    AktivierNextZelle(-1, -1);
 }
+
+// Part of the grid's interface for hosts that wire it themselves; the grid
+// wires it to nothing, and a key handed to it changes nothing.
+void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {}
 
 // Opens the cell's editor at once: the cell becomes current through the
 // selection (no SelectCell, no scrolling) and is painted directly. The flag
@@ -74,18 +187,96 @@ TCell* TDrawGridSE::GetActiveCell(int& ACol, int& ARow) {
   return GetCell(ACol, ARow);
 }
 
-bool TDrawGridSE::Focused() { return TDrawGrid::Focused(); }
-
-void TDrawGridSE::Dispatch(void* Message) { TDrawGrid::Dispatch(Message); }
-
-void TDrawGridSE::EnterTabelle(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::EnterTabelle is not implemented yet");
+// The editors are windows of their own, so the grid loses the focus to
+// each of them; while one is open the grid still counts as focused (the
+// edit only while it holds the focus).
+bool TDrawGridSE::Focused() {
+  if (TDrawGrid::Focused()) return true;
+  if (FEdit && FEdit->Focused()) return true;
+  return FComboBox || FEditBtn || FCheckBox || FSpinEdit;
 }
 
-void TDrawGridSE::ExitTabelle(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::ExitTabelle is not implemented yet");
+// Key-down messages never reach the inherited handling (so neither the
+// platform's own cursor navigation nor OnKeyDown runs): Tab moves the
+// current cell, every other key goes to the parent's window.
+void TDrawGridSE::Dispatch(void* Message) {
+  TMessage& M = *static_cast<TMessage*>(Message);
+  switch (M.Msg) {
+    case WM_GETDLGCODE:
+      M.Result = DLGC_WANTTAB;
+      return;
+    case WM_KEYDOWN:
+      GridKeyDown(M);
+      return;
+    case WM_MOUSEMOVE:
+      ShowCellHints(M);
+      break;
+    case WM_GRIDSETFOCUS:
+      if (FSpinEdit && CanFocus()) SetFocus();
+      return;
+    default:
+      break;
+  }
+  TDrawGrid::Dispatch(Message);
 }
 
+// Shift is read from the keyboard as the message is handled.
+void TDrawGridSE::GridKeyDown(const TMessage& Message) {
+  if (Message.WParam == VK_TAB) {
+    if (GetAsyncKeyState(VK_SHIFT) & 0x8000)
+      AktivierPrevZelle(-1, -1);
+    else
+      AktivierNextZelle(-1, -1);
+    return;
+  }
+  if (TWinControl* Parent = GetParent())
+    PostMessageA(Parent->GetHandle(), WM_KEYDOWN, Message.WParam, Message.LParam);
+}
+
+void TDrawGridSE::EnterTabelle(TObject* Sender) {
+  if (OnEnter) OnEnter(Sender);
+}
+
+// Column 0 never hands its cell to OnExit (nor does a grid without a
+// current cell): the handler gets the grid's empty cell, reset first so
+// that nothing a previous handler wrote into it shows.
+void TDrawGridSE::ExitTabelle(TObject* Sender) {
+  if (!OnExit) return;
+  TCell* Cell = GetCol() > 0 && GetRow() >= 0 ? GetCell(GetCol(), GetRow()) : nullptr;
+  if (!Cell) {
+    FNoCell = TCell();
+    Cell = &FNoCell;
+  }
+  OnExit(this, Sender, *Cell, GetCol(), GetRow());
+}
+
+namespace {
+
+// An editor over the cell rectangle R (grid client coordinates) in the
+// grid's parent, hidden while the cell is out of view (an all-zero R).
+template <class TEditor>
+void FollowCell(TEditor* Editor, TDrawGridSE& Grid, const TRect& R, int Border) {
+  Editor->SetVisible(!(R.Left == 0 && R.Right == 0));
+  Editor->SetTop(Grid.GetTop() + R.Top + Border);
+  Editor->SetLeft(Grid.GetLeft() + R.Left + Border);
+  Editor->SetWidth(R.Right - R.Left);
+  Editor->SetHeight(R.Bottom - R.Top);
+}
+
+}  // namespace
+
+// The platform reports every change of TopRow or LeftCol; the open editor
+// moves with its cell (the ellipsis editor through its own setters, which
+// lay out its parts).
 void TDrawGridSE::GitterBewegung(TObject*) {
-  throw EInvalidOperation("TDrawGridSE::GitterBewegung is not implemented yet");
+  const TRect R = CellRect(GetCol(), GetRow());
+  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
+  TControl* Editor = nullptr;
+  if (FEdit) Editor = FEdit;
+  if (FComboBox) Editor = FComboBox;
+  if (FSpinEdit) Editor = FSpinEdit;
+  if (FCheckBox) Editor = FCheckBox;
+  if (Editor) FollowCell(Editor, *this, R, Border);
+  if (FEditBtn) FollowCell(FEditBtn, *this, R, Border);
+  if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
