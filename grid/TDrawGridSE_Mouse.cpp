@@ -2,22 +2,131 @@
 // (column-border dragging, then the host's OnMouseMove / OnMouseDown /
 // OnMouseUp) and the temporary hint that shows a cut cell's whole text.
 //
-// Not written yet: each handler raises EInvalidOperation until the mouse
-// handling is built here.
+// Column-border drag, as a state machine over FOverColBorder / FColSizing:
+//
+//   idle --move within 3 px of a column border (row 0 only while
+//          ColChangeFirstRowOnly)--> over border: FOverColBorder, split
+//          cursor unless AutoSize; SelectCell refuses every cell
+//   over border --left press on the grid, AutoSize off--> dragging:
+//          FColSizing, FSizingCol, the open editor removed
+//   dragging --move--> the grid painted at once, a black guide line at X
+//   dragging --any button released--> ColWidths[FSizingCol] := X - the
+//          column's left edge (at least 0), grid invalidated --> idle
+//
+// Cell hints, for every WM_MOUSEMOVE before the platform handles it
+// (ShowCellHints, called from Dispatch):
+//
+//   dragging -> the temporary hint withdrawn
+//   over an editor -> the edit's hint: its own text when wider than the
+//       edit, else the cell's Hint shown as ShowCellHint says
+//   over a cell -> a cut cell's whole Text as the grid's temporary hint
+//       (GridTmpHint), a cell that fits withdraws it; outside the cells
+//       nothing changes
+#include <algorithm>
+
+#include "editors/TDrawGridSEEdit.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/graphics/TCanvas.h"
 
-void TDrawGridSE::MausBewegung(TObject*, TShiftState, int, int) {
-  throw EInvalidOperation("TDrawGridSE::MausBewegung is not implemented yet");
+namespace {
+
+// Half the width of the border zone: the mouse is over a border when the
+// points this far to its left and right lie in different columns.
+constexpr int kBorderZone = 3;
+
+}  // namespace
+
+void TDrawGridSE::MausBewegung(TObject*, TShiftState Shift, int X, int Y) {
+  const TGridCoord Left = MouseCoord(X - kBorderZone, Y);
+  const TGridCoord Right = MouseCoord(X + kBorderZone, Y);
+  if (FColSizing) {
+    // The whole grid painted again wipes the line of the previous move.
+    Paint();
+    TCanvas* Canvas = GetCanvas();
+    Canvas->GetPen()->SetStyle(psSolid);
+    Canvas->GetPen()->SetColor(clBlack);
+    Canvas->MoveTo(X, 0);
+    Canvas->LineTo(X, GetClientHeight());
+  }
+  FOverColBorder = Left.X != Right.X && (!FColChangeFirstRowOnly || Left.Y == 0);
+  SetCursor(FOverColBorder && !FAutoSize ? crHSplit : crDefault);
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
-void TDrawGridSE::MausDown(TObject*, TMouseButton, TShiftState, int, int) {
-  throw EInvalidOperation("TDrawGridSE::MausDown is not implemented yet");
+// Only a left press on the grid itself starts a drag; the check box's
+// presses (wired here too) only reach the host. The column is noted before
+// the editor goes, so a removal that raises leaves no stale column behind.
+void TDrawGridSE::MausDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TGridCoord Left = MouseCoord(X - kBorderZone, Y);
+  if (Button == mbLeft && FOverColBorder && !FAutoSize && Sender == this && Left.X >= 0) {
+    FColSizing = true;
+    FSizingCol = Left.X;
+    DeleteZellenKomponente();
+  }
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
 
-void TDrawGridSE::MausUp(TObject*, TMouseButton, TShiftState, int, int) {
-  throw EInvalidOperation("TDrawGridSE::MausUp is not implemented yet");
+void TDrawGridSE::MausUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FColSizing) {
+    FColSizing = false;
+    SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
+    Invalidate();
+  }
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
 }
 
-void TDrawGridSE::GridTmpHint(bool, AnsiString) {
-  throw EInvalidOperation("TDrawGridSE::GridTmpHint is not implemented yet");
+// The grid's own Hint and ShowHint are saved when the first temporary hint
+// begins and come back when it is withdrawn; a temporary hint that replaces
+// another keeps the values saved first.
+void TDrawGridSE::GridTmpHint(bool Show, AnsiString Text) {
+  if (Show) {
+    if (!FTmpHintActive) {
+      FSavedHint = FHint;
+      FSavedShowHint = FShowHint;
+      FTmpHintActive = true;
+    }
+    SetHint(Text);
+    SetShowHint(true);
+    return;
+  }
+  if (!FTmpHintActive) return;
+  FTmpHintActive = false;
+  SetHint(FSavedHint);
+  SetShowHint(FSavedShowHint);
+}
+
+// The position comes as two unsigned 16-bit halves of LParam, in the grid's
+// client coordinates; GetKomponenteAt takes it there and finds the editors
+// on the grid's parent itself.
+void TDrawGridSE::ShowCellHints(const TMessage& Message) {
+  if (FColSizing) {
+    GridTmpHint(false, "");
+    return;
+  }
+  const int X = LOWORD(static_cast<std::uintptr_t>(Message.LParam));
+  const int Y = HIWORD(static_cast<std::uintptr_t>(Message.LParam));
+  int ACol = -1;
+  int ARow = -1;
+  if (GetKomponenteAt(X, Y)) {
+    if (!FEdit) return;
+    const AnsiString EditText = FEdit->GetText();
+    if (GetCanvas()->TextWidth(EditText) > FEdit->GetClientWidth()) {
+      FEdit->SetHint(EditText);
+      FEdit->SetShowHint(true);
+      return;
+    }
+    MouseToCell(X, Y, ACol, ARow);
+    if (const TCell* Cell = GetCell(ACol, ARow)) {
+      FEdit->SetHint(Cell->Hint);
+      FEdit->SetShowHint(FShowCellHint);
+    }
+    return;
+  }
+  MouseToCell(X, Y, ACol, ARow);
+  if (const TCell* Cell = GetCell(ACol, ARow)) {
+    if (Cell->TextCut)
+      GridTmpHint(true, Cell->Text);
+    else
+      GridTmpHint(false, "");
+  }
 }
