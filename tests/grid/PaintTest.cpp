@@ -442,3 +442,66 @@ TEST_F(PaintTest, AColumnWidenedDuringAPaintIsPaintedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every style in every state on one grid: the picture kept in the docs as
+// docs/cells.png is this test's output (written to the build folder).
+TEST_F(PaintTest, PaintsEveryStyleInEveryState) {
+  // Room for the columns and rows with their lines and the 2-pixel border.
+  Form->SetBounds(0, 0, 655, 319);
+  Grid->SetBounds(8, 8, 639, 303);
+  Grid->SetScrollBars(ssNone);
+  Grid->SetColCount(5);
+  Grid->SetRowCount(13);
+  Grid->SetDefaultColWidth(130);
+  Grid->SetDefaultRowHeight(22);
+  Grid->SetColWidths(0, 110);
+  Grid->SetSelection(TGridRect{-1, -1, -1, -1});
+
+  const char* const Header[] = {"style", "enabled", "disabled", "cut", "cut, disabled"};
+  for (int c = 0; c < 5; ++c) SetUpCell(c, 0, stText, Header[c]);
+  const struct {
+    TCellStyle Style;
+    const char* Name;
+    bool Checked;
+    int GroupState;
+  } Rows[] = {
+      {stReadOnlyText, "0 read-only", false, 2}, {stEdit, "1 edit", false, 2},
+      {stComboBox, "2 combo box", false, 2},     {stEllipseEdit, "3 ellipsis edit", false, 2},
+      {stSpinEdit, "4 spin edit", false, 2},     {stCheckBox, "5 check box", true, 2},
+      {stCheckBox, "5 unchecked", false, 2},     {stText, "6 text", false, 2},
+      {stGroupTitle, "7 plus", false, 1},        {stGroupTitle, "7 minus", false, 2},
+      {stGroupTitle, "7 grey plus", false, 3},   {stGroupTitle, "7 grey minus", false, 4},
+  };
+  int r = 1;
+  for (const auto& Row : Rows) {
+    SetUpCell(0, r, stText, Row.Name);
+    for (int c = 1; c < 5; ++c) {
+      TCell* X = SetUpCell(c, r, Row.Style, c < 3 ? "Some text" : "A text too long for its cell");
+      X->Enabled = c % 2 == 1;
+      X->Checked = Row.Checked;
+      X->GroupState = Row.GroupState;
+    }
+    ++r;
+  }
+  Paint();
+  const std::string Path = std::string(DGSE_BINARY_DIR) + "/cells.png";
+  Form->SavePng(Path.c_str());
+
+  r = 1;
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    const TColor Background = Row.Style == stReadOnlyText                        ? Grid->GetColorCellReadOnly()
+                              : Row.Style == stText || Row.Style == stGroupTitle ? Grid->GetFixedColor()
+                                                                                 : Grid->GetColorCell();
+    for (int c = 1; c < 5; ++c) {
+      const TRect Where = FormRect(c, r);
+      EXPECT_EQ(Pixel(Where.Right - 2, Where.Bottom - 2), ColorToRGB(Background)) << c;
+      EXPECT_EQ(Cell(c, r)->TextCut, c >= 3) << c;
+    }
+    ++r;
+  }
+}
+
+}  // namespace
