@@ -9,8 +9,9 @@
 // order; a moved-from list is empty.
 //
 // The interface follows the standard sequences (begin/end/size/empty/
-// push_back/clear), so a std::list of the same items can be built from a
-// range: std::list<TComboWert>(Cell.WertList.begin(), Cell.WertList.end()).
+// front/back/push_back/emplace_back/clear), so code written for a std::list
+// of the items reads the same, and a std::list can be built from a range:
+// std::list<TComboWert>(Cell.WertList.begin(), Cell.WertList.end()).
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -43,13 +44,27 @@ public:
   const_iterator begin() const noexcept { return FItems ? FItems->data() : nullptr; }
   const_iterator end() const noexcept { return FItems ? FItems->data() + FItems->size() : nullptr; }
 
+  const_iterator cbegin() const noexcept { return begin(); }
+  const_iterator cend() const noexcept { return end(); }
+
+  // Element access; the list must not be empty (front, back) or the index
+  // must be below size().
   T& operator[](size_type Index) { return (*FItems)[Index]; }
   const T& operator[](size_type Index) const { return (*FItems)[Index]; }
+  T& front() { return FItems->front(); }
+  const T& front() const { return FItems->front(); }
+  T& back() { return FItems->back(); }
+  const T& back() const { return FItems->back(); }
 
   // Appends at the end; the first append allocates the array.
   void push_back(const T& Item) {
     if (!FItems) FItems = std::make_unique<std::vector<T>>();
     FItems->push_back(Item);
+  }
+  template <class... TArgs>
+  T& emplace_back(TArgs&&... Args) {
+    if (!FItems) FItems = std::make_unique<std::vector<T>>();
+    return FItems->emplace_back(std::forward<TArgs>(Args)...);
   }
   // Empties the list and returns its memory, back to the lean state.
   void clear() noexcept { FItems.reset(); }

@@ -2,7 +2,9 @@
 // its ItemIndex, Clear, and the item-list helpers.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 #include "cell/TCell.h"
 #include "platform/core/TStringList.h"
@@ -52,6 +54,46 @@ TEST(TCell, DefaultCellHasTheDocumentedValues) {
   TFont fresh;
   EXPECT_TRUE(c.Font->SameAttributes(fresh));
   EXPECT_EQ(c.Font->GetColor(), fresh.GetColor());
+}
+
+// The fields lie in memory in the order the record declares them; each one
+// starts after the one declared before it.
+TEST(TCell, FieldsAreDeclaredInTheirFixedOrder) {
+  TCell c;
+  const void* const Fields[] = {
+      &c.Text,       &c.DisplayText, &c.TextCut,     &c.Activate,     &c.Selectable,
+      &c.UserData1,  &c.UserData2,   &c.Enabled,     &c.ParentFont,   &c.Font,
+      &c.Hint,       &c.ShowHint,    &c.Style,       &c.ReadOnly,     &c.MaxLength,
+      &c.ItemIndex,  &c.Sorted,      &c.ComboStyle,  &c.Items,        &c.WertList,
+      &c.PointerList, &c.Max,        &c.Min,         &c.Position,     &c.Increment,
+      &c.Thousands,  &c.Wrap,        &c.CommaShow,   &c.CommaPostDecimalMax,
+      &c.CommaPosition, &c.CommaMin, &c.CommaMax,    &c.Checked,      &c.GroupState,
+      &c.UserFlag,   &c.UserData3,   &c.UserData4};
+  static_assert(std::size(Fields) == 37);
+  for (std::size_t i = 1; i < std::size(Fields); ++i)
+    EXPECT_LT(static_cast<const char*>(Fields[i - 1]), static_cast<const char*>(Fields[i])) << "field " << i;
+  EXPECT_EQ(static_cast<const void*>(&c), Fields[0]);
+}
+
+// The types the record promises, so that a host's code that stores into
+// them keeps its meaning (the spin range is short, the decimal values double).
+TEST(TCell, FieldsHaveTheirDeclaredTypes) {
+  [[maybe_unused]] TCell c;
+  static_assert(std::is_same_v<decltype(c.Text), AnsiString>);
+  static_assert(std::is_same_v<decltype(c.DisplayText), AnsiString>);
+  static_assert(std::is_same_v<decltype(c.Font), TFont*>);
+  static_assert(std::is_same_v<decltype(c.Items), TStringList*>);
+  static_assert(std::is_same_v<decltype(c.Style), TCellStyle>);
+  static_assert(std::is_same_v<decltype(c.ComboStyle), TComboBoxStyle>);
+  static_assert(std::is_same_v<decltype(c.Max), short> && std::is_same_v<decltype(c.Min), short> &&
+                std::is_same_v<decltype(c.Position), short>);
+  static_assert(std::is_same_v<decltype(c.Increment), int> && std::is_same_v<decltype(c.MaxLength), int> &&
+                std::is_same_v<decltype(c.ItemIndex), int> && std::is_same_v<decltype(c.GroupState), int> &&
+                std::is_same_v<decltype(c.CommaPostDecimalMax), int>);
+  static_assert(std::is_same_v<decltype(c.CommaPosition), double> &&
+                std::is_same_v<decltype(c.CommaMin), double> && std::is_same_v<decltype(c.CommaMax), double>);
+  static_assert(std::is_same_v<decltype(c.WertList.front()), TComboWert&> &&
+                std::is_same_v<decltype(c.PointerList.front()), TComboPointer&>);
 }
 
 TEST(TCell, StyleAndComboStyleAreOneByteAndHoldAnyValue) {

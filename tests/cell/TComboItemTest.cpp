@@ -1,6 +1,7 @@
 // The combo item classes and the lean list a cell keeps them in.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <list>
 
 #include "cell/TComboList.h"
@@ -87,6 +88,22 @@ TEST(TComboList, KeepsOrderCopiesDeeplyAndMovesOut) {
   l.clear();
   EXPECT_TRUE(l.empty());
   EXPECT_EQ(l.begin(), l.end());
+}
+
+// The calls a host writes for a std::list of items work on the lean list.
+TEST(TComboList, OffersTheSequenceCallsOfAList) {
+  TComboList<TComboWert> l;
+  l.emplace_back("first", 1);
+  l.push_back(TComboWert("second", 2));
+  l.emplace_back("third", 3).Wert = 30;
+  EXPECT_EQ(l.front().Text, "first");
+  EXPECT_EQ(l.back().Wert, 30);
+  EXPECT_EQ(std::next(l.cbegin())->Text, "second");
+  EXPECT_EQ(l.cend() - l.cbegin(), 3);
+  l.front().Wert = 10;
+  const TComboList<TComboWert>& view = l;
+  EXPECT_EQ(view.front().Wert, 10);
+  EXPECT_EQ(view.back().Text, "third");
 }
 
 }  // namespace
