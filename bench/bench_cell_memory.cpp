@@ -1,10 +1,30 @@
-// Heap cost of a default cell: the record in a contiguous store, its font,
-// its string list and what the allocator adds to each block.
+// Heap cost of a default cell, and what the store adds on top of it.
 //
-// The figure comes from the allocator's own bookkeeping (mallinfo2: bytes in
-// use in the arenas plus mmapped blocks), taken before and after a store of
-// one million default cells is built, so block headers and rounding count.
-// Prints `cell_bytes_per_default_cell <n> bytes` after the harness output.
+// A default cell costs its record (which lies in the grid's contiguous
+// store) plus the two blocks it owns, its font and its string list, each as
+// the allocator charges it (header and rounding included). The store itself
+// is one block of a million records; the allocator rounds that block up to
+// whole pages, a few kilobytes in all, which is the store's cost and not a
+// cell's. The two are measured and printed apart:
+//
+//   1. reserve the store's block for a million records (no cell built yet):
+//      the block's bytes beyond the records are the store's rounding;
+//   2. build the million default cells in it: what the heap grows by now is
+//      the cells' own blocks, font and string list;
+//   3. for the split between those two, a million fonts and a million string
+//      lists are made on their own (into a reserved pointer array, which is
+//      not counted).
+//
+// Every figure comes from the allocator's own bookkeeping (mallinfo2: bytes
+// in use in the arenas plus mmapped blocks), taken before and after.
+//
+// Prints after the harness output:
+//   cell_record_bytes               sizeof(TCell), the record in the store
+//   cell_font_block_bytes           one font as the allocator charges it
+//   cell_list_block_bytes           one string list as the allocator charges it
+//   cell_bytes_per_default_cell     record + its owned blocks (the budget: <= 256)
+//   store_rounding_bytes_per_cell   the store block's page rounding, per cell
+//   store_bytes_per_default_cell    everything the store of default cells takes, per cell
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -13,15 +33,41 @@
 #include <vector>
 
 #include "cell/TCell.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TFont.h"
 
 namespace {
 
 constexpr std::size_t kCells = 1000000;
-double GBytesPerCell = 0.0;
+
+struct TFigures {
+  double StoreRounding = 0.0;  // per cell
+  double OwnedBlocks = 0.0;    // per cell: font + string list
+  double FontBlock = 0.0;
+  double ListBlock = 0.0;
+} GFigures;
 
 std::size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
+}
+
+double PerCell(std::size_t Before, std::size_t After) {
+  return static_cast<double>(After - Before) / static_cast<double>(kCells);
+}
+
+// Bytes per object of kCells objects of T made with new, the pointer array
+// reserved before the baseline.
+template <class T>
+double BlockBytes() {
+  std::vector<T*> Objects;
+  Objects.reserve(kCells);
+  malloc_trim(0);
+  const std::size_t Before = HeapInUse();
+  for (std::size_t i = 0; i < kCells; ++i) Objects.push_back(new T);
+  const double Bytes = PerCell(Before, HeapInUse());
+  for (T* Object : Objects) delete Object;
+  return Bytes;
 }
 
 void BM_DefaultCellStore(benchmark::State& state) {
@@ -29,17 +75,26 @@ void BM_DefaultCellStore(benchmark::State& state) {
     // Give back what earlier rounds freed so the start is a clean baseline.
     state.PauseTiming();
     malloc_trim(0);
-    const std::size_t before = HeapInUse();
+    const std::size_t Start = HeapInUse();
     state.ResumeTiming();
 
-    std::vector<TCell> cells(kCells);
-    benchmark::DoNotOptimize(cells.data());
+    std::vector<TCell> Cells;
+    Cells.reserve(kCells);
+    state.PauseTiming();
+    const std::size_t Reserved = HeapInUse();
+    state.ResumeTiming();
+
+    Cells.resize(kCells);
+    benchmark::DoNotOptimize(Cells.data());
 
     state.PauseTiming();
-    GBytesPerCell = static_cast<double>(HeapInUse() - before) / static_cast<double>(kCells);
+    const std::size_t Built = HeapInUse();
+    GFigures.StoreRounding = PerCell(Start, Reserved) - static_cast<double>(sizeof(TCell));
+    GFigures.OwnedBlocks = PerCell(Reserved, Built);
     state.ResumeTiming();
   }
-  state.counters["bytes_per_cell"] = GBytesPerCell;
+  state.counters["bytes_per_cell"] = static_cast<double>(sizeof(TCell)) + GFigures.OwnedBlocks;
+  state.counters["store_rounding_per_cell"] = GFigures.StoreRounding;
 }
 BENCHMARK(BM_DefaultCellStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -50,6 +105,16 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("cell_bytes_per_default_cell %.3f bytes\n", GBytesPerCell);
+
+  GFigures.FontBlock = BlockBytes<TFont>();
+  GFigures.ListBlock = BlockBytes<TStringList>();
+  const double Record = static_cast<double>(sizeof(TCell));
+  const double Cell = Record + GFigures.OwnedBlocks;
+  std::printf("cell_record_bytes %.0f bytes\n", Record);
+  std::printf("cell_font_block_bytes %.3f bytes\n", GFigures.FontBlock);
+  std::printf("cell_list_block_bytes %.3f bytes\n", GFigures.ListBlock);
+  std::printf("cell_bytes_per_default_cell %.3f bytes\n", Cell);
+  std::printf("store_rounding_bytes_per_cell %.3f bytes\n", GFigures.StoreRounding);
+  std::printf("store_bytes_per_default_cell %.3f bytes\n", Cell + GFigures.StoreRounding);
   return 0;
 }
