@@ -25,13 +25,25 @@ inline std::ostream& operator<<(std::ostream& Out, const TCellReport& R) {
   return Out << R.Event << "(" << R.Col << "," << R.Row << ")";
 }
 
+// A form that keeps every key-down message that reaches it.
+class TKeyLogForm : public TForm {
+public:
+  using TForm::TForm;
+  void Dispatch(void* Message) override {
+    const TMessage& M = *static_cast<TMessage*>(Message);
+    if (M.Msg == WM_KEYDOWN) KeyDowns.push_back(M);
+    TForm::Dispatch(Message);
+  }
+  std::vector<TMessage> KeyDowns;
+};
+
 class GridInputFixture : public ::testing::Test {
 protected:
   static constexpr int kCols = 5;
   static constexpr int kRows = 20;
 
   void SetUp() override {
-    Form = new TForm(nullptr);
+    Form = new TKeyLogForm(nullptr);
     Form->SetBounds(0, 0, 800, 600);
     Grid = new TDrawGridSE(Form);
     Grid->SetParent(Form);
@@ -108,7 +120,10 @@ protected:
   void Key(Word VKey, TShiftState Shift = TShiftState()) { TestInput::PressKey(Form, VKey, Shift); }
   void Paint() { Form->PaintNow(); }
 
-  TForm* Form = nullptr;
+  // The control that holds the focus now.
+  TWinControl* FocusedControl() const { return Application->GetFocusedControl(); }
+
+  TKeyLogForm* Form = nullptr;
   TDrawGridSE* Grid = nullptr;
   std::vector<TCellReport> Log;
   std::vector<std::string> Reported;

@@ -4,6 +4,12 @@
 // WM_GRIDSETFOCUS), OnEnter / OnExit and the editor following the scroll.
 #include <stdexcept>
 
+#include "editors/TDrawGridSECheckBox.h"
+#include "editors/TDrawGridSEComboBox.h"
+#include "editors/TDrawGridSEEdit.h"
+#include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
+#include "platform/stdctrls/TEdit.h"
 #include "tests/grid/GridInputFixture.h"
 
 namespace {
@@ -145,6 +151,487 @@ TEST_F(Nav, GetActiveCellWithNoCurrentCellAnswersMinusOne) {
   EXPECT_EQ(Grid->GetActiveCell(C, R), nullptr);
   EXPECT_EQ(C, -1);
   EXPECT_EQ(R, -1);
+}
+
+// --- Tab on the grid itself: reading order, wrapping, scrolling ---------------------
+
+// The grid holds the focus (no editor: every cell is read-only) with the
+// current cell at Start; the log starts empty.
+class TabOnGrid : public GridInputFixture {
+protected:
+  void SetUp() override {
+    GridInputFixture::SetUp();
+    AllStyle(stReadOnlyText);
+  }
+  void StartAt(int ACol, int ARow) {
+    Grid->SetActiveCell(ACol, ARow);
+    ASSERT_EQ(FocusedControl(), Grid);
+    Log.clear();
+  }
+  int LastVisibleRow() const { return Grid->GetTopRow() + Grid->GetVisibleRowCount() - 1; }
+};
+
+struct TTabCase {
+  const char* Name;
+  TGridCoord Start;
+  bool Backwards;
+  TGridCoord Reached;
+};
+
+TEST_F(TabOnGrid, ReachesTheNextOrPreviousCellInReadingOrder) {
+  const int LastCol = kCols - 1, LastRow = kRows - 1;
+  const TTabCase Cases[] = {
+      {"along the row", {1, 1}, false, {2, 1}},
+      {"last column to the next row", {LastCol, 1}, false, {0, 2}},
+      {"fixed cells count", {0, 0}, false, {1, 0}},
+      {"back along the row", {2, 1}, true, {1, 1}},
+      {"column 0 back to the row above", {0, 2}, true, {LastCol, 1}},
+      {"back into the fixed row", {0, 1}, true, {LastCol, 0}},
+  };
+  for (const TTabCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    StartAt(C.Start.X, C.Start.Y);
+    Key(VK_TAB, C.Backwards ? TShiftState() << ssShift : TShiftState());
+    EXPECT_EQ(Current(), C.Reached);
+    EXPECT_EQ(Log, (std::vector<TCellReport>{{"delete", C.Start.X, C.Start.Y}, {"enter", C.Reached.X, C.Reached.Y}}));
+    EXPECT_FALSE(AnyActivatePending());
+    EXPECT_EQ(FocusedControl(), Grid);
+  }
+  EXPECT_EQ(Grid->GetTopRow(), 1) << "none of these scrolls";
+  (void)LastRow;
+}
+
+TEST_F(TabOnGrid, TabInTheLastCellWrapsToTheFirstAndScrollsToTheTop) {
+  Grid->SetTopRow(kRows);
+  ASSERT_GT(Grid->GetTopRow(), 1);
+  StartAt(kCols - 1, kRows - 1);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{0, 0}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, 0}}));
+  EXPECT_EQ(Grid->GetTopRow(), Grid->GetFixedRows());
+}
+
+TEST_F(TabOnGrid, ShiftTabInTheFirstCellWrapsToTheLastAndScrollsItIntoView) {
+  StartAt(0, 0);
+  ASSERT_FALSE(Grid->IsRowVisible(kRows - 1));
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{kCols - 1, kRows - 1}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{kCols - 1, kRows - 1}}));
+  EXPECT_TRUE(Grid->IsRowVisible(kRows - 1));
+  EXPECT_EQ(LastVisibleRow(), kRows - 1);
+}
+
+TEST_F(TabOnGrid, LeavingTheViewDownwardsScrollsOneLine) {
+  const int Last = LastVisibleRow();
+  const int Top = Grid->GetTopRow();
+  StartAt(kCols - 1, Last);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
+  EXPECT_EQ(Grid->GetTopRow(), Top + 1);
+  EXPECT_TRUE(Grid->IsRowVisible(Last + 1));
+}
+
+TEST_F(TabOnGrid, LeavingTheViewUpwardsScrollsOneLine) {
+  Grid->SetTopRow(5);
+  StartAt(0, 5);
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{kCols - 1, 4}));
+  EXPECT_EQ(Grid->GetTopRow(), 4);
+}
+
+// A cell out of view is reached and activated where it is: only a row that
+// the search enters below the view scrolls, and by one line.
+TEST_F(TabOnGrid, FromACellOutsideTheViewScrollsOneLineAtMost) {
+  const int Top = Grid->GetTopRow();
+  StartAt(2, 15);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{3, 15}));
+  EXPECT_EQ(Grid->GetTopRow(), Top);
+  StartAt(kCols - 1, 15);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{0, 16}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, 16}}));
+  EXPECT_EQ(Grid->GetTopRow(), Top + 1);
+  EXPECT_FALSE(Grid->IsRowVisible(16));
+}
+
+TEST_F(TabOnGrid, PassesOverRunsOfStyle6AcrossRows) {
+  for (int c = 2; c < kCols; ++c) Cell(c, 1)->Style = stText;
+  Cell(0, 2)->Style = stText;
+  StartAt(1, 1);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{1, 2}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{1, 2}}));
+  EXPECT_FALSE(AnyActivatePending()) << "a skipped cell was marked";
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+}
+
+TEST_F(TabOnGrid, PassesOverStyle6WhileWrapping) {
+  Cell(kCols - 1, kRows - 1)->Style = stText;
+  Cell(0, 0)->Style = stText;
+  Cell(1, 0)->Style = stText;
+  StartAt(kCols - 2, kRows - 1);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{2, 0}));
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{kCols - 2, kRows - 1}));
+  EXPECT_TRUE(Grid->IsRowVisible(kRows - 1));
+}
+
+TEST_F(TabOnGrid, ActivatesEveryStyleButStyle6AndCellsInAnyState) {
+  Cell(2, 1)->Style = stGroupTitle;
+  Cell(3, 1)->Enabled = false;
+  Cell(4, 1)->Selectable = false;
+  StartAt(1, 1);
+  for (int c = 2; c <= 4; ++c) Key(VK_TAB);
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{2, 1}, {3, 1}, {4, 1}}));
+}
+
+// Decided: a pass that meets nothing but style-6 cells visits each cell
+// once and activates nothing; the current cell stays.
+TEST_F(TabOnGrid, AGridOfStyle6AloneActivatesNothing) {
+  StartAt(2, 3);
+  AllStyle(stText);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{2, 3}));
+  EXPECT_TRUE(Log.empty());
+  EXPECT_FALSE(AnyActivatePending());
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{2, 3}));
+  EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(TabOnGrid, TheOnlyCellOutsideStyle6IsReachedAgainAfterAWholePass) {
+  AllStyle(stText);
+  Cell(2, 3)->Style = stReadOnlyText;
+  StartAt(2, 3);
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{2, 3}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{2, 3}}));
+}
+
+TEST_F(TabOnGrid, AStepThatRaisesStillActivatesTheCellReached) {
+  const int Last = LastVisibleRow();
+  StartAt(kCols - 1, Last);
+  int Throws = 0;
+  Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
+    ++Throws;
+    throw std::runtime_error("host");
+  });
+  Key(VK_TAB);
+  EXPECT_EQ(Throws, 1);
+  EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, Last + 1}}));
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
+}
+
+TEST_F(TabOnGrid, NegativeArgumentsStandForTheCurrentCell) {
+  MakeCurrent(3, 2);
+  Grid->AktivierNextZelle(-1, 5);
+  EXPECT_EQ(Current(), (TGridCoord{4, 5}));
+  Grid->AktivierPrevZelle(1, -1);
+  EXPECT_EQ(Current(), (TGridCoord{0, 5}));
+  Grid->SetSelection(TGridRect{-1, -1, -1, -1});
+  Grid->AktivierNextZelle(-1, -1);
+  EXPECT_EQ(Current(), (TGridCoord{1, 0})) << "no current cell counts as (0, 0)";
+}
+
+TEST_F(TabOnGrid, TabDownTakesOnlyShiftIntoAccount) {
+  MakeCurrent(2, 2);
+  Word K = 0;
+  Grid->TabDown(nullptr, K, TShiftState() << ssCtrl << ssAlt);
+  EXPECT_EQ(Current(), (TGridCoord{3, 2}));
+  Grid->TabDown(Grid, K, TShiftState() << ssShift << ssCtrl);
+  EXPECT_EQ(Current(), (TGridCoord{2, 2}));
+}
+
+TEST_F(TabOnGrid, ComboBoxKeyDownChangesNothing) {
+  StartAt(2, 2);
+  for (Word K : {VK_TAB, VK_DOWN, VK_RETURN, Word('A')}) {
+    Word Key = K;
+    Grid->ComboBoxKeyDown(Grid, Key, TShiftState() << ssShift);
+    EXPECT_EQ(Key, K);
+  }
+  EXPECT_EQ(Current(), (TGridCoord{2, 2}));
+  EXPECT_TRUE(Log.empty());
+}
+
+// --- The message map ---------------------------------------------------------------
+
+TEST_F(TabOnGrid, ClaimsTabFromTheDialogNavigation) {
+  auto* Other = new TEdit(Form);
+  Other->SetParent(Form);
+  Other->SetBounds(20, 300, 100, 24);
+  EXPECT_EQ(Grid->Perform(WM_GETDLGCODE, 0, 0), DLGC_WANTTAB);
+  StartAt(1, 1);
+  Key(VK_TAB);
+  EXPECT_EQ(FocusedControl(), Grid) << "Tab moved the focus instead of the cell";
+  EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+}
+
+TEST_F(TabOnGrid, PostsEveryOtherKeyToTheParentWithoutMovingTheCell) {
+  int GridKeyDowns = 0;
+  Grid->TWinControl::OnKeyDown = TKeyEvent([&](TObject*, Word&, TShiftState) { ++GridKeyDowns; });
+  StartAt(2, 2);
+  const Word Keys[] = {'A', '7', VK_RETURN, VK_ESCAPE, VK_F2, VK_HOME, VK_END, VK_NEXT, VK_PRIOR, VK_DELETE};
+  for (Word K : Keys) {
+    SCOPED_TRACE(K);
+    Form->KeyDowns.clear();
+    Key(K);
+    ASSERT_EQ(Form->KeyDowns.size(), 1u);
+    EXPECT_EQ(Form->KeyDowns[0].WParam, K);
+    EXPECT_EQ(Form->KeyDowns[0].LParam, MakeKeyData(false, false, false));
+    EXPECT_EQ(Current(), (TGridCoord{2, 2}));
+  }
+  EXPECT_EQ(GridKeyDowns, 0) << "the inherited key handling ran";
+  EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(TabOnGrid, ArrowKeysDoNotMoveTheCurrentCell) {
+  StartAt(2, 2);
+  for (Word K : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT}) Key(K);
+  EXPECT_EQ(Current(), (TGridCoord{2, 2}));
+  EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(TabOnGrid, GridSetFocusTakesTheFocusOnlyFromASpinEditor) {
+  Cell(1, 1)->Style = stEdit;
+  Cell(2, 1)->Style = stSpinEdit;
+  Grid->SetActiveCell(1, 1);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
+  TestInput::AdvanceTime(0);
+  EXPECT_EQ(FocusedControl(), Grid->GetEdit());
+
+  Grid->SetActiveCell(2, 1);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  ASSERT_NE(FocusedControl(), Grid);
+  PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
+  TestInput::AdvanceTime(0);
+  EXPECT_EQ(FocusedControl(), Grid);
+  EXPECT_NE(Grid->GetSpinEdit(), nullptr) << "the focus only moves; the editor stays";
+}
+
+// --- Tab from the editors ----------------------------------------------------------
+
+struct TEditorCase {
+  TCellStyle Style;
+  const char* Name;
+};
+
+class TabFromEditor : public GridInputFixture, public ::testing::WithParamInterface<TEditorCase> {
+protected:
+  // The editor the grid has open now, whatever its kind.
+  TWinControl* OpenEditor() const {
+    if (Grid->GetEdit()) return Grid->GetEdit();
+    if (Grid->GetComboBox()) return Grid->GetComboBox();
+    if (Grid->GetEditBtn()) return Grid->GetEditBtn();
+    if (Grid->GetSpinEdit()) return Grid->GetSpinEdit();
+    return Grid->GetCheckBox();
+  }
+  bool FocusInsideEditor() const {
+    TWinControl* Editor = OpenEditor();
+    TWinControl* Focus = FocusedControl();
+    if (!Editor || !Focus) return false;
+    if (Focus == Editor) return true;
+    if (auto* Btn = dynamic_cast<TEditBtn*>(Editor)) return Focus == Btn->GetEdit();
+    if (auto* Spin = dynamic_cast<TRaSpinEdit*>(Editor)) return Focus == Spin->GetEdit();
+    return false;
+  }
+};
+
+TEST_P(TabFromEditor, MovesToTheNextCellAndOpensItsEditor) {
+  AllStyle(GetParam().Style);
+  Cell(2, 1)->Style = stText;
+  Grid->SetActiveCell(1, 1);
+  ASSERT_TRUE(FocusInsideEditor());
+  Log.clear();
+
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{3, 1}));
+  ASSERT_NE(OpenEditor(), nullptr);
+  EXPECT_TRUE(FocusInsideEditor());
+  const TRect R = Grid->CellRect(3, 1);
+  EXPECT_EQ(OpenEditor()->GetTop(), Grid->GetTop() + R.Top + 2);
+  EXPECT_EQ(Log.front(), (TCellReport{"delete", 1, 1}));
+  EXPECT_EQ(Log.back(), (TCellReport{"enter", 3, 1}));
+
+  Key(VK_TAB, TShiftState() << ssShift);
+  EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+  EXPECT_TRUE(FocusInsideEditor());
+  EXPECT_FALSE(AnyActivatePending());
+}
+
+TEST_P(TabFromEditor, InTheLastCellWrapsAndScrollsToTheTop) {
+  AllStyle(GetParam().Style);
+  Grid->SetTopRow(kRows);
+  Grid->SetActiveCell(kCols - 1, kRows - 1);
+  ASSERT_TRUE(FocusInsideEditor());
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{0, 0}));
+  EXPECT_EQ(Grid->GetTopRow(), 1);
+  EXPECT_TRUE(FocusInsideEditor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, TabFromEditor,
+                         ::testing::Values(TEditorCase{stEdit, "Edit"}, TEditorCase{stComboBox, "ComboBox"},
+                                           TEditorCase{stEllipseEdit, "EllipseEdit"},
+                                           TEditorCase{stSpinEdit, "SpinEdit"},
+                                           TEditorCase{stCheckBox, "CheckBox"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Focused, OnEnter, OnExit ------------------------------------------------------
+
+TEST_F(Nav, CountsAsFocusedWhileAnEditorIsOpen) {
+  auto* Other = new TEdit(Form);
+  Other->SetParent(Form);
+  Other->SetBounds(20, 300, 100, 24);
+  AllStyle(stReadOnlyText);
+  EXPECT_FALSE(Grid->Focused());
+  Grid->SetActiveCell(1, 1);
+  EXPECT_TRUE(Grid->Focused()) << "the grid's own focus";
+
+  Cell(2, 1)->Style = stEdit;
+  Grid->SetActiveCell(2, 1);
+  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  EXPECT_TRUE(Grid->Focused()) << "the edit holds the focus";
+  Other->SetFocus();
+  EXPECT_FALSE(Grid->Focused()) << "an open edit without the focus";
+
+  Cell(3, 1)->Style = stComboBox;
+  Grid->SetActiveCell(3, 1);
+  Other->SetFocus();
+  ASSERT_NE(Grid->GetComboBox(), nullptr);
+  EXPECT_TRUE(Grid->Focused()) << "an open combo box counts without the focus";
+
+  Grid->DeleteZellenKomponente();
+  EXPECT_FALSE(Grid->Focused());
+}
+
+TEST_F(Nav, OnEnterFiresWhenTheGridGetsTheFocus) {
+  std::vector<TObject*> Senders;
+  Grid->OnEnter = TNotifyEvent([&](TObject* Sender) { Senders.push_back(Sender); });
+  AllStyle(stReadOnlyText);
+  ClickCell(2, 2);
+  EXPECT_EQ(Senders, (std::vector<TObject*>{Grid}));
+}
+
+TEST_F(Nav, OnExitHandsTheCurrentCellOrTheEmptyCellInColumn0) {
+  auto* Other = new TEdit(Form);
+  Other->SetParent(Form);
+  Other->SetBounds(20, 300, 100, 24);
+  AllStyle(stReadOnlyText);
+  Cell(0, 3)->Text = "first column";
+  struct TExit {
+    TObject* Sender;
+    TCell* Zelle;
+    bool NoCell;
+    AnsiString Text;
+    int Col, Row;
+  };
+  std::vector<TExit> Exits;
+  Grid->OnExit = TGridCellEvent([&](TDrawGridSE* G, TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    EXPECT_EQ(G, Grid);
+    Exits.push_back({Sender, &Zelle, G->IsNoCell(Zelle), Zelle.Text, ACol, ARow});
+    Zelle.Text = "written by the host";
+    Zelle.Style = stCheckBox;
+  });
+
+  Grid->SetActiveCell(2, 3);
+  Other->SetFocus();
+  Grid->SetActiveCell(0, 3);
+  Other->SetFocus();
+  Grid->SetActiveCell(0, 3);
+  Other->SetFocus();
+
+  ASSERT_EQ(Exits.size(), 3u);
+  EXPECT_EQ(Exits[0].Zelle, Grid->GetCell(2, 3));
+  EXPECT_FALSE(Exits[0].NoCell);
+  EXPECT_EQ(Exits[0].Col, 2);
+  EXPECT_EQ(Exits[0].Row, 3);
+  EXPECT_EQ(Exits[0].Sender, Grid);
+  EXPECT_EQ(Cell(2, 3)->Text, "written by the host") << "the stored cell itself";
+
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(Exits[i].Zelle, &Grid->GetNoCell());
+    EXPECT_TRUE(Exits[i].NoCell);
+    EXPECT_TRUE(Exits[i].Text.IsEmpty()) << "call " << i << " saw " << Exits[i].Text.c_str();
+    EXPECT_EQ(Exits[i].Col, 0);
+    EXPECT_EQ(Exits[i].Row, 3);
+  }
+  EXPECT_EQ(Cell(0, 3)->Text, "first column") << "column 0's cell was handed out";
+  EXPECT_EQ(Grid->GetNoCell().Style, stCheckBox) << "the last handler's write stays until the next call";
+}
+
+TEST_F(Nav, OnExitFiresAsTheFocusMovesIntoAnEditor) {
+  Cell(1, 1)->Style = stReadOnlyText;
+  Grid->SetActiveCell(1, 1);
+  std::vector<TGridCoord> Exits;
+  Grid->OnExit = TGridCellEvent([&](TDrawGridSE*, TObject*, TCell&, int ACol, int ARow) {
+    Exits.push_back({ACol, ARow});
+  });
+  Grid->SetActiveCell(2, 1);
+  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  EXPECT_EQ(Exits, (std::vector<TGridCoord>{{2, 1}}));
+}
+
+TEST(NavigationNoCell, ExitWithNoCurrentCellHandsTheEmptyCell) {
+  TDrawGridSE Grid(nullptr);
+  Grid.SetRowCount(3);
+  Grid.SetSelection(TGridRect{-1, -1, -1, -1});
+  bool Empty = false;
+  Grid.OnExit = TGridCellEvent([&](TDrawGridSE* G, TObject*, TCell& Zelle, int ACol, int ARow) {
+    Empty = G->IsNoCell(Zelle) && ACol == -1 && ARow == -1;
+  });
+  Grid.TWinControl::OnExit(&Grid);
+  EXPECT_TRUE(Empty);
+}
+
+// --- The editor follows the scrolling ------------------------------------------------
+
+TEST_F(Nav, ScrollingHidesTheEditorAndShowsItAgainAtItsCell) {
+  Cell(2, 3)->Style = stEdit;
+  Grid->SetActiveCell(2, 3);
+  TDrawGridSEEdit* Edit = Grid->GetEdit();
+  ASSERT_NE(Edit, nullptr);
+  std::vector<TObject*> Reports;
+  Grid->OnTopLeftChanged = TNotifyEvent([&](TObject* Sender) { Reports.push_back(Sender); });
+
+  const TRect Before = Grid->CellRect(2, 3);
+  const TPoint Over = ToForm(Before.Left + 5, Grid->GetClientHeight() - 5);
+  TestInput::Wheel(Form, Over.x, Over.y, -120);
+  ASSERT_GT(Grid->GetTopRow(), 3);
+  EXPECT_FALSE(Edit->GetVisible());
+  EXPECT_EQ(Grid->GetEdit(), Edit) << "scrolling does not remove the editor";
+  EXPECT_EQ(Reports, (std::vector<TObject*>{Grid}));
+
+  Grid->SetTopRow(2);
+  const TRect After = Grid->CellRect(2, 3);
+  ASSERT_NE(After.Top, Before.Top);
+  EXPECT_TRUE(Edit->GetVisible());
+  EXPECT_EQ(Edit->GetTop(), Grid->GetTop() + After.Top + 2);
+  EXPECT_EQ(Edit->GetLeft(), Grid->GetLeft() + After.Left + 2);
+  EXPECT_EQ(Edit->GetWidth(), After.Width());
+  EXPECT_EQ(Edit->GetHeight(), After.Height());
+  EXPECT_EQ(Reports.size(), 2u);
+}
+
+TEST_F(Nav, TheEllipsisEditorFollowsThroughItsOwnSetters) {
+  Grid->SetBorderStyle(bsNone);
+  Cell(2, 3)->Style = stEllipseEdit;
+  Grid->SetActiveCell(2, 3);
+  TEditBtn* Btn = Grid->GetEditBtn();
+  ASSERT_NE(Btn, nullptr);
+  Grid->SetTopRow(4);
+  EXPECT_FALSE(Btn->GetVisible());
+  Grid->SetTopRow(3);
+  const TRect R = Grid->CellRect(2, 3);
+  EXPECT_TRUE(Btn->GetVisible());
+  EXPECT_EQ(Btn->GetTop(), Grid->GetTop() + R.Top) << "no border allowance without a border";
+  // Its parts are laid out again from the new bounds.
+  EXPECT_EQ(Btn->GetEdit()->GetTop(), Btn->GetTop() + 1);
 }
 
 }  // namespace
