@@ -67,17 +67,28 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   const TColor SavedBrushColor = Canvas->GetBrush()->GetColor();
   const TColor SavedFontColor = Canvas->GetFont()->GetColor();
 
-  // The record may have moved when host code resized the store; the cell at
-  // this position is then the one to finish with (or none).
-  const TCell* const StoreBefore = FCells.data();
-  const std::size_t SizeBefore = FCells.size();
+  // The record moves when host code resizes the store (a handler of the view
+  // moving while the column is fitted, one of the activation's events); the
+  // cell at this position is then the one to go on with, or none.
+  const TCell* StoreBefore = FCells.data();
+  std::size_t SizeBefore = FCells.size();
   auto LiveCell = [&]() -> TCell* {
-    if (FCells.data() == StoreBefore && FCells.size() == SizeBefore) return Cell;
-    return GetCell(ACol, ARow);
+    if (FCells.data() != StoreBefore || FCells.size() != SizeBefore) {
+      Cell = GetCell(ACol, ARow);
+      StoreBefore = FCells.data();
+      SizeBefore = FCells.size();
+    }
+    return Cell;
   };
 
   try {
-    if (FAutoSize) BestColSize(ACol);
+    if (FAutoSize) {
+      BestColSize(ACol);
+      if (!LiveCell()) {
+        Canvas->GetFont()->Assign(&SavedFont);
+        return;
+      }
+    }
     if (!Cell->ParentFont) {
       Canvas->GetFont()->Assign(Cell->Font);
       Canvas->GetFont()->SetColor(SavedFont.GetColor());

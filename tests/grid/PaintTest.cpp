@@ -278,6 +278,20 @@ TEST_F(PaintTest, ADisabledCellGetsTheStaticPaintDespiteItsActivation) {
   EXPECT_NE(Off->DisplayText, Off->Text);
 }
 
+// The store is reallocated under the painted cell by a handler that grows
+// the grid; the paint finishes with the cell now at that position and
+// touches nothing freed (the sanitizer build watches).
+TEST_F(PaintTest, AHandlerThatResizesTheStoreMidPaintLeavesNoStaleCell) {
+  TCell* Entered = SetUpCell(2, 3, stReadOnlyText, "entered");
+  Entered->Activate = true;
+  Grid->OnEnterCell = TCellEvent([&](TObject*, TCell&, int, int) { Grid->SetRowCount(400); });
+  Grid->SetAutoSize(true);
+  Paint();
+  EXPECT_EQ(Grid->GetRowCount(), 400);
+  EXPECT_FALSE(Cell(2, 3)->Activate);
+  EXPECT_EQ(Cell(2, 3)->Text, "entered");
+}
+
 TEST_F(PaintTest, AnUnknownStyleInTheActivationPaintIsError1) {
   TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(9), "odd");
   Odd->Activate = true;
