@@ -4,8 +4,16 @@
 // visibility of rows and columns in a scrolled view.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "grid/DrawGridSE.h"
+#include "editors/TDrawGridSEEdit.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/TestInput.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
@@ -174,6 +182,62 @@ TEST(InheritedEvents, TopLeftChangedRunsTheSubclassOverride) {
   EXPECT_EQ(Grid.LastSender, &Grid);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Where a virtual member function sits in the table of virtual functions.
+// Under the Itanium C++ ABI a pointer to a virtual member holds 1 + the
+// slot's byte offset in that table.
+template <class TMember>
+std::ptrdiff_t SlotOffset(TMember Member) {
+  struct TRaw {
+    std::uintptr_t Ptr;
+    std::ptrdiff_t Adj;
+  } Raw;
+  static_assert(sizeof(Member) == sizeof(Raw));
+  std::memcpy(&Raw, &Member, sizeof(Raw));
+  EXPECT_EQ(Raw.Ptr & 1u, 1u) << "not a virtual member";
+  return static_cast<std::ptrdiff_t>(Raw.Ptr - 1);
+}
+
+// The first slot a class derived from TDrawGrid adds of its own.
+struct TFirstOwnSlot : TDrawGrid {
+  using TDrawGrid::TDrawGrid;
+  virtual void First() {}
+};
+
+// The grid's own virtual operations follow the inherited ones directly, in
+// their fixed order, one slot each: none of them takes over an inherited
+// slot, and no other new virtual comes between them.
+TEST(VirtualSlots, OwnOperationsFollowTheInheritedOnesInTheirOrder) {
+  const std::ptrdiff_t Slots[] = {
+      SlotOffset(&TDrawGridSE::GitterBewegung),
+      SlotOffset(&TDrawGridSE::ComboBoxChange),
+      SlotOffset(&TDrawGridSE::EditChange),
+      SlotOffset(&TDrawGridSE::EllipseEditChange),
+      SlotOffset(&TDrawGridSE::SpinEditChange),
+      SlotOffset(&TDrawGridSE::CheckBoxClick),
+      SlotOffset(&TDrawGridSE::EllipseClick),
+      SlotOffset(&TDrawGridSE::SetRowCount),
+      SlotOffset(&TDrawGridSE::GetRowCount),
+      SlotOffset(&TDrawGridSE::SetColCount),
+      SlotOffset(&TDrawGridSE::GetColCount),
+      SlotOffset(&TDrawGridSE::SetCell),
+      SlotOffset(&TDrawGridSE::GetCell),
+      SlotOffset(&TDrawGridSE::SetFixedRows),
+      SlotOffset(&TDrawGridSE::SetHint),
+      SlotOffset(&TDrawGridSE::SetShowHint),
+  };
+  EXPECT_EQ(Slots[0], SlotOffset(&TFirstOwnSlot::First));
+  for (std::size_t i = 1; i < std::size(Slots); ++i)
+    EXPECT_EQ(Slots[i], Slots[i - 1] + static_cast<std::ptrdiff_t>(sizeof(void*))) << "slot " << i + 1;
+  // The overridden inherited operations keep their inherited slots.
+  EXPECT_EQ(SlotOffset(&TDrawGridSE::DrawCell), SlotOffset(&TDrawGrid::DrawCell));
+  EXPECT_EQ(SlotOffset(&TDrawGridSE::SelectCell), SlotOffset(&TDrawGrid::SelectCell));
+  EXPECT_EQ(SlotOffset(&TDrawGridSE::Dispatch), SlotOffset(&TDrawGrid::Dispatch));
+  EXPECT_EQ(SlotOffset(&TDrawGridSE::Focused), SlotOffset(&TDrawGrid::Focused));
+  EXPECT_EQ(SlotOffset(&TDrawGridSE::BeforeDestruction), SlotOffset(&TDrawGrid::BeforeDestruction));
+}
+#endif
+
 // A grid on a form, with a view small enough to scroll.
 class OnForm : public ::testing::Test {
 protected:
@@ -271,6 +335,124 @@ TEST_F(OnForm, ClearEmptiesTheGridAndSelectsNothing) {
   EXPECT_EQ(Cell->DisplayText, "shown");
   EXPECT_TRUE(Grid->GetSelection() == (TGridRect{-1, -1, -1, -1}));
   EXPECT_TRUE(Grid->GetStoreReady());
+}
+
+// A grid on a form with an edit editor open on cell (1, 1) and text typed
+// into it, and a log of the removal's reports with what the cell held then.
+class LiveEditor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Form = new TForm(nullptr);
+    Form->SetBounds(0, 0, 640, 480);
+    Grid = new TWatchGrid(Form);
+    Grid->SetParent(Form);
+    Grid->SetBounds(10, 10, 400, 300);
+    Grid->SetColCount(10);
+    Grid->SetRowCount(10);
+    Grid->OnExitCell = [this](TDrawGridSE*, TObject*, TCell& Zelle, int ACol, int ARow) {
+      Log.push_back({"exit", Zelle.Text, ACol, ARow, Grid->GetRowCount(), Grid->GetColCount()});
+    };
+    Grid->OnDeleteCellComponent = [this](TDrawGridSE*, TCell& Zelle, int ACol, int ARow) {
+      Log.push_back({"delete", Zelle.Text, ACol, ARow, Grid->GetRowCount(), Grid->GetColCount()});
+    };
+    Grid->GetCell(1, 1)->Style = stEdit;
+    Grid->SetActiveCell(1, 1);
+    ASSERT_NE(Grid->GetEdit(), nullptr);
+    TestInput::TypeText(Form, "typed");
+    ASSERT_EQ(Grid->GetEdit()->GetText(), "typed");
+    ASSERT_TRUE(Grid->GetCell(1, 1)->Text.IsEmpty()) << "the editor only reports until it goes";
+    Log.clear();
+  }
+  void TearDown() override { delete Form; }
+
+  struct TReport {
+    std::string Event;
+    AnsiString Text;
+    int Col, Row, RowCount, ColCount;
+  };
+  // The first removal's two reports carry the typed text and came while
+  // the counts were still 10 x 10; later removals (every count change runs
+  // one) find no editor and only report.
+  void ExpectRemovedBeforeTheCountsChanged() {
+    ASSERT_GE(Log.size(), 2u);
+    EXPECT_EQ(Log[0].Event, "exit");
+    EXPECT_EQ(Log[1].Event, "delete");
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(Log[i].Event);
+      EXPECT_EQ(Log[i].Text, "typed");
+      EXPECT_EQ(Log[i].Col, 1);
+      EXPECT_EQ(Log[i].Row, 1);
+      EXPECT_EQ(Log[i].RowCount, 10);
+      EXPECT_EQ(Log[i].ColCount, 10);
+    }
+    for (std::size_t i = 2; i < Log.size(); ++i) EXPECT_EQ(Log[i].Event, "delete");
+    EXPECT_EQ(Grid->GetEdit(), nullptr);
+  }
+
+  TForm* Form = nullptr;
+  TWatchGrid* Grid = nullptr;
+  std::vector<TReport> Log;
+};
+
+TEST_F(LiveEditor, ClearWritesTheEditorBackBeforeTheCountsDrop) {
+  Grid->Clear();
+  ExpectRemovedBeforeTheCountsChanged();
+  EXPECT_EQ(Grid->GetComponentCount(), 0);
+  TDrawGrid Plain(nullptr);
+  Plain.SetRowCount(0);
+  Plain.SetColCount(0);
+  EXPECT_EQ(Grid->GetRowCount(), Plain.GetRowCount());
+  EXPECT_EQ(Grid->GetColCount(), Plain.GetColCount());
+  EXPECT_TRUE(Grid->GetSelection() == (TGridRect{-1, -1, -1, -1}));
+}
+
+TEST_F(LiveEditor, SettingACountWritesTheEditorBackFirst) {
+  for (const bool Rows : {true, false}) {
+    SCOPED_TRACE(Rows ? "SetRowCount" : "SetColCount");
+    if (!Grid->GetEdit()) {
+      Grid->GetCell(1, 1)->Text = "";
+      Grid->SetActiveCell(1, 1);
+      ASSERT_NE(Grid->GetEdit(), nullptr);
+      TestInput::TypeText(Form, "typed");
+      Log.clear();
+    }
+    if (Rows)
+      Grid->SetRowCount(12);
+    else
+      Grid->SetColCount(8);
+    ExpectRemovedBeforeTheCountsChanged();
+    // Growing the rows keeps the cell at its place; the stride change of a
+    // new ColCount moves it to where its index (12) now points.
+    const TCell* Written = Rows ? Grid->GetCell(1, 1) : Grid->GetCell(12 % 9, 12 / 9);
+    ASSERT_NE(Written, nullptr);
+    EXPECT_EQ(Written->Text, "typed");
+    Grid->SetRowCount(10);
+    Grid->SetColCount(10);
+  }
+}
+
+// Painting is off between BeginUpdate and EndUpdate; EndUpdate itself asks
+// for no repaint, and properties that go straight to a member ask for none.
+TEST(Repaints, EndUpdateAndDirectPropertiesAskForNone) {
+  class TCountingGrid : public TDrawGridSE {
+  public:
+    using TDrawGridSE::TDrawGridSE;
+    void Invalidate() override {
+      ++Repaints;
+      TDrawGridSE::Invalidate();
+    }
+    int Repaints = 0;
+  } Grid(nullptr);
+  Grid.BeginUpdate();
+  Grid.EndUpdate();
+  Grid.SetColorCell(clRed);
+  Grid.SetColorCellReadOnly(clYellow);
+  Grid.SetAutoSize(true);
+  Grid.SetShowCellHint(true);
+  Grid.SetSpinEditOverflowBeep(false);
+  Grid.SetSpinEditUnderflowBeep(false);
+  Grid.SetColChangeFirstRowOnly(false);
+  EXPECT_EQ(Grid.Repaints, 0);
 }
 
 TEST(UpdateFlag, IsAFlagNotACounter) {

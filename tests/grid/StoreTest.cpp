@@ -325,6 +325,86 @@ TEST_F(Store, IsReadyOnlyOnceACountHasBeenSet) {
   EXPECT_TRUE(Other.GetStoreReady());
 }
 
+// Counts whole-grid repaints and looks at the grid while the inherited
+// setters change the counts.
+class TStepGrid : public TDrawGridSE {
+public:
+  using TDrawGridSE::TDrawGridSE;
+  void Invalidate() override {
+    ++Repaints;
+    TDrawGridSE::Invalidate();
+  }
+  void GitterBewegung(TObject*) override {}
+
+  struct TSeen {
+    bool Ready;
+    std::size_t StoreSize;
+  };
+  std::vector<TSeen> DuringCountChange;   // from the inherited count setter
+  std::vector<TSeen> DuringRowHeight;     // from the row-height step
+  int Repaints = 0;
+
+protected:
+  void SizeChanged(int OldColCount, int OldRowCount) override {
+    DuringCountChange.push_back({GetStoreReady(), GetCells().size()});
+    TDrawGridSE::SizeChanged(OldColCount, OldRowCount);
+  }
+  void RowHeightsChanged() override {
+    DuringRowHeight.push_back({GetStoreReady(), GetCells().size()});
+    TDrawGridSE::RowHeightsChanged();
+  }
+};
+
+TEST(StoreSteps, SetCellRepaintsTheWholeGridAndNothingElseDoes) {
+  TStepGrid Grid(nullptr);
+  Grid.SetColCount(3);
+  Grid.SetRowCount(3);
+  TCell Value;
+  Value.Text = "v";
+
+  Grid.Repaints = 0;
+  Grid.SetCell(1, 1, &Value);
+  EXPECT_EQ(Grid.Repaints, 1);
+
+  // Outside the grid, a null cell and a change through the pointer: no repaint.
+  Grid.Repaints = 0;
+  Grid.SetCell(3, 1, &Value);
+  Grid.SetCell(-1, 0, &Value);
+  Grid.SetCell(1, 1, nullptr);
+  Grid.GetCell(2, 2)->Text = "direct";
+  EXPECT_EQ(Grid.Repaints, 0);
+}
+
+// The order of a count change: the row height is set while the store is
+// still ready; the inherited count changes with the store not ready and
+// still of its old size; it is ready again, resized, afterwards.
+TEST(StoreSteps, TheStoreIsNotReadyWhileTheInheritedCountChanges) {
+  TStepGrid Grid(nullptr);
+  Grid.SetColCount(4);
+  ASSERT_TRUE(Grid.GetStoreReady());
+  Grid.SetDefaultRowHeight(Grid.GetDefaultRowHeight() + 9);  // so the next SetRowCount changes it
+  Grid.DuringCountChange.clear();
+  Grid.DuringRowHeight.clear();
+
+  const std::size_t Before = Grid.GetCells().size();
+  Grid.SetRowCount(Grid.GetRowCount() + 2);
+  ASSERT_EQ(Grid.DuringRowHeight.size(), 1u);
+  EXPECT_TRUE(Grid.DuringRowHeight[0].Ready);
+  ASSERT_EQ(Grid.DuringCountChange.size(), 1u);
+  EXPECT_FALSE(Grid.DuringCountChange[0].Ready);
+  EXPECT_EQ(Grid.DuringCountChange[0].StoreSize, Before);
+  EXPECT_TRUE(Grid.GetStoreReady());
+  EXPECT_EQ(Grid.GetCells().size(), static_cast<std::size_t>((Grid.GetRowCount() + 1) * 5));
+
+  Grid.DuringCountChange.clear();
+  Grid.DuringRowHeight.clear();
+  Grid.SetColCount(6);
+  EXPECT_TRUE(Grid.DuringRowHeight.empty());
+  ASSERT_EQ(Grid.DuringCountChange.size(), 1u);
+  EXPECT_FALSE(Grid.DuringCountChange[0].Ready);
+  EXPECT_TRUE(Grid.GetStoreReady());
+}
+
 TEST_F(Store, EverySetRowCountResetsTheDefaultRowHeight) {
   const int Expected = Grid->GetCanvas()->TextHeight("Test") + 8;
   Size(3, 3);
