@@ -30,6 +30,7 @@
 #include "editors/TEditBtn.h"
 #include "editors/TRaSpinEdit.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TApplication.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
@@ -434,11 +435,21 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // not be handed a cell. Without a current cell OnExitCell has no cell to
 // pass and is not fired; the removal still runs (it checks the position
 // itself).
+//
+// This runs inside the editor's destruction, which cannot stop half way: an
+// exception let out of here would leave the editor undestroyed, still in
+// its member and refusing every later removal. So an exception of the
+// host's handlers is shown by the application, as one that escapes a
+// message handler is, and the destruction goes on.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
-  if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
-    OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
-  if (!FDeletingEditor) DeleteZellenKomponente();
+  try {
+    if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
+      OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
+    if (!FDeletingEditor) DeleteZellenKomponente();
+  } catch (...) {
+    if (Application) Application->HandleException(this);
+  }
 }
 
 // --- Removal -------------------------------------------------------------------
