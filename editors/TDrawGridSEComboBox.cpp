@@ -18,6 +18,13 @@ const TEntry* FindByText(const TComboList<TEntry>& List, const AnsiString& Text)
   return nullptr;
 }
 
+template <class TEntry>
+TComboList<TEntry> ToComboList(const std::list<TEntry>& List) {
+  TComboList<TEntry> result;
+  for (const TEntry& entry : List) result.push_back(entry);
+  return result;
+}
+
 }  // namespace
 
 TDrawGridSEComboBox::TDrawGridSEComboBox(TComponent* AOwner) : TComboBox(AOwner) { FDeleting = false; }
@@ -95,6 +102,18 @@ void TDrawGridSEComboBox::ShowEntryTexts() {
 void TDrawGridSEComboBox::GetObjectList(TComboList<TComboWert>& List) const { List = FComboWertList; }
 
 void TDrawGridSEComboBox::GetObjectList(TComboList<TComboPointer>& List) const { List = FComboPointerList; }
+
+void TDrawGridSEComboBox::SetObjectList(const std::list<TComboWert>& List) { SetObjectList(ToComboList(List)); }
+
+void TDrawGridSEComboBox::SetObjectList(const std::list<TComboPointer>& List) { SetObjectList(ToComboList(List)); }
+
+void TDrawGridSEComboBox::GetObjectList(std::list<TComboWert>& List) const {
+  List.assign(FComboWertList.begin(), FComboWertList.end());
+}
+
+void TDrawGridSEComboBox::GetObjectList(std::list<TComboPointer>& List) const {
+  List.assign(FComboPointerList.begin(), FComboPointerList.end());
+}
 
 bool TDrawGridSEComboBox::SelectedText(AnsiString& Text) {
   const int index = GetItemIndex();

@@ -20,6 +20,8 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
+#include <list>
+
 #include "cell/TComboList.h"
 #include "cell/TComboPointer.h"
 #include "cell/TComboWert.h"
@@ -44,6 +46,11 @@ public:
   // after a fill from the other type).
   void GetObjectList(TComboList<TComboWert>& List) const;
   void GetObjectList(TComboList<TComboPointer>& List) const;
+  // The same for entries kept in a std::list.
+  void SetObjectList(const std::list<TComboWert>& List);
+  void SetObjectList(const std::list<TComboPointer>& List);
+  void GetObjectList(std::list<TComboWert>& List) const;
+  void GetObjectList(std::list<TComboPointer>& List) const;
   // The value or pointer of the selected item (ItemIndex -1 looks up the
   // empty text); false, Value untouched, when there is none.
   bool ItemValue(int& Value);

@@ -30,6 +30,8 @@ DGSE_PUBLISHED(TEditBtn, "OnChange", "TNotifyEvent", "none");
 DGSE_PUBLISHED(TEditBtn, "OnTabDown", "TKeyEvent", "none");
 DGSE_PUBLISHED(TEditBtn, "OnDestroy", "TNotifyEvent", "none");
 
+// No size is given here: the user of the control sizes it, and that first
+// assignment of the bounds places the parts.
 TEditBtn::TEditBtn(TComponent* AOwner) : TWinControl(AOwner) {
   FEdit = new TDrawGridSEEdit(this);
   FEdit->OnTabDown = TKeyEvent(this, &TEditBtn::TabDown);
@@ -38,9 +40,6 @@ TEditBtn::TEditBtn(TComponent* AOwner) : TWinControl(AOwner) {
   SetBevelInner(bvNone);
   SetBevelOuter(bvLowered);
   SetBevelKind(bkSoft);
-  // The declared size, so that a composite made in code and one read from a
-  // form agree; the parts wait for the first assignment of the bounds.
-  TWinControl::SetBounds(0, 0, 100, 24);
 }
 
 // The parts are let go while the composite is still whole: from here on none

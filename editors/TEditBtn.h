@@ -39,7 +39,10 @@ public:
   // Each of Left, Top, Width and Height (and SetBounds) lays the parts out
   // again, even when the value does not change.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // InitEdit, then InitButton; each does nothing without its part.
   void InitKomponenten();
+  void InitEdit();
+  void InitButton();
 
   // --- Published properties ------------------------------------------------
   bool GetParentFont() const { return FParentFont; }
@@ -96,15 +99,15 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  void InitEdit();
-  void InitButton();
 
   bool FDeleting = false;
   int FButtonWidth = 15;
   TDrawGridSEEdit* FEdit = nullptr;
   TDrawGridSEButton* FButton = nullptr;
   bool FReadOnly = false;
-  bool FParentFont = true;  // as declared, see the constructor
+  // Starts false although the declared default is true: a composite made
+  // in code keeps the font it is given when its parts are laid out.
+  bool FParentFont = false;
   bool FParentColor = false;
   bool FVisible = true;
   int FMaxLength = 0;

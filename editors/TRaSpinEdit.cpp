@@ -2,6 +2,7 @@
 // two modes' stepping, bounding and formatting (see the header's map).
 #include "editors/TRaSpinEdit.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/core/Exception.h"
@@ -55,18 +56,23 @@ AnsiString WithoutChar(const AnsiString& Text, char Ch) {
   return result;
 }
 
-// V rounded to Digits decimals, where that is exact enough to matter: a
-// step of 0.1 onto 0.3 must land on the bound 0.3, not just above it.
-double RoundToDecimals(double V, int Digits) {
-  if (Digits < 0 || Digits > 15) return V;
-  const double scale = IntPower(10, Digits);
-  const double scaled = V * scale;
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 1e15) return V;
-  return std::round(scaled) / scale;
+// V without the noise that binary fractions leave in a sum: rounded to the 15
+// significant digits a double holds exactly. A step of 0.1 from 0.2 must land
+// on a bound of 0.3, not just above it, while digits the user typed beyond
+// the shown decimals are kept.
+double WithoutBinaryNoise(double V) {
+  if (!std::isfinite(V)) return V;
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, V, std::chars_format::general, 15);
+  double rounded = V;
+  if (written.ec == std::errc() && std::from_chars(buffer, written.ptr, rounded).ec == std::errc()) return rounded;
+  return V;
 }
 
 }  // namespace
 
+// No size is given here: the user of the control sizes it, and that first
+// assignment of the bounds places the parts.
 TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
   FPosition = FMin;
   FEdit = new TDrawGridSEEdit(this);
@@ -76,9 +82,6 @@ TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetBevelInner(bvNone);
   SetBevelOuter(bvLowered);
   SetBevelKind(bkSoft);
-  // The declared size, so that a control made in code and one read from a
-  // form agree; the parts wait for the first assignment of the bounds.
-  TWinControl::SetBounds(0, 0, 100, 24);
 }
 
 // The parts are let go while the control is still whole: from here on none
@@ -330,7 +333,7 @@ bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
   if (!ReadDecimalText(v)) return false;
   const int increment = FUpDown->GetIncrement();
   const double step = CommaPostDecimalMax > 0 ? increment / IntPower(10, CommaPostDecimalMax) : increment;
-  v = RoundToDecimals(Direction == updUp ? v + step : v - step, CommaPostDecimalMax);
+  v = WithoutBinaryNoise(Direction == updUp ? v + step : v - step);
   CommaPosition = v;
   BoundDecimal(v);
   FormatDecimal();
@@ -396,14 +399,15 @@ void TRaSpinEdit::Enter(TObject*) {
   if (OnEnter) OnEnter(this);
 }
 
-// In integer mode the mirror follows the number the up-down reads from the
-// text. It is copied rather than set back into the up-down: for text that is
-// no number yet (a lone "-", an emptied field) the up-down would write its
-// old position over what the user is typing.
+// In integer mode the position is set to what the up-down reads from the
+// text, which keeps the mirror in step with the number shown. The up-down
+// takes a position equal to the one it holds without touching the text, so
+// a text that is no number yet (a lone "-", an emptied field) is left as the
+// user is typing it.
 void TRaSpinEdit::EditChange(TObject*) {
   if (FUpDown) {
     if (FCommaShow) FUpDown->SetAssociate(nullptr);
-    else FPosition = FUpDown->GetPosition();
+    else SetPosition(FUpDown->GetPosition());
   }
   if (OnChange) OnChange(this);
 }

@@ -51,7 +51,10 @@ public:
   // Each of Left, Top, Width and Height (and SetBounds) lays the parts out
   // again, even when the value does not change.
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // InitEdit, then InitSpin; each does nothing without its part.
   void InitKomponenten();
+  void InitEdit();
+  void InitSpin();
 
   // --- Published properties ------------------------------------------------
   bool GetParentFont() const { return FParentFont; }
@@ -109,6 +112,15 @@ public:
   double CommaPosition = 0.0;
   double CommaMin = 0.0;
   double CommaMax = 1000.0;
+  // The same fields as published properties.
+  int GetCommaPostDecimalMax() const { return CommaPostDecimalMax; }
+  void SetCommaPostDecimalMax(int Value) { CommaPostDecimalMax = Value; }
+  double GetCommaPosition() const { return CommaPosition; }
+  void SetCommaPosition(double Value) { CommaPosition = Value; }
+  double GetCommaMin() const { return CommaMin; }
+  void SetCommaMin(double Value) { CommaMin = Value; }
+  double GetCommaMax() const { return CommaMax; }
+  void SetCommaMax(double Value) { CommaMax = Value; }
 
   // The parts, for a host that needs more of them than the control shows.
   TDrawGridSEEdit* GetEdit() const { return FEdit; }
@@ -141,8 +153,6 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  void InitEdit();
-  void InitSpin();
 
   // Decimal mode.
   // The edit's number without its thousands separators. Text that is no
@@ -168,7 +178,9 @@ private:
   TUpDown* FUpDown = nullptr;
   bool FDeleting = false;
   bool FReadOnly = false;
-  bool FParentFont = true;  // as declared, see the constructor
+  // Starts false although the declared default is true: a composite made
+  // in code keeps the font it is given when its parts are laid out.
+  bool FParentFont = false;
   bool FParentColor = false;
   bool FVisible = true;
   int FMaxLength = 0;

@@ -1,6 +1,8 @@
 // TDrawGridSEComboBox's object lists: filling from TComboWert and
 // TComboPointer entries, and reading the value behind the item the user
 // chose (by keys and by mouse) or behind a named text.
+#include <list>
+
 #include "editors/TDrawGridSEComboBox.h"
 #include "platform/core/TStrings.h"
 #include "platform/stdctrls/TComboListBox.h"
@@ -163,6 +165,33 @@ TEST_F(ComboObjectList, RefillingAndReadingBackReplaceRatherThanAppend) {
   Combo->GetObjectList(got);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].Text, "c");
+}
+
+// A host that keeps its entries in std::lists fills and reads back the same way.
+TEST_F(ComboObjectList, StandardListsFillAndReadBackAlike) {
+  std::list<TComboWert> werte{TComboWert("x", 1), TComboWert("y", 2)};
+  Combo->SetObjectList(werte);
+  werte.clear();
+  EXPECT_EQ(ItemTexts(Combo), (std::vector<AnsiString>{"x", "y"}));
+  std::list<TComboWert> gotWerte{TComboWert("old", 0)};
+  Combo->GetObjectList(gotWerte);
+  ASSERT_EQ(gotWerte.size(), 2u);
+  EXPECT_EQ(gotWerte.back().Text, "y");
+  EXPECT_EQ(gotWerte.back().Wert, 2);
+
+  std::list<TComboPointer> pointers{TComboPointer("p", &A), TComboPointer("q", &B)};
+  Combo->SetObjectList(pointers);
+  EXPECT_EQ(ItemTexts(Combo), (std::vector<AnsiString>{"p", "q"}));
+  Combo->GetObjectList(gotWerte);
+  EXPECT_TRUE(gotWerte.empty());
+  std::list<TComboPointer> gotPointers;
+  Combo->GetObjectList(gotPointers);
+  ASSERT_EQ(gotPointers.size(), 2u);
+  EXPECT_EQ(gotPointers.front().Pointer, &A);
+  ChooseByKeys(1);
+  void* pointer = nullptr;
+  EXPECT_TRUE(Combo->ItemValue(pointer));
+  EXPECT_EQ(pointer, &B);
 }
 
 // Named look-ups go by the stored entries alone; the shown items may differ.

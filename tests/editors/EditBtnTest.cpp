@@ -77,20 +77,53 @@ TEST_F(EditBtnTest, BeforeTheFirstBoundsOnlyTabIsWired) {
   delete fresh;
 }
 
-// Code and form files agree: a new composite holds the declared defaults.
-TEST_F(EditBtnTest, ANewCompositeHoldsItsDeclaredDefaults) {
+// A composite made in code starts with its own initial values: ParentFont
+// off although a form file's default is on, and no size until its user gives
+// one; the rest agrees with the declared defaults.
+TEST_F(EditBtnTest, ANewCompositeHoldsItsInitialValues) {
   auto* fresh = new TEditBtn(Form);
   auto def = [](const char* Name) { return FindPublishedProperty("TEditBtn", Name)->Default; };
-  EXPECT_EQ(AnsiString(fresh->GetWidth()), def("Width"));
-  EXPECT_EQ(AnsiString(fresh->GetHeight()), def("Height"));
-  EXPECT_EQ(fresh->GetParentFont() ? "true" : "false", def("ParentFont"));
-  EXPECT_EQ(fresh->GetParentColor() ? "true" : "false", def("ParentColor"));
-  EXPECT_EQ(fresh->GetVisible() ? "true" : "false", def("Visible"));
+  auto text = [](bool b) { return AnsiString(b ? "true" : "false"); };
+  EXPECT_FALSE(fresh->GetParentFont());
+  EXPECT_EQ(def("ParentFont"), "true");
+  EXPECT_EQ(fresh->GetWidth(), 0);
+  EXPECT_EQ(fresh->GetHeight(), 0);
+  EXPECT_EQ(def("Width"), "100");
+  EXPECT_EQ(def("Height"), "24");
+  EXPECT_EQ(text(fresh->GetParentColor()), def("ParentColor"));
+  EXPECT_EQ(text(fresh->GetVisible()), def("Visible"));
+  EXPECT_EQ(text(fresh->GetReadOnly()), def("ReadOnly"));
+  EXPECT_EQ(text(fresh->GetModified()), def("Modified"));
   EXPECT_EQ(AnsiString(fresh->GetMaxLength()), def("MaxLength"));
   EXPECT_EQ(fresh->GetColor(), clWindow);
   EXPECT_EQ(def("Color"), "clWindow");
   EXPECT_EQ(fresh->GetCursor(), crDefault);
-  EXPECT_EQ(def("OnTabDown"), "none");
+  EXPECT_EQ(def("Cursor"), "crDefault");
+  for (const char* name : {"Font", "Text", "Hint", "ShowHint", "OnEnter", "OnExit", "OnClick", "OnChange",
+                           "OnTabDown", "OnDestroy"})
+    EXPECT_EQ(def(name), "none") << name;
+  // Inherited from the controls the composite is made of.
+  EXPECT_EQ(FindPublishedProperty("TEditBtn", "Enabled")->Default, "true");
+  EXPECT_EQ(FindPublishedProperty("TEditBtn", "TabStop")->Default, "false");
+  delete fresh;
+}
+
+// The parts are laid out with the composite's ParentFont, off from the start,
+// so the font given before the first bounds stays on them.
+TEST_F(EditBtnTest, AFontGivenBeforeTheBoundsStaysOnTheParts) {
+  auto* fresh = new TEditBtn(Form);
+  fresh->SetParent(Form);
+  TFont font;
+  font.SetName("DejaVu Serif");
+  font.SetSize(Form->GetFont()->GetSize() + 5);
+  fresh->SetFont(&font);
+  fresh->SetBounds(10, 60, 120, 24);
+  EXPECT_EQ(fresh->GetEdit()->GetFont()->GetSize(), font.GetSize());
+  EXPECT_EQ(fresh->GetButton()->GetFont()->GetSize(), font.GetSize());
+  EXPECT_FALSE(fresh->GetEdit()->GetParentFont());
+  // Switched on, the parts follow the parent's font again.
+  fresh->SetParentFont(true);
+  EXPECT_EQ(fresh->GetEdit()->GetFont()->GetSize(), Form->GetFont()->GetSize());
   delete fresh;
 }
 

@@ -7,6 +7,7 @@
 #include "editors/TRaSpinEdit.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/TFont.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {
@@ -127,13 +128,26 @@ TEST_F(SpinEditTest, BeforeTheFirstLayoutOnlyTheKeysAreWired) {
   delete fresh;
 }
 
-TEST_F(SpinEditTest, ANewControlHoldsItsDeclaredDefaults) {
+// Made in code, the control starts with ParentFont off although a form
+// file's default is on, and without a size; the rest agrees with the
+// declared defaults.
+TEST_F(SpinEditTest, ANewControlHoldsItsInitialValues) {
   auto* fresh = new TRaSpinEdit(Form);
   auto def = [](const char* Name) { return FindPublishedProperty("TRaSpinEdit", Name)->Default; };
   auto text = [](bool b) { return AnsiString(b ? "true" : "false"); };
-  EXPECT_EQ(AnsiString(fresh->GetWidth()), def("Width"));
-  EXPECT_EQ(AnsiString(fresh->GetHeight()), def("Height"));
-  EXPECT_EQ(text(fresh->GetParentFont()), def("ParentFont"));
+  EXPECT_FALSE(fresh->GetParentFont());
+  EXPECT_EQ(def("ParentFont"), "true");
+  EXPECT_EQ(fresh->GetWidth(), 0);
+  EXPECT_EQ(fresh->GetHeight(), 0);
+  EXPECT_EQ(def("Width"), "100");
+  EXPECT_EQ(def("Height"), "24");
+  EXPECT_EQ(text(fresh->GetParentColor()), def("ParentColor"));
+  EXPECT_EQ(text(fresh->GetVisible()), def("Visible"));
+  EXPECT_EQ(text(fresh->GetReadOnly()), def("ReadOnly"));
+  EXPECT_EQ(AnsiString(fresh->GetMaxLength()), def("MaxLength"));
+  EXPECT_EQ(fresh->GetColor(), clWindow);
+  EXPECT_EQ(def("Color"), "clWindow");
+  EXPECT_EQ(fresh->GetCursor(), crDefault);
   EXPECT_EQ(AnsiString(fresh->GetMin()), def("Min"));
   EXPECT_EQ(AnsiString(fresh->GetMax()), def("Max"));
   EXPECT_EQ(AnsiString(fresh->GetPosition()), def("Position"));
@@ -144,6 +158,14 @@ TEST_F(SpinEditTest, ANewControlHoldsItsDeclaredDefaults) {
   EXPECT_EQ(AnsiString(fresh->CommaPostDecimalMax), def("CommaPostDecimalMax"));
   EXPECT_EQ(FloatToStr(fresh->CommaMax), def("CommaMax"));
   EXPECT_EQ(FloatToStr(fresh->CommaMin), def("CommaMin"));
+  EXPECT_EQ(FloatToStr(fresh->CommaPosition), def("CommaPosition"));
+  EXPECT_EQ(fresh->GetCommaPostDecimalMax(), 2);
+  EXPECT_EQ(fresh->GetCommaPosition(), 0.0);
+  EXPECT_EQ(fresh->GetCommaMin(), 0.0);
+  EXPECT_EQ(fresh->GetCommaMax(), 1000.0);
+  for (const char* name : {"OnEnter", "OnExit", "OnClick", "OnChange", "OnOverflow", "OnUnderflow", "OnTabDown",
+                           "OnDestroy", "Text", "Hint", "Font"})
+    EXPECT_EQ(def(name), "none") << name;
   // The mirrors start where the up-down starts.
   TUpDown* ud = fresh->GetUpDown();
   EXPECT_EQ(ud->GetMin(), fresh->GetMin());
@@ -152,6 +174,20 @@ TEST_F(SpinEditTest, ANewControlHoldsItsDeclaredDefaults) {
   EXPECT_EQ(ud->GetIncrement(), fresh->GetIncrement());
   EXPECT_EQ(ud->GetThousands(), fresh->GetThousands());
   EXPECT_EQ(ud->GetWrap(), fresh->GetWrap());
+  delete fresh;
+}
+
+TEST_F(SpinEditTest, AFontGivenBeforeTheBoundsStaysOnTheEdit) {
+  auto* fresh = new TRaSpinEdit(Form);
+  fresh->SetParent(Form);
+  TFont font;
+  font.SetName("DejaVu Serif");
+  font.SetSize(Form->GetFont()->GetSize() + 5);
+  fresh->SetFont(&font);
+  fresh->SetBounds(10, 60, 120, 24);
+  fresh->SetCommaShow(true);
+  EXPECT_EQ(fresh->GetEdit()->GetFont()->GetSize(), font.GetSize());
+  EXPECT_FALSE(fresh->GetEdit()->GetParentFont());
   delete fresh;
 }
 
@@ -357,6 +393,39 @@ TEST_F(SpinEditTest, DecimalStepsStartFromTheShownNumber) {
   ClickUp();
   EXPECT_EQ(Spin->GetText(), "12.35");
   EXPECT_DOUBLE_EQ(Spin->CommaPosition, 12.35);
+}
+
+// Only the noise of binary fractions is taken off a step: digits the user
+// typed beyond the shown decimals stay in the value.
+TEST_F(SpinEditTest, DecimalStepsKeepTypedDigitsBeyondTheShownDecimals) {
+  LoadDecimal(12, 2, "12.00");
+  TypeOver("12.345");
+  ClickUp();
+  EXPECT_DOUBLE_EQ(Spin->CommaPosition, 12.355);
+  TypeOver("7.5");
+  Spin->CommaPostDecimalMax = 0;
+  ClickDown();
+  EXPECT_DOUBLE_EQ(Spin->CommaPosition, 6.5);
+  EXPECT_TRUE(Bounds.empty());
+}
+
+// The decimal settings read and written as properties are the same fields.
+TEST_F(SpinEditTest, DecimalPropertiesAreTheFields) {
+  Spin->SetCommaShow(true);
+  Spin->SetCommaMin(-2.5);
+  Spin->SetCommaMax(2.5);
+  Spin->SetCommaPostDecimalMax(1);
+  Spin->SetCommaPosition(2.4);
+  EXPECT_EQ(Spin->CommaMin, -2.5);
+  EXPECT_EQ(Spin->CommaMax, 2.5);
+  EXPECT_EQ(Spin->CommaPostDecimalMax, 1);
+  EXPECT_EQ(Spin->GetCommaPosition(), 2.4);
+  Spin->SetText("2.4");
+  ClickUp(2);
+  EXPECT_EQ(Spin->GetText(), "2.5");
+  ASSERT_EQ(BoundKinds(), std::vector<std::string>{"Overflow"});
+  EXPECT_DOUBLE_EQ(Bounds[0].Value, 2.6);
+  EXPECT_EQ(Spin->GetCommaPosition(), 2.5);
 }
 
 TEST_F(SpinEditTest, DecimalValuesUseTheLocalesSeparators) {
