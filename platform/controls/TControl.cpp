@@ -20,6 +20,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/core/Exception.h"
+#include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TFont.h"
 
 namespace {
@@ -38,6 +39,29 @@ private:
 };
 
 }  // namespace
+
+// What every control publishes, with the class library's declared defaults
+// (a control that starts otherwise re-declares it or is stored as it is).
+DGSE_PUBLISHED_CLASS(TControl, TComponent);
+DGSE_PUBLISHED(TControl, "Left", "int", "none");
+DGSE_PUBLISHED(TControl, "Top", "int", "none");
+DGSE_PUBLISHED(TControl, "Width", "int", "none");
+DGSE_PUBLISHED(TControl, "Height", "int", "none");
+DGSE_PUBLISHED(TControl, "Visible", "bool", "true");
+DGSE_PUBLISHED(TControl, "Enabled", "bool", "true");
+DGSE_PUBLISHED(TControl, "Font", "TFont", "none");
+DGSE_PUBLISHED(TControl, "Color", "TColor", "clWindow");
+DGSE_PUBLISHED(TControl, "ParentFont", "bool", "true");
+DGSE_PUBLISHED(TControl, "ParentColor", "bool", "true");
+DGSE_PUBLISHED(TControl, "Hint", "AnsiString", "none");
+DGSE_PUBLISHED(TControl, "ShowHint", "bool", "none");
+DGSE_PUBLISHED(TControl, "ParentShowHint", "bool", "true");
+DGSE_PUBLISHED(TControl, "Cursor", "TCursor", "crDefault");
+DGSE_PUBLISHED(TControl, "OnClick", "TNotifyEvent", "none");
+DGSE_PUBLISHED(TControl, "OnDblClick", "TNotifyEvent", "none");
+DGSE_PUBLISHED(TControl, "OnMouseDown", "TMouseEvent", "none");
+DGSE_PUBLISHED(TControl, "OnMouseMove", "TMouseMoveEvent", "none");
+DGSE_PUBLISHED(TControl, "OnMouseUp", "TMouseEvent", "none");
 
 TShiftState KeysToShiftState(WPARAM Keys) {
   TShiftState s;

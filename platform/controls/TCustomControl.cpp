@@ -1,6 +1,9 @@
 #include "platform/controls/TCustomControl.h"
 
 #include "platform/controls/TControlCanvas.h"
+#include "platform/core/PropertyRegistry.h"
+
+DGSE_PUBLISHED_CLASS(TCustomControl, TWinControl);
 
 namespace {
 

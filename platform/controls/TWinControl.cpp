@@ -25,7 +25,21 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
+#include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TCanvas.h"
+
+DGSE_PUBLISHED_CLASS(TWinControl, TControl);
+DGSE_PUBLISHED(TWinControl, "TabOrder", "int", "-1");
+DGSE_PUBLISHED(TWinControl, "TabStop", "bool", "false");
+DGSE_PUBLISHED(TWinControl, "BevelInner", "TBevelCut", "bvRaised");
+DGSE_PUBLISHED(TWinControl, "BevelOuter", "TBevelCut", "bvLowered");
+DGSE_PUBLISHED(TWinControl, "BevelKind", "TBevelKind", "bkNone");
+DGSE_PUBLISHED(TWinControl, "BevelWidth", "int", "1");
+DGSE_PUBLISHED(TWinControl, "OnEnter", "TNotifyEvent", "none");
+DGSE_PUBLISHED(TWinControl, "OnExit", "TNotifyEvent", "none");
+DGSE_PUBLISHED(TWinControl, "OnKeyDown", "TKeyEvent", "none");
+DGSE_PUBLISHED(TWinControl, "OnKeyPress", "TKeyPressEvent", "none");
+DGSE_PUBLISHED(TWinControl, "OnKeyUp", "TKeyEvent", "none");
 
 LPARAM MakeKeyData(bool Repeat, bool Release, bool Alt) {
   std::uint32_t data = 1;

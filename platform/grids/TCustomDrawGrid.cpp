@@ -1,5 +1,11 @@
 #include "platform/grids/TCustomDrawGrid.h"
 
+#include "platform/core/PropertyRegistry.h"
+
+DGSE_PUBLISHED_CLASS(TCustomDrawGrid, TCustomGrid);
+DGSE_PUBLISHED(TCustomDrawGrid, "OnDrawCell", "TDrawCellEvent", "none");
+DGSE_PUBLISHED(TCustomDrawGrid, "OnSelectCell", "TSelectCellEvent", "none");
+
 TCustomDrawGrid::TCustomDrawGrid(TComponent* AOwner) : TCustomGrid(AOwner) {}
 TCustomDrawGrid::~TCustomDrawGrid() = default;
 

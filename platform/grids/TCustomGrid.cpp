@@ -14,6 +14,28 @@
 
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
+#include "platform/core/PropertyRegistry.h"
+
+// The grid's properties as the draw grid publishes them, with the class
+// library's declared defaults.
+DGSE_PUBLISHED_CLASS(TCustomGrid, TCustomControl);
+DGSE_PUBLISHED(TCustomGrid, "ColCount", "int", "5");
+DGSE_PUBLISHED(TCustomGrid, "RowCount", "int", "5");
+DGSE_PUBLISHED(TCustomGrid, "FixedCols", "int", "1");
+DGSE_PUBLISHED(TCustomGrid, "FixedRows", "int", "1");
+DGSE_PUBLISHED(TCustomGrid, "DefaultColWidth", "int", "64");
+DGSE_PUBLISHED(TCustomGrid, "DefaultRowHeight", "int", "24");
+DGSE_PUBLISHED(TCustomGrid, "Options", "TGridOptions",
+               "[goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect]");
+DGSE_PUBLISHED(TCustomGrid, "FixedColor", "TColor", "clBtnFace");
+DGSE_PUBLISHED(TCustomGrid, "GridLineWidth", "int", "1");
+DGSE_PUBLISHED(TCustomGrid, "ScrollBars", "TScrollStyle", "ssBoth");
+DGSE_PUBLISHED(TCustomGrid, "BorderStyle", "TBorderStyle", "bsSingle");
+DGSE_PUBLISHED(TCustomGrid, "DefaultDrawing", "bool", "true");
+DGSE_PUBLISHED(TCustomGrid, "Color", "TColor", "clWindow");
+DGSE_PUBLISHED(TCustomGrid, "ParentColor", "bool", "false");
+DGSE_PUBLISHED(TCustomGrid, "TabStop", "bool", "true");
+DGSE_PUBLISHED(TCustomGrid, "OnTopLeftChanged", "TNotifyEvent", "none");
 
 namespace {
 
