@@ -1,28 +1,27 @@
-// The demo program. Until the grid's demo host lands, it paints a picture
-// with the toolkit's canvas and writes it under out/.
-#include <cstdio>
-#include <filesystem>
+// The demo program: the form of TDemoForm in a real window when there is a
+// display, else the scripted session of TDemoSession on the headless
+// backend, writing its pictures under out/ and exiting with 0 when every
+// step did what it should.
+#include <iostream>
 
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TCanvas.h"
+#include "demo/TDemoForm.h"
+#include "demo/TDemoSession.h"
+#include "platform/controls/TApplication.h"
 
 int main() {
-  std::filesystem::create_directories("out");
-  TBitmap bmp;
-  bmp.SetSize(320, 120);
-  TCanvas* c = bmp.GetCanvas();
-  c->GetBrush()->SetColor(clBtnFace);
-  c->FillRect(Rect(0, 0, 320, 120));
-  for (int row = 0; row < 5; ++row) {
-    for (int col = 0; col < 4; ++col) {
-      const TRect r(col * 80, row * 24, col * 80 + 79, row * 24 + 23);
-      c->GetBrush()->SetColor(row == 0 || col == 0 ? clBtnFace : clWhite);
-      c->FillRect(r);
-      c->TextRect(r, r.Left + 2, r.Top + 4, AnsiString("Cell ") + col + "," + row);
-    }
+  Application->Initialize();
+  Application->SetTitle("DrawGridSE demo");
+  TDemoForm* form = nullptr;
+  Application->CreateForm(form);
+  int result = 0;
+  if (Application->GetBackend()->IsHeadless()) {
+    TDemoSession session(form, "out", std::cout);
+    result = session.Run() == 0 ? 0 : 1;
+  } else {
+    Application->Run();
   }
-  const char* path = "out/demo.png";
-  bmp.SaveToFile(path);
-  std::printf("%s\n", std::filesystem::absolute(path).c_str());
-  return 0;
+  // The window goes before the backend shuts down.
+  if (TForm* main = Application->GetMainForm()) delete main;
+  Application->SetBackend(nullptr);
+  return result;
 }
