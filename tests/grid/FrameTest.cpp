@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "grid/DrawGridSE.h"
@@ -108,6 +109,51 @@ TEST(NewGrid, HasNoHandlerOfItsOwnAssigned) {
       Grid.OnDeleteCellComponent.Assigned()};
   static_assert(sizeof(Assigned) == 19);
   for (bool A : Assigned) EXPECT_FALSE(A);
+}
+
+// The closure type of every published event, with its parameters in order.
+TEST(PublishedEvents, HaveTheirClosureTypes) {
+  static_assert(std::is_same_v<TCellEvent, TClosure<void(TObject*, TCell&, int, int)>>);
+  static_assert(std::is_same_v<TGroupTitleClickEvent, TClosure<void(TObject*, TCell&, int, int, int)>>);
+  static_assert(std::is_same_v<TGridCellEvent, TClosure<void(TDrawGridSE*, TObject*, TCell&, int, int)>>);
+  static_assert(
+      std::is_same_v<TSpinEditBoundEvent, TClosure<void(TDrawGridSE*, TObject*, TCell&, int, int, double)>>);
+  static_assert(std::is_same_v<TDeleteCellComponentEvent, TClosure<void(TDrawGridSE*, TCell&, int, int)>>);
+
+  using G = TDrawGridSE;
+  static_assert(std::is_same_v<decltype(G::OnComboBoxChange), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEditChange), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEllipseEditChange), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnSpinEditChange), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnGroupTitleClick), TGroupTitleClickEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEllipseClick), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnCheckBoxClick), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnTopLeftChanged), TNotifyEvent>);
+  static_assert(std::is_same_v<decltype(G::OnMouseMove), TMouseMoveEvent>);
+  static_assert(std::is_same_v<decltype(G::OnMouseDown), TMouseEvent>);
+  static_assert(std::is_same_v<decltype(G::OnMouseUp), TMouseEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEnter), TNotifyEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEnterCell), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnEnterCellCheckBoxStyle), TCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnExitCell), TGridCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnExit), TGridCellEvent>);
+  static_assert(std::is_same_v<decltype(G::OnSpinEditOverflow), TSpinEditBoundEvent>);
+  static_assert(std::is_same_v<decltype(G::OnSpinEditUnderflow), TSpinEditBoundEvent>);
+  static_assert(std::is_same_v<decltype(G::OnDeleteCellComponent), TDeleteCellComponentEvent>);
+
+  // Declared in this order, each after the one before.
+  TDrawGridSE Grid(nullptr);
+  const void* const Order[] = {
+      &Grid.OnComboBoxChange, &Grid.OnEditChange,     &Grid.OnEllipseEditChange,
+      &Grid.OnSpinEditChange, &Grid.OnGroupTitleClick, &Grid.OnEllipseClick,
+      &Grid.OnCheckBoxClick,  &Grid.OnTopLeftChanged, &Grid.OnMouseMove,
+      &Grid.OnMouseDown,      &Grid.OnMouseUp,        &Grid.OnEnter,
+      &Grid.OnEnterCell,      &Grid.OnEnterCellCheckBoxStyle, &Grid.OnExitCell,
+      &Grid.OnExit,           &Grid.OnSpinEditOverflow, &Grid.OnSpinEditUnderflow,
+      &Grid.OnDeleteCellComponent};
+  static_assert(std::size(Order) == 19);
+  for (std::size_t i = 1; i < std::size(Order); ++i)
+    EXPECT_LT(static_cast<const char*>(Order[i - 1]), static_cast<const char*>(Order[i])) << "event " << i;
 }
 
 TEST(PublishedProperties, AreRegisteredWithTheirDefaults) {
