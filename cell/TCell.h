@@ -94,6 +94,9 @@ private:
 };
 
 // A default cell (record, font, string list and the allocator's share) must
-// stay within 256 bytes, and a grid stores a million of them; this guards the
-// record's part of that budget on 64-bit targets.
+// stay within 256 bytes, and a grid stores a million of them. On 64-bit
+// targets that is 160 for the record (the fields' own alignment in their
+// fixed order; nothing to gain without reordering) plus two 48-byte blocks
+// for the font and the list, with no margin left: this guards the record's
+// part (bench_cell_memory measures the whole).
 static_assert(sizeof(void*) != 8 || sizeof(TCell) <= 160, "TCell has outgrown its memory budget");
