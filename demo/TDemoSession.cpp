@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 
 #include "demo/TDemoForm.h"
 #include "editors/TDrawGridSECheckBox.h"
