@@ -79,8 +79,10 @@ protected:
     EXPECT_NE(C, nullptr) << ACol << "," << ARow;
     return C;
   }
+  // The cell back to its defaults, with Style and Text.
   TCell* SetUpCell(int ACol, int ARow, TCellStyle Style, const char* Text) {
     TCell* C = Cell(ACol, ARow);
+    C->Clear();
     C->Style = Style;
     C->Text = Text;
     return C;
