@@ -56,8 +56,8 @@ AnsiString WithoutChar(const AnsiString& Text, char Ch) {
   return result;
 }
 
-// V without the noise that binary fractions leave in a sum: rounded to the 15
-// significant digits a double holds exactly. A step of 0.1 from 0.2 must land
+// V without the noise that binary fractions leave in a sum: rounded to 15
+// significant digits, as many as a double always keeps. A step of 0.1 from 0.2 must land
 // on a bound of 0.3, not just above it, while digits the user typed beyond
 // the shown decimals are kept.
 double WithoutBinaryNoise(double V) {
