@@ -77,6 +77,28 @@ void StepBackward(TDrawGridSE& Grid, const TGridCoord& From, TGridCoord& Reached
   }
 }
 
+// Puts the current cell back to Start through Col and Row, as a search
+// whose step raised does. Each of the two moves asks SelectCell, which
+// marks the cell it accepts for activation; once the cell reached is
+// activated those cells are not current, and their marks would open an
+// editor (or report an entered cell) at their next paint, so they are taken
+// back, also when a move raises.
+void RestoreCurrent(TDrawGridSE& Grid, const TGridCoord& Start) {
+  const TGridCoord Between{Start.X, Grid.GetRow() < 0 ? Grid.GetFixedRows() : Grid.GetRow()};
+  auto Unmark = [&] {
+    for (const TGridCoord& P : {Between, Start})
+      if (TCell* Cell = Grid.GetCell(P.X, P.Y)) Cell->Activate = false;
+  };
+  try {
+    Grid.SetCol(Start.X);
+    Grid.SetRow(Start.Y);
+  } catch (...) {
+    Unmark();
+    throw;
+  }
+  Unmark();
+}
+
 }  // namespace
 
 // The platform asks before a click or Col / Row moves the current cell. A
@@ -108,7 +130,7 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
 // An exception of a step (a scroll whose host handler raises, a store that
 // does not answer) ends the search: the current cell is put back to that
 // step's start and the cell reached is activated all the same. Only the
-// final SetActiveCell passes its exceptions on.
+// restore and the final SetActiveCell pass their exceptions on.
 void TDrawGridSE::SearchAndActivate(TGridCoord Start, bool Forward) {
   const long long Steps = static_cast<long long>(GetColCount()) * GetRowCount();
   TGridCoord Reached = Start;
@@ -124,8 +146,7 @@ void TDrawGridSE::SearchAndActivate(TGridCoord Start, bool Forward) {
       Start = Reached;
     }
   } catch (...) {
-    SetCol(Start.X);
-    SetRow(Start.Y);
+    RestoreCurrent(*this, Start);
   }
   SetActiveCell(Reached.X, Reached.Y);
 }

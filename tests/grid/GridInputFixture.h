@@ -37,6 +37,8 @@ public:
   std::vector<TMessage> KeyDowns;
 };
 
+inline void PrintTo(const TGridCoord& C, std::ostream* Out) { *Out << "(" << C.X << "," << C.Y << ")"; }
+
 class GridInputFixture : public ::testing::Test {
 protected:
   static constexpr int kCols = 5;

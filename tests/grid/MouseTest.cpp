@@ -142,6 +142,9 @@ TEST_F(Mouse, DraggingABorderSetsTheColumnsWidth) {
   EXPECT_EQ(Grid->GetSizingCol(), 1);
   MoveTo(Left + 100, RowY(0));
   EXPECT_TRUE(Grid->GetColSizing());
+  // Away from the border, the drag alone refuses every cell.
+  ASSERT_FALSE(Grid->GetOverColBorder());
+  EXPECT_FALSE(Grid->SelectCell(3, 3));
   Release(Left + 100, RowY(0));
   EXPECT_FALSE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetColWidths(1), 100);

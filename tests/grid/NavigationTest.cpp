@@ -326,6 +326,24 @@ TEST_F(TabOnGrid, AStepThatRaisesStillActivatesTheCellReached) {
   EXPECT_TRUE(Reported.empty()) << Reported.front();
 }
 
+// The restore moves the current cell back through Col and Row, which mark
+// the cells they pass for activation; none of those marks may outlive the
+// search, or the next paint would report (or open an editor in) a cell that
+// is not current.
+TEST_F(TabOnGrid, TheRestoreAfterARaisingStepLeavesNoCellMarked) {
+  const int Last = LastVisibleRow();
+  Cell(kCols - 1, Last)->Style = stText;
+  StartAt(kCols - 2, Last);
+  Grid->OnTopLeftChanged = TNotifyEvent([](TObject*) { throw std::runtime_error("host"); });
+  Key(VK_TAB);
+  EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
+  Grid->OnTopLeftChanged = nullptr;
+  Grid->Invalidate();
+  Paint();
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, Last + 1}}));
+  EXPECT_FALSE(AnyActivatePending());
+}
+
 TEST_F(TabOnGrid, NegativeArgumentsStandForTheCurrentCell) {
   MakeCurrent(3, 2);
   Grid->AktivierNextZelle(-1, 5);
