@@ -85,11 +85,18 @@ void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText()
 
 void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
 
+// Decimal mode: the control takes a typed number into CommaPosition only
+// when it is left, and a removal without a focus move (the counts, Clear,
+// a column-border drag) leaves it no chance; so it finishes the entry here
+// as on leaving (read, bound, format; again after a real exit it changes
+// nothing).
+//
 // Integer mode: the typed number becomes the position, saturated to the
 // up-down's 16-bit range (taking its low 16 bits would turn 70000 into
 // 4464). Text that is no integer keeps the position the control has.
 void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
   if (Cell.CommaShow) {
+    Spin->Exit(Spin);
     Cell.CommaPosition = Spin->CommaPosition;
     Cell.Text = Spin->GetText();
     return;
