@@ -132,6 +132,16 @@ TEST_F(Nav, GetActiveCellWithoutAnEditorWritesTheCurrentCell) {
   EXPECT_EQ(R, 4);
 }
 
+TEST_F(Nav, GetActiveCellAnswersTheCellWhoseEditorIsOpen) {
+  Cell(2, 4)->Style = stComboBox;
+  Grid->SetActiveCell(2, 4);
+  ASSERT_NE(Grid->GetComboBox(), nullptr);
+  int C = 0, R = 0;
+  EXPECT_EQ(Grid->GetActiveCell(C, R), Grid->GetCell(2, 4));
+  EXPECT_EQ(C, 2);
+  EXPECT_EQ(R, 4);
+}
+
 TEST_F(Nav, GetActiveCellWithANegativeArgumentLeavesBothAlone) {
   MakeCurrent(3, 4);
   int C = -1, R = 7;
