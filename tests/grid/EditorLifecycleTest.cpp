@@ -438,6 +438,37 @@ TEST_F(EditorLifecycle, AThrowingExitHandlerNeitherKeepsTheEditorNorBlocksRemova
   EXPECT_EQ(OpenEditors(), 0);
 }
 
+// A decimal spin edit finishes its entry at removal, and a host handler of
+// the bound it reports there may raise: the removal stops with the editor
+// still open and whole, and the guard does not keep later removals out.
+TEST_F(EditorLifecycle, AThrowingBoundHandlerDuringRemovalLeavesTheGridUsable) {
+  TCell* C = SetUpCell(1, 2, stSpinEdit, "1.00");
+  C->CommaShow = true;
+  C->CommaPostDecimalMax = 2;
+  C->CommaPosition = 1.0;
+  C->CommaMax = 10.0;
+  Grid->SetActiveCell(1, 2);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  Retype("50");
+  bool Throw = true;
+  Grid->OnSpinEditOverflow = TSpinEditBoundEvent([&](TDrawGridSE*, TObject*, TCell&, int, int, double) {
+    if (Throw) throw Exception("bound handler failed");
+  });
+
+  EXPECT_THROW(Grid->DeleteZellenKomponente(), Exception);
+  EXPECT_FALSE(Grid->GetDeletingEditor());
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  EXPECT_FALSE(Grid->GetSpinEdit()->Deleting());
+
+  Throw = false;
+  Log.clear();
+  Grid->DeleteZellenKomponente();
+  EXPECT_EQ(OpenEditors(), 0);
+  EXPECT_EQ(Cell(1, 2)->CommaPosition, 10.0);
+  EXPECT_EQ(Count("exit"), 1);
+  EXPECT_EQ(Count("delete"), 1);
+}
+
 // --- Teardown and editors destroyed elsewhere --------------------------------------
 
 TEST_F(EditorLifecycle, DestroyingTheFormWithAnOpenEditorHandsNoCellToTheHost) {
