@@ -123,7 +123,8 @@ void WriteBackAndDestroy(TEditor* Editor, TCell& Cell) {
   delete Editor;
 }
 
-// Destroys an editor that has no cell to go to; its OnDestroy still fires.
+// Destroys an editor without writing it back (one already in its
+// destruction is left to whoever destroys it); its OnDestroy still fires.
 template <class TEditor>
 void DestroyEditor(TEditor*& Member) {
   TEditor* Editor = Member;
@@ -358,10 +359,7 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
 // ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
 // starts, which reads nothing from a box in its destruction).
 TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
-  if (FCheckBox) {
-    delete FCheckBox;
-    FCheckBox = nullptr;
-  }
+  DestroyEditor(FCheckBox);
   return MakeEditor(FCheckBox);
 }
 
