@@ -72,6 +72,43 @@ TEST_F(GroupTitleTest, AMissingBoxBitmapIsError3) {
   EXPECT_EQ(Reported[0], "Exceptionclass: E_DrawGridSE\nError No. : 3\nResource MINUSKASTEN not found");
 }
 
+// Called directly: the text goes at the given top edge, 17 pixels in; the
+// canvas keeps the fixed colour as brush and the cell font's colour, or,
+// for a disabled title, the colour it is handed. Y and Color stay.
+TEST_F(GroupTitleTest, DrawGroupTitleUsesTheGivenTopAndLeavesTheColoursByState) {
+  Grid->SetFixedColor(kFixedColor);
+  TCanvas* C = Grid->GetCanvas();
+  for (bool Enabled : {true, false}) {
+    SCOPED_TRACE(Enabled ? "enabled" : "disabled");
+    TCell* Title = SetUpCell(2, 3, stGroupTitle, "A group title far longer than its cell");
+    Title->Enabled = Enabled;
+    Title->GroupState = 2;
+    Title->Font->SetColor(clMaroon);
+    Title->TextCut = false;
+    C->SetFont(Grid->GetFont());
+    C->GetBrush()->SetColor(clAqua);
+    const TRect r = Grid->CellRect(2, 3);
+    int Y = r.Top + 1;
+    TColor Color = clLime;
+    Grid->DrawGroupTitle(Title, r, Y, Color);
+    EXPECT_EQ(Y, r.Top + 1);
+    EXPECT_EQ(Color, clLime);
+    EXPECT_TRUE(Title->TextCut);
+    EXPECT_EQ(Title->DisplayText, Grid->ModifyText(Title->Text, r.Width() - 17, nullptr));
+    EXPECT_EQ(C->GetBrush()->GetColor(), kFixedColor);
+    EXPECT_EQ(C->GetFont()->GetColor(), Enabled ? clMaroon : clLime);
+
+    const TRect f = FormRect(2, 3);
+    EXPECT_TRUE(ShowsBitmap("MINUSKASTEN", f.Left + 1, f.Top + 6));
+    auto Want = RenderText(f, kFixedColor, Grid->GetFont(), clMaroon, 17, 1, Title->DisplayText);
+    int Off = 0;
+    for (int y = 0; y < f.Height(); ++y)
+      for (int x = 12; x < f.Width(); ++x)
+        Off += Screen()->GetPixels(f.Left + x, f.Top + y) != Want->GetCanvas()->GetPixels(x, y);
+    EXPECT_EQ(Off, 0);
+  }
+}
+
 class GroupTitleClickTest : public GridPaintFixture {
 protected:
   void SetUp() override {
@@ -116,8 +153,16 @@ TEST_F(GroupTitleClickTest, TheActivationPaintReportsAClickInTheZone) {
   Title->Activate = true;
   Paint();
   EXPECT_EQ(Log, (std::vector<std::string>{"enter", "click 2,3 state 0"}));
+  // Unlike the other activation paints, a title's rewrites its shown text.
+  Title->Activate = true;
+  Title->DisplayText = "stale";
+  Title->TextCut = true;
+  Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
+  EXPECT_EQ(Title->DisplayText, "Group");
+  EXPECT_FALSE(Title->TextCut);
   // Only the activation paint looks at the pointer.
   Log.clear();
+  Grid->Invalidate();
   Paint();
   EXPECT_TRUE(Log.empty());
 }
@@ -142,6 +187,47 @@ TEST_F(GroupTitleClickTest, NoClickOutsideTheZoneForOtherStylesOrForADisabledTit
   Paint();
   EXPECT_TRUE(Log.empty());
   EXPECT_FALSE(Title->Activate);
+}
+
+// The way a user gets there: a click on the box of a title that was not
+// current reports the click; a click on its text does not.
+TEST_F(GroupTitleClickTest, AMouseClickOnTheBoxOfATitleIsReported) {
+  SetUpCell(2, 5, stGroupTitle, "Other group");
+  MakeCurrent(1, 1);
+  Paint();
+  Log.clear();
+  const TRect Box = FormRect(2, 3);
+  TestInput::Click(Form, Box.Left + 5, Box.Top + 12);
+  Paint();
+  EXPECT_EQ(Log, (std::vector<std::string>{"enter", "click 2,3 state 0"}));
+
+  Log.clear();
+  const TRect Text = FormRect(2, 5);
+  TestInput::Click(Form, Text.Left + 25, Text.Top + 12);
+  Paint();
+  EXPECT_EQ(Log, std::vector<std::string>{"enter"});
+}
+
+// Tab onto a title while the pointer rests, far below, at a horizontal
+// position inside the box zone: the pointer is what counts, not what
+// brought the cell there.
+TEST_F(GroupTitleClickTest, TabOntoATitleUnderARestingPointerReportsAClick) {
+  SetUpCell(1, 3, stReadOnlyText, "before");
+  Grid->SetActiveCell(1, 3);
+  ASSERT_EQ(Application->GetFocusedControl(), Grid);
+  const TRect r = FormRect(2, 3);
+  TestInput::MouseMove(Form, r.Left + 3, 590);
+  Log.clear();
+  TestInput::PressKey(Form, VK_TAB);
+  ASSERT_EQ(Grid->GetCol(), 2);
+  EXPECT_EQ(Log, (std::vector<std::string>{"enter", "click 2,3 state 0"}));
+}
+
+// EnterCell hands its own sender on to the click report.
+TEST_F(GroupTitleClickTest, TheClickReportCarriesTheSenderOfEnterCell) {
+  RestPointer(5);
+  Grid->EnterCell(Form);
+  EXPECT_EQ(Log, (std::vector<std::string>{"enter", "click 2,3 state 0 sender"}));
 }
 
 }  // namespace

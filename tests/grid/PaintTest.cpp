@@ -376,6 +376,134 @@ TEST_F(PaintTest, AnIndexErrorWhilePaintingIsError0AndPutsTheCanvasBack) {
   }
 }
 
+// DrawCell called directly, as SetActiveCell does: what it leaves on the
+// canvas. The grid font always goes back; the brush colour only after the
+// static paint, or in the columns up to index FixedCols.
+TEST_F(PaintTest, TheEndStepPutsTheBrushBackOnlyUpToColumnFixedCols) {
+  UseDistinctColours(Grid);
+  TCanvas* C = Grid->GetCanvas();
+  const struct {
+    int FixedCols, Col;
+    TCellStyle Style;
+    bool Activate;
+    TColor Brush;
+  } Cases[] = {
+      {1, 2, stReadOnlyText, true, kReadOnlyColor}, {1, 2, stText, true, kFixedColor},
+      {1, 2, stGroupTitle, true, kFixedColor},      {1, 1, stReadOnlyText, true, clAqua},
+      {1, 0, stText, true, clAqua},                 {2, 2, stReadOnlyText, true, clAqua},
+      {0, 1, stText, true, kFixedColor},            {0, 0, stText, true, clAqua},
+      {1, 2, stReadOnlyText, false, clAqua},        {1, 3, stGroupTitle, false, clAqua},
+      {1, 3, stCheckBox, false, clAqua},
+  };
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(std::to_string(c.FixedCols) + ": " + std::to_string(c.Col) + " style " + std::to_string(c.Style) +
+                 (c.Activate ? " activated" : ""));
+    Grid->SetFixedCols(c.FixedCols);
+    TCell* X = SetUpCell(c.Col, 3, c.Style, "Text");
+    X->ParentFont = false;
+    X->Font->SetSize(15);
+    X->Font->SetColor(clMaroon);
+    X->Activate = c.Activate;
+    C->SetFont(Grid->GetFont());
+    C->GetFont()->SetColor(clRed);
+    C->GetBrush()->SetColor(clAqua);
+    Grid->DrawCell(c.Col, 3, Grid->CellRect(c.Col, 3), TGridDrawState());
+    EXPECT_EQ(C->GetBrush()->GetColor(), c.Brush);
+    EXPECT_TRUE(C->GetFont()->SameAttributes(*Grid->GetFont()));
+    EXPECT_EQ(C->GetFont()->GetColor(), Grid->GetFont()->GetColor());
+    EXPECT_FALSE(X->Activate);
+  }
+}
+
+// Error 1 and error 3 leave the paint unfinished: the flag stays set and
+// the canvas keeps what the paint had put on it up to the failure.
+TEST_F(PaintTest, ErrorsOneAndThreeLeaveTheFlagAndTheCanvasAsTheyWere) {
+  TCanvas* C = Grid->GetCanvas();
+  auto Prepare = [&](TCell* X) {
+    X->ParentFont = false;
+    X->Font->SetSize(15);
+    X->Font->SetColor(clMaroon);
+    X->Activate = true;
+    C->SetFont(Grid->GetFont());
+    C->GetFont()->SetColor(clRed);
+    C->GetBrush()->SetColor(clAqua);
+  };
+  TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(8), "odd");
+  Prepare(Odd);
+  try {
+    Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
+    ADD_FAILURE() << "no error";
+  } catch (const TDrawGridSE::E_DrawGridSE& E) {
+    EXPECT_EQ(E.GetErrorNo(), 1);
+  }
+  EXPECT_TRUE(Odd->Activate);
+  EXPECT_TRUE(C->GetFont()->SameAttributes(*Odd->Font));  // the cell's face
+  EXPECT_EQ(C->GetFont()->GetColor(), Grid->GetFont()->GetColor());
+  EXPECT_EQ(C->GetBrush()->GetColor(), clAqua);
+
+  Grid->SetFixedColor(kFixedColor);
+  TCell* Title = SetUpCell(2, 4, stGroupTitle, "title");
+  Title->GroupState = 1;
+  Prepare(Title);
+  {
+    TMissingResource Gone("PLUSKASTEN");
+    try {
+      Grid->DrawCell(2, 4, Grid->CellRect(2, 4), TGridDrawState());
+      ADD_FAILURE() << "no error";
+    } catch (const TDrawGridSE::E_DrawGridSE& E) {
+      EXPECT_EQ(E.GetErrorNo(), 3);
+      EXPECT_EQ(E.GetMessage(), "Exceptionclass: E_DrawGridSE\nError No. : 3\nResource PLUSKASTEN not found");
+    }
+  }
+  EXPECT_TRUE(Title->Activate);
+  EXPECT_TRUE(C->GetFont()->SameAttributes(*Title->Font));
+  EXPECT_EQ(C->GetFont()->GetColor(), clMaroon);  // set before the box was loaded
+  EXPECT_EQ(C->GetBrush()->GetColor(), kFixedColor);
+}
+
+// With AutoSize on, the column is fitted before anything else happens, in
+// every paint of every style: even a paint that fails afterwards has fitted
+// it. While BeginUpdate holds, nothing is fitted either.
+TEST_F(PaintTest, WithAutoSizeEveryPaintedCellFitsItsColumnFirst) {
+  const char* Long = "A text far wider than the column it is in";
+  const struct {
+    int Style;
+    bool Activate;
+    bool Fails;
+  } Cases[] = {
+      {stReadOnlyText, false, false}, {stReadOnlyText, true, false}, {stEdit, false, false},
+      {stText, true, false},          {stGroupTitle, true, false},    {stCheckBox, false, true},
+      {8, false, false},              {8, true, true},                {stEdit, true, false},
+  };
+  SetUpCell(2, 5, stEdit, Long);  // what a style outside 0..7 does not measure
+  Grid->SetAutoSize(true);
+  const TMissingResource Gone("CHKBOXCHECK");
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(std::to_string(c.Style) + (c.Activate ? " activated" : ""));
+    Grid->DeleteZellenKomponente();
+    TCell* X = SetUpCell(2, 3, static_cast<TCellStyle>(c.Style), Long);
+    X->Checked = true;
+    X->Activate = c.Activate;
+    MakeCurrent(2, 3);
+    Grid->SetColWidths(2, 60);
+    if (c.Fails)
+      EXPECT_THROW(Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState()), TDrawGridSE::E_DrawGridSE);
+    else
+      Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
+    const int Fitted = Grid->GetColWidths(2);
+    EXPECT_GT(Fitted, 120);
+    Grid->SetColWidths(2, 60);
+    Grid->BestColSize(2);
+    EXPECT_EQ(Grid->GetColWidths(2), Fitted);
+  }
+  Grid->DeleteZellenKomponente();
+  Grid->SetColWidths(2, 60);
+  Grid->BeginUpdate();
+  Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
+  EXPECT_EQ(Grid->GetColWidths(2), 60);
+  Grid->EndUpdate();
+}
+
 TEST_F(PaintTest, BeginUpdateSuppressesCellPaintingUntilEndUpdate) {
   UseDistinctColours(Grid);
   TCell* Held = SetUpCell(2, 3, stEdit, "Held back");
