@@ -48,6 +48,24 @@ TEST_F(AutoSizeTest, AddsTheMarginOfEachStyle) {
   }
 }
 
+// In a small font "..." is narrower than the plain margin of 10, which is
+// then the least room a text gets; the other margins are wider still.
+TEST_F(AutoSizeTest, AddsAtLeastTheMarginOfTenWhenTheDotsAreNarrower) {
+  Grid->GetFont()->SetSize(6);
+  const int W = Width(kText);
+  ASSERT_LT(Dots(), 10);
+  const struct {
+    TCellStyle Style;
+    int Expected;
+  } Cases[] = {{stReadOnlyText, W + 10}, {stEdit, W + 10},      {stText, W + 10}, {stGroupTitle, W + 30},
+               {stEllipseEdit, W + 25},  {stSpinEdit, W + 27}, {stCheckBox, W + 29}};
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Style);
+    SetUpCell(2, 3, c.Style, kText);
+    EXPECT_EQ(Fit(2), c.Expected);
+  }
+}
+
 TEST_F(AutoSizeTest, GivesShortContentTheMinimumWidth) {
   SetUpCell(2, 1, stEdit, "ab");
   SetUpCell(2, 2, stCheckBox, "x");
@@ -130,6 +148,34 @@ TEST_F(AutoSizeTest, KeepsALoneVisibleColumnBesideTheFixedOnes) {
   Grid->SetColWidths(0, 50);
   ASSERT_GT(Grid->GetVisibleColCount(), 1);
   EXPECT_EQ(Fit(1), Content);
+}
+
+// The room beside the fixed columns counts every one of them.
+TEST_F(AutoSizeTest, TheLoneColumnLimitTakesAllFixedColumns) {
+  Grid->SetWidth(260);
+  Grid->SetFixedCols(2);
+  Grid->SetColWidths(0, 40);
+  Grid->SetColWidths(1, 60);
+  Grid->SetColWidths(2, 120);
+  SetUpCell(2, 2, stEdit, kText);
+  ASSERT_EQ(Grid->GetVisibleColCount(), 1);
+  ASSERT_EQ(Grid->GetLeftCol(), 2);
+  EXPECT_EQ(Fit(2), Grid->GetClientWidth() - 40 - 60 - 10);
+}
+
+// Whatever font the last cell measured in, and whatever was on the canvas
+// before, the call leaves the grid's font there.
+TEST_F(AutoSizeTest, LeavesTheGridsFontOnTheCanvas) {
+  TCell* Own = SetUpCell(2, Grid->GetRowCount() - 1, stEdit, kText);
+  Own->ParentFont = false;
+  Own->Font->SetSize(18);
+  Own->Font->SetColor(clRed);
+  TCanvas* C = Grid->GetCanvas();
+  C->GetFont()->SetSize(30);
+  C->GetFont()->SetColor(clBlue);
+  Grid->BestColSize(2);
+  EXPECT_TRUE(C->GetFont()->SameAttributes(*Grid->GetFont()));
+  EXPECT_EQ(C->GetFont()->GetColor(), Grid->GetFont()->GetColor());
 }
 
 TEST_F(AutoSizeTest, APaintFitsEveryColumnItShowsBeforeDrawingIt) {
