@@ -21,6 +21,7 @@
 #include "grid/TDrawGridSE.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEComboBox.h"
@@ -82,15 +83,19 @@ void StepBackward(TDrawGridSE& Grid, const TGridCoord& From, TGridCoord& Reached
 // marks the cell it accepts for activation; once the cell reached is
 // activated those cells are not current, and their marks would open an
 // editor (or report an entered cell) at their next paint, so they are taken
-// back, also when a move raises.
+// back, also when a move raises. Each move's target is taken just before it
+// runs, where the platform takes it: when SelectCell refuses the column,
+// the row moves in the column that stayed.
 void RestoreCurrent(TDrawGridSE& Grid, const TGridCoord& Start) {
-  const TGridCoord Between{Start.X, Grid.GetRow() < 0 ? Grid.GetFixedRows() : Grid.GetRow()};
+  std::vector<TGridCoord> Targets;
   auto Unmark = [&] {
-    for (const TGridCoord& P : {Between, Start})
+    for (const TGridCoord& P : Targets)
       if (TCell* Cell = Grid.GetCell(P.X, P.Y)) Cell->Activate = false;
   };
   try {
+    Targets.push_back({Start.X, Grid.GetRow() < 0 ? Grid.GetFixedRows() : Grid.GetRow()});
     Grid.SetCol(Start.X);
+    Targets.push_back({Grid.GetCol() < 0 ? Grid.GetFixedCols() : Grid.GetCol(), Start.Y});
     Grid.SetRow(Start.Y);
   } catch (...) {
     Unmark();

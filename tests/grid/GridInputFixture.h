@@ -47,7 +47,7 @@ protected:
   void SetUp() override {
     Form = new TKeyLogForm(nullptr);
     Form->SetBounds(0, 0, 800, 600);
-    Grid = new TDrawGridSE(Form);
+    Grid = MakeGrid(Form);
     Grid->SetParent(Form);
     Grid->SetBounds(20, 30, 500, 200);
     Grid->SetColCount(kCols);
@@ -66,6 +66,9 @@ protected:
     Application->OnException = nullptr;
     delete Form;
   }
+
+  // A fixture that needs a derived grid makes it here.
+  virtual TDrawGridSE* MakeGrid(TComponent* Owner) { return new TDrawGridSE(Owner); }
 
   TCell* Cell(int ACol, int ARow) {
     TCell* C = Grid->GetCell(ACol, ARow);

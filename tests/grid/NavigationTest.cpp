@@ -354,6 +354,28 @@ TEST_F(TabOnGrid, TheRestoreAfterARaisingStepLeavesNoCellMarked) {
   EXPECT_FALSE(AnyActivatePending());
 }
 
+// The restore asks for the start column in the current row first; when that
+// cell refuses, the row moves in the column that stayed, and the cell it
+// lands on is marked too.
+TEST_F(TabOnGrid, TheRestoreLeavesNoMarkWhereTheRefusedColumnLeftTheRow) {
+  const int Last = LastVisibleRow();
+  for (int c = 3; c < kCols; ++c) Cell(c, Last - 1)->Style = stText;
+  for (int c = 0; c < kCols; ++c) Cell(c, Last)->Style = stText;
+  Cell(kCols - 1, Last - 1)->Selectable = false;
+  StartAt(2, Last - 1);
+  int Throws = 0;
+  Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
+    if (Throws++ == 0) throw std::runtime_error("host");
+  });
+  Key(VK_TAB);
+  ASSERT_EQ(Throws, 1) << "the step into row " << Last + 1 << " scrolls once";
+  EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
+  EXPECT_FALSE(AnyActivatePending());
+  Grid->Invalidate();
+  Paint();
+  EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, Last + 1}}));
+}
+
 TEST_F(TabOnGrid, NegativeArgumentsStandForTheCurrentCell) {
   MakeCurrent(3, 2);
   Grid->AktivierNextZelle(-1, 5);
@@ -396,6 +418,44 @@ TEST_F(TabOnGrid, ClaimsTabFromTheDialogNavigation) {
   Key(VK_TAB);
   EXPECT_EQ(FocusedControl(), Grid) << "Tab moved the focus instead of the cell";
   EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+}
+
+// The direction comes from the keyboard as the message is handled, by the
+// high bit alone: a Shift that went down and up before the Tab leaves only
+// the low bit ("pressed since the last query") and moves forward.
+TEST_F(TabOnGrid, TabOnTheGridReadsShiftFromTheKeyboardByItsHighBit) {
+  const struct {
+    const char* Name;
+    bool PressShift, HoldShift;
+    TGridCoord Reached;
+  } Cases[] = {{"no Shift", false, false, {3, 2}},
+               {"Shift held", true, true, {1, 2}},
+               {"Shift pressed and released", true, false, {3, 2}}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    StartAt(2, 2);
+    if (C.PressShift) SetAsyncKeyState(VK_SHIFT, true);
+    if (!C.HoldShift) SetAsyncKeyState(VK_SHIFT, false);
+    Grid->Perform(WM_KEYDOWN, VK_TAB, 0);
+    SetAsyncKeyState(VK_SHIFT, false);
+    EXPECT_EQ(Current(), C.Reached);
+    EXPECT_TRUE(Form->KeyDowns.empty()) << "Tab is not posted to the parent";
+  }
+}
+
+TEST_F(TabOnGrid, APostedKeyKeepsItsWParamAndLParam) {
+  StartAt(2, 2);
+  Form->KeyDowns.clear();
+  Grid->Perform(WM_KEYDOWN, VK_F2, 0x013C0001);
+  Grid->Perform(WM_KEYDOWN, 'Q', 0x40100001);
+  EXPECT_TRUE(Form->KeyDowns.empty()) << "posted, not sent";
+  Application->ProcessMessages();
+  ASSERT_EQ(Form->KeyDowns.size(), 2u);
+  EXPECT_EQ(Form->KeyDowns[0].WParam, WPARAM(VK_F2));
+  EXPECT_EQ(Form->KeyDowns[0].LParam, LPARAM(0x013C0001));
+  EXPECT_EQ(Form->KeyDowns[1].WParam, WPARAM('Q'));
+  EXPECT_EQ(Form->KeyDowns[1].LParam, LPARAM(0x40100001));
+  EXPECT_EQ(Current(), (TGridCoord{2, 2}));
 }
 
 TEST_F(TabOnGrid, PostsEveryOtherKeyToTheParentWithoutMovingTheCell) {
