@@ -34,6 +34,18 @@ namespace {
 // points this far to its left and right lie in different columns.
 constexpr int kBorderZone = 3;
 
+// Clears the drag flag when the release's scope is left, however it is left.
+class TDragEnd {
+public:
+  explicit TDragEnd(bool& Sizing) : FSizing(Sizing) {}
+  ~TDragEnd() { FSizing = false; }
+  TDragEnd(const TDragEnd&) = delete;
+  TDragEnd& operator=(const TDragEnd&) = delete;
+
+private:
+  bool& FSizing;
+};
+
 }  // namespace
 
 void TDrawGridSE::MausBewegung(TObject*, TShiftState Shift, int X, int Y) {
@@ -66,10 +78,14 @@ void TDrawGridSE::MausDown(TObject* Sender, TMouseButton Button, TShiftState Shi
   if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
 
+// The drag is still under way while the width is set; it ends on every
+// path, so a width the platform refuses (the column gone with a count
+// change during the drag) does not leave every later click refused.
 void TDrawGridSE::MausUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FColSizing) {
-    FColSizing = false;
+    const TDragEnd EndDrag(FColSizing);
     SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
+    FColSizing = false;
     Invalidate();
   }
   if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
@@ -90,9 +106,9 @@ void TDrawGridSE::GridTmpHint(bool Show, AnsiString Text) {
     return;
   }
   if (!FTmpHintActive) return;
-  FTmpHintActive = false;
   SetHint(FSavedHint);
   SetShowHint(FSavedShowHint);
+  FTmpHintActive = false;
 }
 
 // The position comes as two unsigned 16-bit halves of LParam, in the grid's

@@ -122,6 +122,35 @@ TEST_F(CellHints, ShowCellHintDoesNotGovernTheCutCellsHint) {
   EXPECT_TRUE(Grid->GetShowHint());
 }
 
+// A grid that notes, at each call of its hint setter, whether the
+// temporary hint still counts as shown.
+class THintProbeGrid : public TDrawGridSE {
+public:
+  using TDrawGridSE::TDrawGridSE;
+  void SetHint(AnsiString Value) override {
+    Calls.push_back({Value.ToStdString(), GetTmpHintActive()});
+    TDrawGridSE::SetHint(Value);
+  }
+  std::vector<std::pair<std::string, bool>> Calls;
+};
+
+// The saved hint goes back through the virtual setters, and the temporary
+// hint ends only once both are back.
+TEST(GridTmpHint, WithdrawingRestoresThroughTheSettersBeforeItEnds) {
+  THintProbeGrid Grid(nullptr);
+  Grid.SetHint("own");
+  Grid.GridTmpHint(true, "whole text");
+  Grid.GridTmpHint(false, "");
+  const std::vector<std::pair<std::string, bool>> Expected = {
+      {"own", false}, {"whole text", true}, {"own", true}};
+  EXPECT_EQ(Grid.Calls, Expected);
+  EXPECT_FALSE(Grid.GetTmpHintActive());
+  EXPECT_EQ(Grid.GetHint(), "own");
+  EXPECT_FALSE(Grid.GetShowHint());
+  Grid.GridTmpHint(false, "");
+  EXPECT_EQ(Grid.Calls.size(), 3u) << "withdrawing twice restores once";
+}
+
 // --- The edit editor's hint ----------------------------------------------------------
 
 // A disabled edit (opened by SetActiveCell) lets the mouse moves over it

@@ -216,6 +216,58 @@ TEST_F(Mouse, StartingADragRemovesTheOpenEditor) {
   EXPECT_EQ(Grid->GetEdit(), nullptr) << "the release reopens nothing";
 }
 
+// A grid that notes whether the drag still counts as under way each time a
+// column width changes.
+class TWidthProbeGrid : public TDrawGridSE {
+public:
+  using TDrawGridSE::TDrawGridSE;
+  std::vector<bool> SizingWhileWidthChanged;
+
+protected:
+  void ColWidthsChanged() override {
+    SizingWhileWidthChanged.push_back(GetColSizing());
+    TDrawGridSE::ColWidthsChanged();
+  }
+};
+
+class MouseWidthProbe : public Mouse {
+protected:
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return new TWidthProbeGrid(Owner); }
+  TWidthProbeGrid* Probe() const { return static_cast<TWidthProbeGrid*>(Grid); }
+};
+
+// The release sets the width first and ends the drag after it.
+TEST_F(MouseWidthProbe, TheWidthIsSetWhileTheDragIsStillUnderWay) {
+  const int Left = Grid->CellRect(1, 0).Left;
+  MoveTo(BorderX(1), RowY(0));
+  Press(BorderX(1), RowY(0));
+  MoveTo(Left + 90, RowY(0));
+  Probe()->SizingWhileWidthChanged.clear();
+  Release(Left + 90, RowY(0));
+  EXPECT_EQ(Probe()->SizingWhileWidthChanged, (std::vector<bool>{true}));
+  EXPECT_FALSE(Grid->GetColSizing());
+  EXPECT_EQ(Grid->GetColWidths(1), 90);
+}
+
+// The host drops the dragged column during the drag: the platform refuses
+// its width, and the drag ends all the same, so clicks select cells again.
+TEST_F(Mouse, ADragWhoseColumnWentEndsAtTheRelease) {
+  MoveTo(BorderX(3), RowY(0));
+  Press(BorderX(3), RowY(0));
+  ASSERT_EQ(Grid->GetSizingCol(), 3);
+  Grid->OnMouseMove = TMouseMoveEvent([this](TObject*, TShiftState, int, int) { Grid->SetColCount(2); });
+  MoveTo(BorderX(3) + 20, RowY(0));
+  Grid->OnMouseMove = nullptr;
+  ASSERT_EQ(Grid->GetColCount(), 2);
+  ASSERT_TRUE(Grid->GetColSizing());
+  Release(BorderX(1) + 40, RowY(0));
+  EXPECT_EQ(Reported.size(), 1u) << "the refused width reaches the application";
+  EXPECT_FALSE(Grid->GetColSizing());
+  AllStyle(stReadOnlyText);
+  ClickCell(1, 2);
+  EXPECT_EQ(Current(), (TGridCoord{1, 2}));
+}
+
 // --- The host's mouse events --------------------------------------------------------
 
 TEST_F(Mouse, TheHostsEventsFireForEveryMovePressAndRelease) {
