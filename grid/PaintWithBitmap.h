@@ -9,14 +9,16 @@
 #include "platform/graphics/TBitmap.h"
 
 // Runs Paint(Bitmap) with a new bitmap, released on every way out before
-// anything propagates. A platform exception becomes E_DrawGridSE 3; any
-// other exception passes on unchanged.
+// anything propagates. A platform exception raised while the bitmap exists
+// becomes E_DrawGridSE 3; any other exception passes on unchanged, and so
+// does a failure to make the bitmap at all, which is not a paint failing.
 template <class TPaint>
 void PaintWithBitmap(TPaint&& Paint) {
+  auto Bitmap = std::make_unique<TBitmap>();
   try {
-    const auto Bitmap = std::make_unique<TBitmap>();
     Paint(*Bitmap);
   } catch (const Exception& E) {
+    Bitmap.reset();
     throw TDrawGridSE::E_DrawGridSE(3, E.GetMessage());
   }
 }

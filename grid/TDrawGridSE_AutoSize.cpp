@@ -93,6 +93,19 @@ int WidestItem(const TMeasuringFont& Font, const TCell& Cell) {
   return Widest;
 }
 
+// With one scrollable column in view, the column must fit beside the fixed
+// ones, even below FMinColWidth. A grid too narrow for its fixed columns
+// has no room to offer at all: shrinking would only hide the column (and a
+// column of width 0 is never painted, so never fitted again), so the
+// content width stays.
+int LimitLoneColumn(TDrawGridSE& Grid, int ACol, int Width) {
+  if (Grid.GetVisibleColCount() != 1 || ACol != Grid.GetLeftCol()) return Width;
+  int Fixed = 0;
+  for (int i = 0; i < Grid.GetFixedCols(); ++i) Fixed += Grid.GetColWidths(i);
+  const int Room = Grid.GetClientWidth() - Fixed - kLoneColumnGap;
+  return Room >= 0 ? std::min(Width, Room) : Width;
+}
+
 }  // namespace
 
 bool TDrawGridSE::MeasureColumn(int ACol, int& Width) {
@@ -135,17 +148,7 @@ void TDrawGridSE::BestColSize(int ACol) {
     FFitMemo.Store(ACol, Width);
   }
 
-  // With one scrollable column in view, the column must fit beside the fixed
-  // ones, even below FMinColWidth. A grid too narrow for its fixed columns
-  // has no room to offer at all: shrinking would only hide the column (and a
-  // column of width 0 is never painted, so never fitted again), so the
-  // content width stays.
-  if (GetVisibleColCount() == 1 && ACol == GetLeftCol()) {
-    int Fixed = 0;
-    for (int i = 0; i < GetFixedCols(); ++i) Fixed += GetColWidths(i);
-    const int Room = GetClientWidth() - Fixed - kLoneColumnGap;
-    if (Room >= 0) Width = std::min(Width, Room);
-  }
+  Width = LimitLoneColumn(*this, ACol, Width);
 
   // A new width relays the grid, which may move the view and so run the
   // host's OnTopLeftChanged.

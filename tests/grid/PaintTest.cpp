@@ -150,8 +150,8 @@ TEST_F(PaintTest, LaysOutBothCheckBoxSizes) {
     int TextLeft;   // bitmap width + 6
     TColor Color;
   } Cases[] = {
-      {true, true, "CHKBOXCHECK", 6, 18, clWindowText},
-      {false, true, "CHKBOXUNCHECK", 6, 18, clWindowText},
+      {true, true, "CHKBOXCHECK", 6, 18, clRed},  // the cell font's colour
+      {false, true, "CHKBOXUNCHECK", 6, 18, clRed},
       {true, false, "CHKBOXCHECKGRAY", 5, 19, clGray},
       {false, false, "CHKBOXUNCHECKGRAY", 5, 19, clGray},
   };
@@ -160,6 +160,7 @@ TEST_F(PaintTest, LaysOutBothCheckBoxSizes) {
     TCell* Box = SetUpCell(2, Row++, stCheckBox, "A caption much too long for the cell");
     Box->Checked = c.Checked;
     Box->Enabled = c.Enabled;
+    Box->Font->SetColor(clRed);
   }
   Paint();
   TCanvas* C = Grid->GetCanvas();
