@@ -113,6 +113,17 @@ void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
 
 void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
 
+// One of the editor kinds, already marked as going: its OnDestroy is
+// running.
+bool IsEditorInItsDestruction(TObject* Sender) {
+  if (auto* E = dynamic_cast<TDrawGridSEEdit*>(Sender)) return E->Deleting();
+  if (auto* E = dynamic_cast<TDrawGridSEComboBox*>(Sender)) return E->Deleting();
+  if (auto* E = dynamic_cast<TEditBtn*>(Sender)) return E->Deleting();
+  if (auto* E = dynamic_cast<TRaSpinEdit*>(Sender)) return E->Deleting();
+  if (auto* E = dynamic_cast<TDrawGridSECheckBox*>(Sender)) return E->Deleting();
+  return false;
+}
+
 // Writes the editor's value into Cell and destroys the editor; its
 // OnDestroy fires during the delete, and the grid's Notification nulls the
 // member. An editor already in its destruction is neither read nor freed.
@@ -441,17 +452,25 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // pass and is not fired; the removal still runs (it checks the position
 // itself).
 //
-// This runs inside the editor's destruction, which cannot stop half way: an
+// Run from an editor's destruction, which cannot stop half way, an
 // exception let out of here would leave the editor undestroyed, still in
-// its member and refusing every later removal. So an exception of the
+// its member and refusing every later removal. So there an exception of the
 // host's handlers is shown by the application, as one that escapes a
-// message handler is, and the destruction goes on.
+// message handler is, and the destruction goes on. Called any other way,
+// ExitCell lets it reach its caller.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
-  try {
+  auto Report = [&] {
     if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
       OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
     if (!FDeletingEditor) DeleteZellenKomponente();
+  };
+  if (!IsEditorInItsDestruction(Sender)) {
+    Report();
+    return;
+  }
+  try {
+    Report();
   } catch (...) {
     if (Application) Application->HandleException(this);
   }

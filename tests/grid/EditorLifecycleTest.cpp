@@ -256,6 +256,106 @@ TEST_F(EditorLifecycle, ADisabledCellsEditorTakesNoFocus) {
   }
 }
 
+// --- Wiring ----------------------------------------------------------------------
+
+// Each editor event goes to its grid handler (the change and click handlers
+// through their virtual slots), and nothing else is wired: not the edit's
+// Up/Down report, not the check box's OnEnter, not any other editor's
+// OnMouseDown.
+TEST_F(EditorLifecycle, EachEditorIsWiredToItsGridHandlersOnly) {
+  TDrawGridSE* G = Grid;
+  const TNotifyEvent Exit(G, &TDrawGridSE::ExitCell);
+  const TNotifyEvent Enter(G, &TDrawGridSE::EnterCell);
+  const TKeyEvent Tab(G, &TDrawGridSE::TabDown);
+
+  SetUpCell(1, 2, stEdit, "x");
+  Grid->SetActiveCell(1, 2);
+  TDrawGridSEEdit* Edit = Grid->GetEdit();
+  ASSERT_NE(Edit, nullptr);
+  EXPECT_TRUE(Edit->OnDestroy == Exit);
+  EXPECT_TRUE(Edit->OnEnter == Enter);
+  EXPECT_TRUE(Edit->OnChange == TNotifyEvent(G, &TDrawGridSE::EditChange));
+  EXPECT_TRUE(Edit->OnTabDown == Tab);
+  EXPECT_FALSE(Edit->OnArrrowUpDown.Assigned());
+  EXPECT_FALSE(Edit->OnMouseDown.Assigned());
+  EXPECT_FALSE(Edit->OnClick.Assigned());
+  // Up and Down in the edit move nothing and report nothing.
+  Log.clear();
+  Press(VK_DOWN);
+  Press(VK_UP);
+  EXPECT_EQ(Grid->GetRow(), 2);
+  EXPECT_EQ(Grid->GetEdit(), Edit);
+  EXPECT_TRUE(Log.empty()) << Log.front().Name;
+  Grid->DeleteZellenKomponente();
+
+  SetUpCell(1, 2, stComboBox, "");
+  Grid->SetActiveCell(1, 2);
+  TDrawGridSEComboBox* Combo = Grid->GetComboBox();
+  ASSERT_NE(Combo, nullptr);
+  EXPECT_TRUE(Combo->OnDestroy == Exit);
+  EXPECT_TRUE(Combo->OnEnter == Enter);
+  EXPECT_TRUE(Combo->OnChange == TNotifyEvent(G, &TDrawGridSE::ComboBoxChange));
+  EXPECT_TRUE(Combo->OnTabDown == Tab);
+  EXPECT_FALSE(Combo->OnMouseDown.Assigned());
+  EXPECT_FALSE(Combo->OnClick.Assigned());
+  Grid->DeleteZellenKomponente();
+
+  SetUpCell(1, 2, stEllipseEdit, "");
+  Grid->SetActiveCell(1, 2);
+  TEditBtn* EditBtn = Grid->GetEditBtn();
+  ASSERT_NE(EditBtn, nullptr);
+  EXPECT_TRUE(EditBtn->OnDestroy == Exit);
+  EXPECT_TRUE(EditBtn->OnEnter == Enter);
+  EXPECT_TRUE(EditBtn->OnChange == TNotifyEvent(G, &TDrawGridSE::EllipseEditChange));
+  EXPECT_TRUE(EditBtn->OnClick == TNotifyEvent(G, &TDrawGridSE::EllipseClick));
+  EXPECT_TRUE(EditBtn->OnTabDown == Tab);
+  EXPECT_FALSE(EditBtn->OnMouseDown.Assigned());
+  Grid->DeleteZellenKomponente();
+
+  SetUpCell(1, 2, stSpinEdit, "0");
+  Grid->SetActiveCell(1, 2);
+  TRaSpinEdit* Spin = Grid->GetSpinEdit();
+  ASSERT_NE(Spin, nullptr);
+  EXPECT_TRUE(Spin->OnDestroy == Exit);
+  EXPECT_TRUE(Spin->OnEnter == Enter);
+  EXPECT_TRUE(Spin->OnChange == TNotifyEvent(G, &TDrawGridSE::SpinEditChange));
+  EXPECT_TRUE(Spin->OnOverflow == TSpinValueEvent(G, &TDrawGridSE::SpinEditOverflow));
+  EXPECT_TRUE(Spin->OnUnderflow == TSpinValueEvent(G, &TDrawGridSE::SpinEditUnderflow));
+  EXPECT_TRUE(Spin->OnTabDown == Tab);
+  EXPECT_FALSE(Spin->OnMouseDown.Assigned());
+  EXPECT_FALSE(Spin->OnClick.Assigned());
+  Grid->DeleteZellenKomponente();
+
+  SetUpCell(1, 2, stCheckBox, "");
+  Grid->SetActiveCell(1, 2);
+  TDrawGridSECheckBox* Box = Grid->GetCheckBox();
+  ASSERT_NE(Box, nullptr);
+  EXPECT_TRUE(Box->OnDestroy == Exit);
+  EXPECT_TRUE(Box->OnClick == TNotifyEvent(G, &TDrawGridSE::CheckBoxClick));
+  EXPECT_TRUE(Box->OnMouseDown == TMouseEvent(G, &TDrawGridSE::MausDown));
+  EXPECT_TRUE(Box->OnTabDown == Tab);
+  EXPECT_FALSE(Box->OnEnter.Assigned());
+  Grid->DeleteZellenKomponente();
+}
+
+// A press on the check box reaches the host's OnMouseDown through the grid;
+// a press on any other editor does not.
+TEST_F(EditorLifecycle, OnlyTheCheckBoxPassesItsMousePressToTheHost) {
+  int Presses = 0;
+  Grid->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; });
+  for (TCellStyle Style : EditingStyles) {
+    SCOPED_TRACE(StyleName(Style));
+    SetUpCell(1, 2, Style, "1");
+    Grid->SetActiveCell(1, 2);
+    TControl* E = Editor();
+    ASSERT_NE(E, nullptr);
+    Presses = 0;
+    ClickControl(E, 4, E->GetHeight() / 2);
+    EXPECT_EQ(Presses, Style == stCheckBox ? 1 : 0);
+    Grid->DeleteZellenKomponente();
+  }
+}
+
 // --- Events in order ---------------------------------------------------------------
 
 TEST_F(EditorLifecycle, OpeningAndLeavingFireTheCellEventsInOrder) {
@@ -438,6 +538,19 @@ TEST_F(EditorLifecycle, AThrowingExitHandlerNeitherKeepsTheEditorNorBlocksRemova
   EXPECT_EQ(OpenEditors(), 0);
 }
 
+// Outside an editor's destruction nothing has to be protected: a direct
+// call's failing OnExitCell reaches the caller and the editor stays open.
+TEST_F(EditorLifecycle, ADirectExitCellLetsTheHostsExceptionThrough) {
+  SetUpCell(1, 2, stEdit, "x");
+  Grid->SetActiveCell(1, 2);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  Grid->OnExitCell = TGridCellEvent([](TDrawGridSE*, TObject*, TCell&, int, int) { throw Exception("exit failed"); });
+  EXPECT_THROW(Grid->ExitCell(Grid), Exception);
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
+  EXPECT_NE(Grid->GetEdit(), nullptr);
+  EXPECT_FALSE(Grid->GetDeletingEditor());
+}
+
 // A decimal spin edit finishes its entry at removal, and a host handler of
 // the bound it reports there may raise: the removal stops with the editor
 // still open and whole, and the guard does not keep later removals out.
@@ -544,6 +657,138 @@ TEST_F(EditorLifecycle, WithoutACurrentCellTheCellEventsStayQuietAndTheEditorSta
   Grid->DeleteZellenKomponente();
   EXPECT_TRUE(Log.empty()) << Log.front().Name;
   EXPECT_NE(Grid->GetEdit(), nullptr);
+}
+
+// --- Two editors at once ------------------------------------------------------------
+
+// A host that restyles the open cell and has it activated again gets a
+// second editor beside the first. The removal then handles one editor, the
+// first in the order combo box, edit, edit with button, spin edit, check
+// box; GetKomponenteAt answers the last under the point in the order edit,
+// combo box, edit with button, spin edit, check box.
+struct TTwoEditorsCase {
+  TCellStyle Opened;    // the cell's style when its editor opened
+  TCellStyle Restyled;  // its style when activated again
+  TCellStyle Removed;   // the editor the first removal takes
+  TCellStyle Hit;       // the editor GetKomponenteAt answers
+};
+
+class TwoEditors : public EditorGridFixture {
+protected:
+  TControl* EditorOf(TCellStyle Style) const {
+    switch (Style) {
+      case stEdit: return Grid->GetEdit();
+      case stComboBox: return Grid->GetComboBox();
+      case stEllipseEdit: return Grid->GetEditBtn();
+      case stSpinEdit: return Grid->GetSpinEdit();
+      case stCheckBox: return Grid->GetCheckBox();
+      default: return nullptr;
+    }
+  }
+  // The cell opened in one style, then restyled and activated again.
+  void OpenTwo(TCellStyle Opened, TCellStyle Restyled) {
+    TCell* C = SetUpCell(1, 2, Opened, "1");
+    for (const char* s : {"a", "b"}) C->Items->Add(s);
+    C->ItemIndex = 1;
+    Grid->SetActiveCell(1, 2);
+    ASSERT_NE(EditorOf(Opened), nullptr);
+    Cell(1, 2)->Style = Restyled;
+    Cell(1, 2)->Activate = true;
+    Form->PaintNow();
+    ASSERT_NE(EditorOf(Restyled), nullptr);
+    ASSERT_EQ(OpenEditors(), 2);
+  }
+};
+
+TEST_F(TwoEditors, TheRemovalAndTheHitTestKeepTheirOrders) {
+  const TTwoEditorsCase Cases[] = {
+      {stEdit, stComboBox, stComboBox, stComboBox},
+      {stComboBox, stEdit, stComboBox, stComboBox},
+      {stSpinEdit, stEllipseEdit, stEllipseEdit, stSpinEdit},
+      {stEllipseEdit, stSpinEdit, stEllipseEdit, stSpinEdit},
+      {stCheckBox, stEdit, stEdit, stCheckBox},
+  };
+  for (const TTwoEditorsCase& K : Cases) {
+    SCOPED_TRACE(std::string(StyleName(K.Opened)) + " then " + StyleName(K.Restyled));
+    OpenTwo(K.Opened, K.Restyled);
+    TControl* Removed = EditorOf(K.Removed);
+    TControl* Kept = EditorOf(K.Removed == K.Opened ? K.Restyled : K.Opened);
+    const TRect R = Grid->CellRect(1, 2);
+    EXPECT_EQ(Grid->GetKomponenteAt(R.Left + 6, R.Top + 5), EditorOf(K.Hit));
+
+    Log.clear();
+    Grid->DeleteZellenKomponente();
+    ASSERT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
+    EXPECT_EQ(First("exit")->Sender, Removed);
+    EXPECT_EQ(EditorOf(K.Removed), nullptr);
+    ASSERT_EQ(OpenEditors(), 1);
+
+    Log.clear();
+    Grid->DeleteZellenKomponente();
+    ASSERT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
+    EXPECT_EQ(First("exit")->Sender, Kept);
+    EXPECT_EQ(OpenEditors(), 0);
+  }
+}
+
+// The first editor in the removal's order is already going (its host
+// destroys it): the removal it starts reads and frees nothing, and does not
+// go on to the other editor.
+TEST_F(TwoEditors, AnEditorInItsDestructionStopsTheRemovalAtItself) {
+  OpenTwo(stEdit, stComboBox);
+  TDrawGridSEEdit* Edit = Grid->GetEdit();
+  Edit->SetText("typed");
+  Log.clear();
+  delete Grid->GetComboBox();
+  EXPECT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
+  EXPECT_EQ(Grid->GetComboBox(), nullptr);
+  EXPECT_EQ(Grid->GetEdit(), Edit);
+  EXPECT_EQ(Cell(1, 2)->Text, "1") << "nothing was read";
+
+  Grid->DeleteZellenKomponente();
+  EXPECT_EQ(Cell(1, 2)->Text, "typed");
+  EXPECT_EQ(OpenEditors(), 0);
+}
+
+// A store that has no cell at the current position (a derived grid's
+// GetCell refusing it): every editor goes, in the removal's order, and no
+// event fires.
+class TCelllessGrid : public TDrawGridSE {
+public:
+  using TDrawGridSE::TDrawGridSE;
+  TCell* GetCell(const int ACol, const int ARow) override {
+    return NoCells ? nullptr : TDrawGridSE::GetCell(ACol, ARow);
+  }
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    if (Operation == opRemove) Removed.push_back(AComponent);
+    TDrawGridSE::Notification(AComponent, Operation);
+  }
+  bool NoCells = false;
+  std::vector<TComponent*> Removed;
+};
+
+class CelllessRemoval : public TwoEditors {
+protected:
+  TDrawGridSE* MakeGrid() override { return Cellless = new TCelllessGrid(Form); }
+  TCelllessGrid* Cellless = nullptr;
+};
+
+TEST_F(CelllessRemoval, WithoutAStoredCellEveryEditorGoesQuietly) {
+  OpenTwo(stCheckBox, stComboBox);
+  TComponent* Combo = Grid->GetComboBox();
+  TComponent* Box = Grid->GetCheckBox();
+  Cellless->NoCells = true;
+  Cellless->Removed.clear();
+  Log.clear();
+  Grid->DeleteZellenKomponente();
+  Cellless->NoCells = false;
+  EXPECT_TRUE(Log.empty()) << Log.front().Name;
+  EXPECT_EQ(OpenEditors(), 0);
+  EXPECT_FALSE(Grid->GetDeletingEditor());
+  std::vector<TComponent*> Editors;
+  for (TComponent* C : Cellless->Removed)
+    if (C == Combo || C == Box) Editors.push_back(C);
+  EXPECT_EQ(Editors, (std::vector<TComponent*>{Combo, Box}));
 }
 
 // --- GetKomponenteAt and ResizeAktivFeld -----------------------------------------
