@@ -1,6 +1,8 @@
 // Mouse handling: the border zone and its split cursor, the refusal of
 // selection in it, the column-border drag (editor removed, guide line, new
 // width) and the host's mouse events, all through real mouse input.
+#include <stdexcept>
+
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEEdit.h"
 #include "tests/grid/GridInputFixture.h"
@@ -247,6 +249,26 @@ TEST_F(MouseWidthProbe, TheWidthIsSetWhileTheDragIsStillUnderWay) {
   EXPECT_EQ(Probe()->SizingWhileWidthChanged, (std::vector<bool>{true}));
   EXPECT_FALSE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetColWidths(1), 90);
+}
+
+// The column is noted before the editor goes: a host handler that raises
+// during the removal leaves the drag on the column it began on.
+TEST_F(Mouse, ARemovalThatRaisesLeavesTheDragOnItsColumn) {
+  Cell(2, 3)->Style = stEdit;
+  Grid->SetActiveCell(2, 3);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  Grid->OnDeleteCellComponent = TDeleteCellComponentEvent([](TDrawGridSE*, TCell&, int, int) {
+    throw std::runtime_error("host");
+  });
+  const int Left = Grid->CellRect(1, 0).Left;
+  MoveTo(BorderX(1), RowY(0));
+  Press(BorderX(1), RowY(0));
+  EXPECT_EQ(Reported.size(), 1u);
+  ASSERT_TRUE(Grid->GetColSizing());
+  EXPECT_EQ(Grid->GetSizingCol(), 1);
+  Grid->OnDeleteCellComponent = nullptr;
+  Release(Left + 70, RowY(0));
+  EXPECT_EQ(Grid->GetColWidths(1), 70);
 }
 
 // The host drops the dragged column during the drag: the platform refuses

@@ -502,6 +502,21 @@ TEST_F(TabOnGrid, GridSetFocusTakesTheFocusOnlyFromASpinEditor) {
   EXPECT_NE(Grid->GetSpinEdit(), nullptr) << "the focus only moves; the editor stays";
 }
 
+// The message arrives later; a grid that can no longer take the focus by
+// then leaves it where it is instead of raising from the message loop.
+TEST_F(TabOnGrid, GridSetFocusOnAGridThatCannotTakeTheFocusDoesNothing) {
+  Cell(2, 1)->Style = stSpinEdit;
+  Grid->SetActiveCell(2, 1);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  TWinControl* Before = FocusedControl();
+  ASSERT_NE(Before, Grid);
+  Grid->SetEnabled(false);
+  PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
+  Application->ProcessMessages();
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
+  EXPECT_EQ(FocusedControl(), Before);
+}
+
 // --- Tab from the editors ----------------------------------------------------------
 
 struct TEditorCase {
