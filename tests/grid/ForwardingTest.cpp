@@ -164,6 +164,43 @@ TEST_F(Forwarding, TheComboBoxShowsATooWideChoiceAsItsHint) {
   }
 }
 
+// The item's text is compared with the box's client width less the 20
+// pixels of its button: a text exactly as wide still fits, one pixel less
+// room makes it the hint. Loading and choosing apply the same test.
+TEST_F(Forwarding, TheComboHintTestLeavesTheButtonsWidthFree) {
+  TCell* C = SetUpCell(1, 2, stComboBox, "");
+  C->Items->Add("ab");
+  C->Items->Add("Measured item");
+  C->ItemIndex = 1;
+  C->Hint = "cell hint";
+  C->ShowHint = false;
+  Grid->SetShowCellHint(false);
+  Grid->SetActiveCell(1, 2);
+  ASSERT_NE(Grid->GetComboBox(), nullptr);
+  const int Frame = Grid->GetComboBox()->GetWidth() - Grid->GetComboBox()->GetClientWidth();
+  Grid->DeleteZellenKomponente();
+  const int TextWidth = Grid->GetCanvas()->TextWidth("Measured item");
+  ASSERT_EQ(Grid->GetComboButtonWidth(), 20);
+
+  for (int Room : {0, -1}) {
+    SCOPED_TRACE(Room == 0 ? "exactly as wide as the room" : "one pixel wider");
+    Grid->SetColWidths(1, TextWidth + 20 + Frame + Room);
+    const bool Cut = Room < 0;
+    Grid->SetActiveCell(1, 2);
+    TDrawGridSEComboBox* Box = Grid->GetComboBox();
+    ASSERT_NE(Box, nullptr);
+    ASSERT_EQ(Box->GetClientWidth() - 20 + (Cut ? 1 : 0), TextWidth);
+    EXPECT_EQ(Box->GetHint(), Cut ? "Measured item" : "cell hint");
+    EXPECT_EQ(Box->GetShowHint(), Cut);
+    Press(VK_UP);
+    Press(VK_DOWN);
+    ASSERT_EQ(Box->GetItemIndex(), 1);
+    EXPECT_EQ(Box->GetHint(), Cut ? "Measured item" : "cell hint");
+    EXPECT_EQ(Box->GetShowHint(), Cut);
+    Grid->DeleteZellenKomponente();
+  }
+}
+
 // With nothing selected (typed text in a drop-down combo) the width test
 // measures what the box shows: the typed text.
 TEST_F(Forwarding, TypedComboTextIsMeasuredWhenNothingIsSelected) {
@@ -184,6 +221,22 @@ TEST_F(Forwarding, TypedComboTextIsMeasuredWhenNothingIsSelected) {
 }
 
 // --- Spin bounds ---------------------------------------------------------------
+
+// The spin edit's change handler is wired before its value is loaded, so a
+// load that changes the shown number already reports it.
+TEST_F(Forwarding, LoadingASpinEditCanReportAChange) {
+  TCell* C = SetUpCell(1, 2, stSpinEdit, "9");
+  C->Max = 50;
+  C->Position = 9;
+  Log.clear();
+  Probe->Calls.clear();
+  Grid->SetActiveCell(1, 2);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  ASSERT_GT(Count("spinChange"), 0);
+  EXPECT_EQ(First("spinChange")->Sender, Grid->GetSpinEdit());
+  EXPECT_EQ(First("spinChange")->Col, 1);
+  EXPECT_EQ(First("spinChange")->Row, 2);
+}
 
 struct TBoundCase {
   const char* Name;
@@ -256,6 +309,12 @@ TEST_F(Forwarding, ThePostedFocusMessageDoesNothingOnceTheSpinEditIsGone) {
   ASSERT_NE(Grid->GetSpinEdit(), nullptr);
   Grid->SpinEditUnderflow(Grid->GetSpinEdit(), -1);
   ASSERT_EQ(PostedMessageCount(), 1u);
+  MSG Posted{};
+  ASSERT_TRUE(PeekPostedMessage(Posted, false));
+  EXPECT_EQ(Posted.hwnd, Grid->GetHandle());
+  EXPECT_EQ(Posted.message, WM_GRIDSETFOCUS);
+  EXPECT_EQ(Posted.wParam, 0u);
+  EXPECT_EQ(Posted.lParam, 0);
   Grid->SetActiveCell(2, 2);
   Type("x");  // delivers the posted message
   EXPECT_EQ(PostedMessageCount(), 0u);
