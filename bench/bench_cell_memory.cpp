@@ -29,9 +29,10 @@
 #include <malloc.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <vector>
 
+#include "BenchHeap.h"
+#include "BenchReport.h"
 #include "cell/TCell.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
@@ -47,10 +48,7 @@ struct TFigures {
   double ListBlock = 0.0;
 } GFigures;
 
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
+using BenchHeap::HeapInUse;
 
 double PerCell(std::size_t Before, std::size_t After) {
   return static_cast<double>(After - Before) / static_cast<double>(kCells);
@@ -101,20 +99,18 @@ BENCHMARK(BM_DefaultCellStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!BenchReport::RunHarness(argc, argv)) return 1;
 
   GFigures.FontBlock = BlockBytes<TFont>();
   GFigures.ListBlock = BlockBytes<TStringList>();
   const double Record = static_cast<double>(sizeof(TCell));
   const double Cell = Record + GFigures.OwnedBlocks;
-  std::printf("cell_record_bytes %.0f bytes\n", Record);
-  std::printf("cell_font_block_bytes %.3f bytes\n", GFigures.FontBlock);
-  std::printf("cell_list_block_bytes %.3f bytes\n", GFigures.ListBlock);
-  std::printf("cell_bytes_per_default_cell %.3f bytes\n", Cell);
-  std::printf("store_rounding_bytes_per_cell %.3f bytes\n", GFigures.StoreRounding);
-  std::printf("store_bytes_per_default_cell %.3f bytes\n", Cell + GFigures.StoreRounding);
+  using BenchReport::PrintFigure;
+  PrintFigure("cell_record_bytes", Record, "bytes", 0);
+  PrintFigure("cell_font_block_bytes", GFigures.FontBlock, "bytes");
+  PrintFigure("cell_list_block_bytes", GFigures.ListBlock, "bytes");
+  PrintFigure("cell_bytes_per_default_cell", Cell, "bytes");
+  PrintFigure("store_rounding_bytes_per_cell", GFigures.StoreRounding, "bytes");
+  PrintFigure("store_bytes_per_default_cell", Cell + GFigures.StoreRounding, "bytes");
   return 0;
 }

@@ -17,67 +17,46 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
+#include "BenchHeap.h"
+#include "BenchReport.h"
+#include "BenchWorkload.h"
 #include "grid/DrawGridSE.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kCols = 20;
-constexpr int kUntimed = 5;
-constexpr int kTimed = 50;
+using namespace BenchWorkload;
+using BenchHeap::HeapInUse;
+using BenchReport::kTimed;
+using BenchReport::kUntimed;
 
-std::uint32_t Mix32(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-std::uint32_t CellHash(std::uint32_t r, std::uint32_t c) { return Mix32(r * 0x9E3779B1u + Mix32(c + 0x7F4A7C15u)); }
-
-AnsiString CellText(std::uint32_t h) {
-  const int Length = 8 + static_cast<int>(h % 33);
-  std::uint32_t s = h | 1;
-  char Buffer[41];
-  for (int i = 0; i < Length; ++i) {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    char Ch = static_cast<char>((i == 0 ? 'A' : 'a') + (s >> 8) % 26);
-    if (i > 0 && i < Length - 1 && Buffer[i - 1] != ' ' && s % 7 == 0) Ch = ' ';
-    Buffer[i] = Ch;
-  }
-  return AnsiString(Buffer, static_cast<std::size_t>(Length));
-}
+constexpr int kRows = kStoreRows;
+constexpr int kCols = kStoreCols;
 
 // The three kinds, set up once; each SetCell copies one of them.
 struct TKinds {
   TCell Cells[3];
   TKinds() {
-    Cells[0].Style = stEdit;
-    Cells[1].Style = stCheckBox;
-    Cells[2].Style = stReadOnlyText;
+    for (int Kind = 0; Kind < 3; ++Kind) Cells[Kind].Style = CellKind(Kind, 0);
   }
+  TCell& Of(int r, int c) { return Cells[(r + c) % 3]; }
 };
 
-// Grid coordinates: the scrollable area starts after the fixed row and column.
+// (r, c) counts the scrollable area from 0; the grid's coordinates are one
+// more, past the fixed row and column.
 void Fill(TDrawGridSE& Grid, TKinds& Kinds, const std::vector<AnsiString>* Texts) {
   std::size_t Next = 0;
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
       const std::uint32_t h = CellHash(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c));
-      TCell& Cell = Kinds.Cells[(r + c) % 3];
+      TCell& Cell = Kinds.Of(r, c);
       Cell.Text = Texts ? (*Texts)[Next++] : CellText(h);
-      Cell.Checked = (h & 0x80u) != 0;
-      Grid.SetCell(c, r, &Cell);
+      Cell.Checked = CellChecked(h);
+      Grid.SetCell(c + 1, r + 1, &Cell);
     }
   }
 }
@@ -91,21 +70,14 @@ void Size(TDrawGridSE& Grid) {
 std::vector<AnsiString> AllTexts() {
   std::vector<AnsiString> Texts;
   Texts.reserve(static_cast<std::size_t>(kRows) * kCols);
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kCols; ++c)
-      Texts.push_back(CellText(CellHash(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c))));
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) Texts.push_back(CellText(r, c));
   return Texts;
 }
 
 using TClock = std::chrono::steady_clock;
 double MsSince(TClock::time_point Start) {
   return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> V) {
-  std::sort(V.begin(), V.end());
-  const std::size_t n = V.size();
-  return n % 2 ? V[n / 2] : (V[n / 2 - 1] + V[n / 2]) / 2.0;
 }
 
 std::vector<double> GFillMs;
@@ -138,11 +110,6 @@ void BM_StoreFill(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kUntimed + kTimed);
 
-std::size_t HeapInUse() {
-  const struct mallinfo2 Info = mallinfo2();
-  return Info.uordblks + Info.hblkhd;
-}
-
 // One build with texts made on the fly, so that every cell owns its text and
 // the figure holds everything a filled store costs.
 void MeasureMemory() {
@@ -161,17 +128,16 @@ void MeasureMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!BenchReport::RunHarness(argc, argv)) return 1;
   MeasureMemory();
+  // The store holds (RowCount + 1) x (ColCount + 1) records, its spare
+  // column and row included.
   const double Cells = static_cast<double>(kRows + 2) * (kCols + 2);
   if (!GFillMs.empty()) {
-    std::printf("store_fill_ms %.1f ms\n", Median(GFillMs));
-    std::printf("store_size_ms %.1f ms\n", Median(GSizeMs));
+    BenchReport::PrintFigure("store_fill_ms", BenchReport::Median(GFillMs), "ms", 1);
+    BenchReport::PrintFigure("store_size_ms", BenchReport::Median(GSizeMs), "ms", 1);
   }
-  std::printf("store_bytes_total %.0f bytes\n", GBytesTotal);
-  std::printf("store_bytes_per_cell %.1f bytes\n", GBytesTotal / Cells);
+  BenchReport::PrintFigure("store_bytes_total", GBytesTotal, "bytes", 0);
+  BenchReport::PrintFigure("store_bytes_per_cell", GBytesTotal / Cells, "bytes", 1);
   return 0;
 }

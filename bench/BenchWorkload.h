@@ -1,0 +1,119 @@
+#pragma once
+// The one workload every grid benchmark measures, so that their figures can
+// be set side by side (and beside other grid controls run on the same cells).
+//
+//   Mix32, CellHash      h(r, c), the hash every cell's content comes from
+//   MakeCellText         the text of a cell from its hash, into a buffer
+//   CellText             the same as an AnsiString, by hash or by (r, c)
+//   CellKind, FillCell   the style, text and check state of cell (r, c)
+//   SetUpView            the 1280 x 720 view: sizes, counts and font
+//
+// r and c count the cells of the scrollable area from 0; the grid's own
+// coordinates are one more in each direction (one fixed row and column).
+// Header only: every bench/*.cpp is a program of its own.
+#include <cstddef>
+#include <cstdint>
+
+#include "cell/TCell.h"
+#include "cell/TCellStyle.h"
+#include "platform/core/AnsiString.h"
+
+namespace BenchWorkload {
+
+constexpr int kViewWidth = 1280;
+constexpr int kViewHeight = 720;
+constexpr int kColWidth = 100;
+constexpr int kRowHeight = 20;
+constexpr int kFixedColWidth = 50;
+constexpr const char* kFontName = "DejaVu Sans";
+constexpr int kFontHeight = -11;
+
+// Scrollable rows x columns of each kind of benchmark.
+constexpr int kPaintRows = 1000, kPaintCols = 12;
+constexpr int kStoreRows = 100000, kStoreCols = 20;
+constexpr int kFitRows = 10000, kFitCols = 12;
+
+constexpr int kMinTextLength = 8;
+constexpr int kMaxTextLength = 40;
+
+// All arithmetic below is unsigned 32-bit: the wrap-around is part of the
+// workload, so that every implementation makes the same texts.
+constexpr std::uint32_t Mix32(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return x;
+}
+
+constexpr std::uint32_t CellHash(std::uint32_t r, std::uint32_t c) {
+  return Mix32(r * 0x9E3779B1u + Mix32(c + 0x7F4A7C15u));
+}
+
+// Writes the text of the cell with hash h into Buffer, which holds at least
+// kMaxTextLength characters, and returns its length. The letters come from
+// an xorshift state seeded with h | 1 (never zero); a letter other than the
+// first and the last becomes a space when the state is a multiple of 7,
+// unless the one before is a space already.
+constexpr int MakeCellText(std::uint32_t h, char* Buffer) {
+  const int Length = kMinTextLength + static_cast<int>(h % 33u);
+  std::uint32_t s = h | 1u;
+  for (int i = 0; i < Length; ++i) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    const std::uint32_t Letter = (s >> 8) % 26u;
+    char Ch = static_cast<char>((i == 0 ? 'A' : 'a') + Letter);
+    const bool Inner = i > 0 && i < Length - 1;
+    if (Inner && Buffer[i - 1] != ' ' && s % 7u == 0) Ch = ' ';
+    Buffer[i] = Ch;
+  }
+  return Length;
+}
+
+inline AnsiString CellText(std::uint32_t h) {
+  char Buffer[kMaxTextLength];
+  const int Length = MakeCellText(h, Buffer);
+  return AnsiString(Buffer, static_cast<std::size_t>(Length));
+}
+
+inline AnsiString CellText(int r, int c) {
+  return CellText(CellHash(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)));
+}
+
+constexpr bool CellChecked(std::uint32_t h) { return (h & 0x80u) != 0; }
+
+// Kind (r + c) mod 3: editable text, a check box captioned with its text,
+// read-only text on the read-only colour.
+constexpr TCellStyle CellKind(int r, int c) {
+  constexpr TCellStyle Kinds[3] = {stEdit, stCheckBox, stReadOnlyText};
+  return Kinds[(r + c) % 3];
+}
+
+// Gives Cell the style, text and check state of cell (r, c).
+inline void FillCell(TCell& Cell, int r, int c) {
+  const std::uint32_t h = CellHash(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c));
+  Cell.Style = CellKind(r, c);
+  Cell.Text = CellText(h);
+  Cell.Checked = CellChecked(h);
+}
+
+// Sets Grid up as the workload's view of Rows x Cols scrollable cells, with
+// the grid's default single fixed row and column. A template because
+// TDrawGridSE's SetColCount / SetRowCount hide the toolkit grid's (they size
+// its cell store too). The counts go columns first: growing the rows last
+// leaves the store's stride alone.
+template <class TGrid>
+void SetUpView(TGrid& Grid, int Rows, int Cols) {
+  Grid.SetBounds(0, 0, kViewWidth, kViewHeight);
+  Grid.GetFont()->SetName(kFontName);
+  Grid.GetFont()->SetHeight(kFontHeight);
+  Grid.SetColCount(Cols + 1);
+  Grid.SetRowCount(Rows + 1);
+  Grid.SetDefaultColWidth(kColWidth);
+  Grid.SetDefaultRowHeight(kRowHeight);
+  Grid.SetColWidths(0, kFixedColWidth);
+}
+
+}  // namespace BenchWorkload
