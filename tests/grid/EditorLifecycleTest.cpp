@@ -241,6 +241,30 @@ TEST_F(EditorLifecycle, TheCheckBoxLoadsTheCell) {
   EXPECT_EQ(Focused(), B);
 }
 
+// Every editor starts from the grid's font; the edit and the check box then
+// take the cell's font over it, the others keep the grid's. Each takes
+// ColorCell and the cell's hint.
+TEST_F(EditorLifecycle, EveryEditorTakesTheFontColourAndHintItsStyleLoads) {
+  Grid->GetFont()->SetSize(15);
+  Grid->SetColorCell(clYellow);
+  for (TCellStyle Style : EditingStyles) {
+    SCOPED_TRACE(StyleName(Style));
+    TCell* C = SetUpCell(1, 2, Style, "1");
+    C->Font->SetSize(11);
+    C->Hint = "tip";
+    C->ShowHint = true;
+    Grid->SetActiveCell(1, 2);
+    TControl* E = Editor();
+    ASSERT_NE(E, nullptr);
+    const bool CellFont = Style == stEdit || Style == stCheckBox;
+    EXPECT_EQ(E->GetFont()->GetSize(), CellFont ? 11 : 15);
+    EXPECT_EQ(E->GetColor(), clYellow);
+    EXPECT_EQ(E->GetHint(), "tip");
+    EXPECT_TRUE(E->GetShowHint());
+    Grid->DeleteZellenKomponente();
+  }
+}
+
 // A disabled cell opens only through SetActiveCell; its editor does not
 // take the focus, and a disabled check box hands it to the grid.
 TEST_F(EditorLifecycle, ADisabledCellsEditorTakesNoFocus) {
