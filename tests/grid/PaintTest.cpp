@@ -293,6 +293,30 @@ TEST_F(PaintTest, AHandlerThatResizesTheStoreMidPaintLeavesNoStaleCell) {
   EXPECT_EQ(Cell(2, 3)->Text, "entered");
 }
 
+// The same from the column fitting: a column that narrows while the view is
+// scrolled fully right moves the view, and the host's handler of that grows
+// the store before the cell is painted.
+TEST_F(PaintTest, AViewHandlerThatResizesTheStoreWhileTheColumnIsFittedLeavesNoStaleCell) {
+  Grid->SetColCount(12);
+  Grid->SetLeftCol(11);
+  const int Last = Grid->GetColCount() - 1;
+  const int Left = Grid->GetLeftCol();
+  ASSERT_GT(Left, 1);
+  SetUpCell(Last, 3, stEdit, "x");
+  int Moves = 0;
+  Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
+    ++Moves;
+    Grid->SetRowCount(400);
+  });
+  Grid->SetAutoSize(true);
+  Grid->DrawCell(Last, 3, Grid->CellRect(Last, 3), TGridDrawState());
+  ASSERT_EQ(Moves, 1);
+  EXPECT_LT(Grid->GetLeftCol(), Left);
+  EXPECT_EQ(Grid->GetRowCount(), 400);
+  EXPECT_EQ(Grid->GetColWidths(Last), 50);
+  EXPECT_EQ(Cell(Last, 3)->DisplayText, "x");  // painted on the cell the store has now
+}
+
 TEST_F(PaintTest, AnUnknownStyleInTheActivationPaintIsError1) {
   TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(9), "odd");
   Odd->Activate = true;
