@@ -39,8 +39,9 @@ inline void OneRunPerRepetition(benchmark::internal::Benchmark* Bench) {
   Bench->Iterations(1);
 }
 
-// A benchmark's scene lives for the whole program run (a function-local
-// static), so the untimed rounds run once, before its first repetition.
+// The untimed rounds of Work on Scene. Where the scene lives for the whole
+// program run (a function-local static), they run once, before the first
+// repetition; returns true so that they can initialise a static flag.
 template <class TScene>
 bool WarmUp(TScene& Scene, void (*Work)(TScene&)) {
   for (int i = 0; i < kUntimed; ++i) Work(Scene);

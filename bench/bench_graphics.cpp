@@ -78,13 +78,13 @@ void TextWidthAll(TScene& s) {
   benchmark::DoNotOptimize(sum);
 }
 
-// The scene is made and warmed once per benchmark: the untimed rounds come
-// once, before the first timed repetition.
+// A scene per repetition, warmed by the untimed rounds. Not one kept for the
+// program run: a bitmap left to static destruction outlives the font
+// engine's cairo state and trips cairo's teardown checks.
 template <void (*Work)(TScene&)>
 void Run(benchmark::State& state) {
-  static TScene scene;
-  static const bool warm = BenchReport::WarmUp(scene, Work);
-  benchmark::DoNotOptimize(warm);
+  TScene scene;
+  BenchReport::WarmUp(scene, Work);
   for (auto _ : state) Work(scene);
 }
 
