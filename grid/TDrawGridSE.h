@@ -67,14 +67,16 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Messages.h"
 #include "platform/grids/TDrawGrid.h"
+// The editor classes are complete here, so that a host holding the grid can
+// use the open editor (GetEdit()->GetText(), ...) without further includes.
+#include "editors/TDrawGridSECheckBox.h"
+#include "editors/TDrawGridSEComboBox.h"
+#include "editors/TDrawGridSEEdit.h"
+#include "editors/TEditBtn.h"
+#include "editors/TRaSpinEdit.h"
 
 class TStringList;
 class TDrawGridSE;
-class TDrawGridSEEdit;
-class TDrawGridSEComboBox;
-class TDrawGridSECheckBox;
-class TEditBtn;
-class TRaSpinEdit;
 
 // The grid's private message: posted to itself when a spin editor runs past
 // its bounds, so that the grid takes the focus once the editor's own
