@@ -69,10 +69,13 @@ void RunLoad(const std::function<bool()>& StillOpen, std::initializer_list<TLoad
   }
 }
 
+// A grid that lies on no shown form yet (built in code, or being filled
+// before its form appears) cannot hand the focus to anything; the editor is
+// still opened and loaded, and takes the focus when the user gets there.
 template <class TEditor>
 void FocusIfEnabled(TEditor* Editor, bool Enabled) {
   Editor->SetEnabled(Enabled);
-  if (Editor->GetEnabled()) Editor->SetFocus();
+  if (Editor->GetEnabled() && Editor->CanFocus()) Editor->SetFocus();
 }
 
 // The editor's value goes into the cell it edits.
@@ -407,10 +410,11 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
               [&] { CheckBox->SetVisible(true); },
               [&] {
                 CheckBox->SetEnabled(Cell.Enabled);
-                if (CheckBox->GetEnabled())
-                  CheckBox->SetFocus();
-                else
+                if (CheckBox->GetEnabled()) {
+                  if (CheckBox->CanFocus()) CheckBox->SetFocus();
+                } else if (CanFocus()) {
                   SetFocus();
+                }
               },
               [&] { EnterCell(CheckBox); },
               [&] { EnterCellCheckBoxStyle(CheckBox); },

@@ -1,5 +1,7 @@
 #include "platform/controls/TControlCanvas.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -47,7 +49,18 @@ void TControlCanvas::BeginPaintLike(TCanvas& Other) {
 bool TControlCanvas::BindOnDemand() {
   if (HandleAllocated()) return true;
   TForm* form = GetParentForm(FControl);
-  if (!form) return false;
+  if (!form) {
+    // A control on no form still measures text (a grid built in code
+    // before it is placed on a form): bind to a private scratch surface
+    // with an empty clip, so nothing is drawn and nothing is shown.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    BeginPaint(scratch, TPoint(0, 0), TRect());
+    cairo_surface_destroy(scratch);  // the binding holds the only reference now
+    FDemandArea = TRect();
+    FOnDemand = true;
+    OnDemandBindings().push_back(this);
+    return true;
+  }
   const TPoint o = FControl->GetClientFormOffset();
   TRect area = VisibleFormRect(FControl, false);
   FDemandArea = area;

@@ -19,8 +19,8 @@ public:
 
   // Binds like Other (surface, origin, clip) for one paint.
   void BeginPaintLike(TCanvas& Other);
-  // Binds to the control's visible client area when not bound. False when
-  // the control lies on no form (the canvas then stays unbound).
+  // Binds to the control's visible client area when not bound; a control
+  // on no form gets a scratch surface that measures text and shows nothing.
   bool BindOnDemand();
   bool IsBoundOnDemand() const { return FOnDemand; }
   // Releases every on-demand binding and presents what was drawn.
