@@ -1,4 +1,4 @@
-// TRaSpinEdit: construction and layout, the forwarded properties, and the
+// TRaSpinEdit: the up-down part, the layout of both parts, and the
 // two modes' stepping, bounding and formatting (see the header's map).
 #include "editors/TRaSpinEdit.h"
 
@@ -9,6 +9,8 @@
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
 
+// Registered under TWinControl, as form files know it: the properties the
+// composite shares are listed here again.
 DGSE_PUBLISHED_CLASS(TRaSpinEdit, TWinControl);
 DGSE_PUBLISHED(TRaSpinEdit, "ParentFont", "bool", "true");
 DGSE_PUBLISHED(TRaSpinEdit, "Font", "TFont", "none");
@@ -71,65 +73,34 @@ double WithoutBinaryNoise(double V) {
 
 }  // namespace
 
-// No size is given here: the user of the control sizes it, and that first
-// assignment of the bounds places the parts.
-TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
+TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TEditComposite(AOwner) {
   FPosition = FMin;
-  FEdit = new TDrawGridSEEdit(this);
-  FEdit->OnTabDown = TKeyEvent(this, &TRaSpinEdit::TabDown);
-  FEdit->OnArrrowUpDown = TKeyEvent(this, &TRaSpinEdit::ArrowUpDown);
-  FUpDown = new TUpDown(this);
-  SetBevelInner(bvNone);
-  SetBevelOuter(bvLowered);
-  SetBevelKind(bkSoft);
+  GetEdit()->OnArrrowUpDown = TKeyEvent(this, &TRaSpinEdit::ArrowUpDown);
+  SetSidePart(new TUpDown(this));
 }
 
 // The parts are let go while the control is still whole: from here on none
 // of their events may reach a handler of a control being torn down.
 TRaSpinEdit::~TRaSpinEdit() {
-  if (FEdit) {
-    FEdit->OnEnter = nullptr;
-    FEdit->OnExit = nullptr;
-    FEdit->OnChange = nullptr;
-    FEdit->OnTabDown = nullptr;
-    FEdit->OnArrrowUpDown = nullptr;
+  UnhookEdit();
+  if (TDrawGridSEEdit* edit = GetEdit()) edit->OnArrrowUpDown = nullptr;
+  if (TUpDown* upDown = GetUpDown()) {
+    upDown->OnClick = nullptr;
+    upDown->OnExit = nullptr;
+    upDown->OnChangingEx = nullptr;
+    upDown->SetAssociate(nullptr);
   }
-  if (FUpDown) {
-    FUpDown->OnClick = nullptr;
-    FUpDown->OnExit = nullptr;
-    FUpDown->OnChangingEx = nullptr;
-    FUpDown->SetAssociate(nullptr);
-  }
-  FreeAndNil(FUpDown);
-  FreeAndNil(FEdit);
-}
-
-void TRaSpinEdit::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
-  TWinControl::BeforeDestruction();
+  FreeSidePart();
+  FreeEdit();
 }
 
 void TRaSpinEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  TWinControl::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == FEdit) {
-    FEdit = nullptr;
-    if (FUpDown) FUpDown->SetAssociate(nullptr);
-  }
-  if (AComponent == FUpDown) FUpDown = nullptr;
-}
-
-void TRaSpinEdit::SetFocus() {
-  if (FEdit) FEdit->SetFocus();
+  const bool editGone = Operation == opRemove && AComponent == GetEdit();
+  TEditComposite::Notification(AComponent, Operation);
+  if (editGone && GetUpDown()) GetUpDown()->SetAssociate(nullptr);
 }
 
 // --- Layout --------------------------------------------------------------------
-
-void TRaSpinEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-  InitKomponenten();
-}
 
 void TRaSpinEdit::InitKomponenten() {
   InitEdit();
@@ -137,153 +108,63 @@ void TRaSpinEdit::InitKomponenten() {
 }
 
 void TRaSpinEdit::InitEdit() {
-  if (!FEdit) return;
-  FEdit->SetParent(GetParent());
-  FEdit->SetBounds(GetLeft() + 1, GetTop() + 1, GetWidth() - FUpDownWidth - 3, GetHeight() - 2);
-  FEdit->SetReadOnly(FReadOnly);
-  FEdit->SetParentFont(FParentFont);
-  FEdit->SetParentColor(FParentColor);
-  FEdit->SetMaxLength(FMaxLength);
-  FEdit->OnEnter = TNotifyEvent(this, &TRaSpinEdit::Enter);
-  FEdit->OnExit = TNotifyEvent(this, &TRaSpinEdit::Exit);
-  FEdit->OnChange = TNotifyEvent(this, &TRaSpinEdit::EditChange);
+  PlaceEdit(TNotifyEvent(this, &TRaSpinEdit::Enter), TNotifyEvent(this, &TRaSpinEdit::Exit),
+            TNotifyEvent(this, &TRaSpinEdit::EditChange));
 }
 
 // Runs after InitEdit. In integer mode the binding places the up-down.
 void TRaSpinEdit::InitSpin() {
-  if (!FUpDown) return;
-  FUpDown->SetParent(GetParent());
-  FUpDown->SetWidth(FUpDownWidth);
-  FUpDown->SetAlignButton(udRight);
-  FUpDown->SetArrowKeys(false);
-  FUpDown->SetOrientation(udVertical);
-  if (FEdit) FUpDown->SetAssociate(FCommaShow ? nullptr : FEdit);
-  if (FCommaShow) {
-    const int top = FEdit ? FEdit->GetTop() : GetTop() + 1;
-    const int height = FEdit ? FEdit->GetHeight() : GetHeight() - 2;
-    FUpDown->SetBounds(GetLeft() + GetWidth() - FUpDownWidth - 2, top, FUpDownWidth, height);
-  }
-  FUpDown->OnClick = TUDClickEvent(this, &TRaSpinEdit::SpinClick);
-  FUpDown->OnExit = TNotifyEvent(this, &TRaSpinEdit::Exit);
-  FUpDown->OnChangingEx = TUDChangingEventEx(this, &TRaSpinEdit::ChangeWert);
-}
-
-// --- Forwarded properties ------------------------------------------------------
-
-void TRaSpinEdit::SetParentFont(bool Value) {
-  FParentFont = Value;
-  TWinControl::SetParentFont(Value);
-  if (FEdit) FEdit->SetParentFont(Value);
-}
-
-void TRaSpinEdit::SetFont(TFont* Value) {
-  TWinControl::SetFont(Value);
-  if (FEdit) FEdit->SetFont(Value);
-}
-
-void TRaSpinEdit::SetParentColor(bool Value) {
-  FParentColor = Value;
-  TWinControl::SetParentColor(Value);
-  if (FEdit) FEdit->SetParentColor(Value);
-}
-
-void TRaSpinEdit::SetColor(TColor Value) {
-  TWinControl::SetColor(Value);
-  if (FEdit) FEdit->SetColor(Value);
-}
-
-AnsiString TRaSpinEdit::GetTextBuf() const { return FEdit ? FEdit->GetText() : AnsiString("0"); }
-
-void TRaSpinEdit::SetTextBuf(const AnsiString& Value) {
-  if (FEdit) FEdit->SetText(Value);
-}
-
-bool TRaSpinEdit::GetModified() const { return FEdit ? FEdit->GetModified() : false; }
-
-void TRaSpinEdit::SetModified(bool Value) {
-  if (FEdit) FEdit->SetModified(Value);
-}
-
-void TRaSpinEdit::SetReadOnly(bool Value) {
-  FReadOnly = Value;
-  if (FEdit) FEdit->SetReadOnly(Value);
-}
-
-void TRaSpinEdit::SetMaxLength(int Value) {
-  FMaxLength = Value;
-  if (FEdit) FEdit->SetMaxLength(Value);
-}
-
-void TRaSpinEdit::SetCursor(TCursor Value) {
-  TWinControl::SetCursor(Value);
-  if (FEdit) FEdit->SetCursor(Value);
-  if (FUpDown) FUpDown->SetCursor(Value);
-}
-
-void TRaSpinEdit::SetShowHint(bool Value) {
-  TWinControl::SetShowHint(Value);
-  if (FEdit) FEdit->SetShowHint(Value);
-  if (FUpDown) FUpDown->SetShowHint(Value);
-}
-
-void TRaSpinEdit::SetHint(const AnsiString& Value) {
-  TWinControl::SetHint(Value);
-  if (FEdit) FEdit->SetHint(Value);
-  if (FUpDown) FUpDown->SetHint(Value);
-}
-
-void TRaSpinEdit::SetVisible(bool Value) {
-  FVisible = Value;
-  TWinControl::SetVisible(Value);
-  if (FEdit) FEdit->SetVisible(Value);
-  if (FUpDown) FUpDown->SetVisible(Value);
-}
-
-// The parts are no children of the control, so they would not follow its
-// state by themselves: a disabled spin edit must not leave an edit that
-// still takes input or arrows that still step.
-void TRaSpinEdit::SetEnabled(bool Value) {
-  TWinControl::SetEnabled(Value);
-  if (FEdit) FEdit->SetEnabled(Value);
-  if (FUpDown) FUpDown->SetEnabled(Value);
+  TUpDown* upDown = GetUpDown();
+  if (!upDown) return;
+  upDown->SetParent(GetParent());
+  upDown->SetWidth(SidePartWidth);
+  upDown->SetAlignButton(udRight);
+  upDown->SetArrowKeys(false);
+  upDown->SetOrientation(udVertical);
+  if (GetEdit()) upDown->SetAssociate(FCommaShow ? nullptr : GetEdit());
+  if (FCommaShow)
+    upDown->SetBounds(GetLeft() + GetWidth() - SidePartWidth - 2, EditTop(), SidePartWidth, EditHeight());
+  upDown->OnClick = TUDClickEvent(this, &TRaSpinEdit::SpinClick);
+  upDown->OnExit = TNotifyEvent(this, &TRaSpinEdit::Exit);
+  upDown->OnChangingEx = TUDChangingEventEx(this, &TRaSpinEdit::ChangeWert);
 }
 
 // --- Mirrors of the up-down ----------------------------------------------------
 
 void TRaSpinEdit::SetMin(short Value) {
-  if (!FUpDown) return;
-  FUpDown->SetMin(Value);
-  FMin = FUpDown->GetMin();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetMin(Value);
+  FMin = GetUpDown()->GetMin();
 }
 
 void TRaSpinEdit::SetMax(short Value) {
-  if (!FUpDown) return;
-  FUpDown->SetMax(Value);
-  FMax = FUpDown->GetMax();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetMax(Value);
+  FMax = GetUpDown()->GetMax();
 }
 
 void TRaSpinEdit::SetPosition(short Value) {
-  if (!FUpDown) return;
-  FUpDown->SetPosition(Value);
-  FPosition = FUpDown->GetPosition();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetPosition(Value);
+  FPosition = GetUpDown()->GetPosition();
 }
 
 void TRaSpinEdit::SetIncrement(int Value) {
-  if (!FUpDown) return;
-  FUpDown->SetIncrement(Value);
-  FIncrement = FUpDown->GetIncrement();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetIncrement(Value);
+  FIncrement = GetUpDown()->GetIncrement();
 }
 
 void TRaSpinEdit::SetThousands(bool Value) {
-  if (!FUpDown) return;
-  FUpDown->SetThousands(Value);
-  FThousands = FUpDown->GetThousands();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetThousands(Value);
+  FThousands = GetUpDown()->GetThousands();
 }
 
 void TRaSpinEdit::SetWrap(bool Value) {
-  if (!FUpDown) return;
-  FUpDown->SetWrap(Value);
-  FWrap = FUpDown->GetWrap();
+  if (!GetUpDown()) return;
+  GetUpDown()->SetWrap(Value);
+  FWrap = GetUpDown()->GetWrap();
 }
 
 void TRaSpinEdit::SetCommaShow(bool Value) {
@@ -294,8 +175,8 @@ void TRaSpinEdit::SetCommaShow(bool Value) {
 // --- Decimal mode --------------------------------------------------------------
 
 bool TRaSpinEdit::ReadDecimalText(double& Value) {
-  if (!FEdit) return false;
-  const AnsiString digits = WithoutChar(FEdit->GetText(), FormatSettings().ThousandSeparator);
+  if (!GetEdit()) return false;
+  const AnsiString digits = WithoutChar(GetEdit()->GetText(), FormatSettings().ThousandSeparator);
   try {
     Value = StrToFloat(digits);
     return true;
@@ -306,9 +187,9 @@ bool TRaSpinEdit::ReadDecimalText(double& Value) {
 }
 
 void TRaSpinEdit::FormatDecimal() {
-  if (!FEdit) return;
+  if (!GetEdit()) return;
   const TFloatFormat format = UpDownThousands() ? ffNumber : ffFixed;
-  FEdit->SetText(FloatToStrF(CommaPosition, format, 15, CommaPostDecimalMax));
+  GetEdit()->SetText(FloatToStrF(CommaPosition, format, 15, CommaPostDecimalMax));
 }
 
 // Both tests are strict: a value on a bound stays and is no report. Wrapping
@@ -327,11 +208,11 @@ void TRaSpinEdit::BoundDecimal(double V) {
 // The step starts from the number as shown, so it moves in units of the last
 // shown decimal even if CommaPosition held more digits.
 bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
-  if (!FUpDown) return false;
-  FUpDown->SetAssociate(nullptr);
+  if (!GetUpDown()) return false;
+  GetUpDown()->SetAssociate(nullptr);
   double v = 0.0;
   if (!ReadDecimalText(v)) return false;
-  const int increment = FUpDown->GetIncrement();
+  const int increment = GetUpDown()->GetIncrement();
   const double step = CommaPostDecimalMax > 0 ? increment / IntPower(10, CommaPostDecimalMax) : increment;
   v = WithoutBinaryNoise(Direction == updUp ? v + step : v - step);
   CommaPosition = v;
@@ -354,31 +235,31 @@ void TRaSpinEdit::ExitDecimal() {
 // position; an underflow after the position was set to Min. Leaving never
 // wraps.
 void TRaSpinEdit::ExitInteger() {
-  if (!FUpDown) return;
-  const short p = FUpDown->GetPosition();
-  if (p > FUpDown->GetMax()) {
+  if (!GetUpDown()) return;
+  const short p = GetUpDown()->GetPosition();
+  if (p > GetUpDown()->GetMax()) {
     if (OnOverflow) OnOverflow(this, p);
-    FUpDown->SetPosition(FUpDown->GetMax());
-    if (FEdit) FEdit->SetText(IntToStr(FUpDown->GetPosition()));
+    GetUpDown()->SetPosition(GetUpDown()->GetMax());
+    if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
   }
-  if (p < FUpDown->GetMin()) {
-    FUpDown->SetPosition(FUpDown->GetMin());
+  if (p < GetUpDown()->GetMin()) {
+    GetUpDown()->SetPosition(GetUpDown()->GetMin());
     if (OnUnderflow) OnUnderflow(this, p);
-    if (FEdit) FEdit->SetText(IntToStr(FUpDown->GetPosition()));
+    if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
   }
 }
 
 // --- Handlers ------------------------------------------------------------------
 
 void TRaSpinEdit::ChangeWert(TObject*, bool& AllowChange, short NewValue, TUpDownDirection Direction) {
-  if (!FUpDown) return;
+  if (!GetUpDown()) return;
   if (FCommaShow) {
     // The decimal value moved; the up-down's own position must not.
     if (StepDecimal(Direction)) AllowChange = false;
     return;
   }
-  if (NewValue > FUpDown->GetMax() && OnOverflow) OnOverflow(this, NewValue);
-  if (NewValue < FUpDown->GetMin() && OnUnderflow) OnUnderflow(this, NewValue);
+  if (NewValue > GetUpDown()->GetMax() && OnOverflow) OnOverflow(this, NewValue);
+  if (NewValue < GetUpDown()->GetMin() && OnUnderflow) OnUnderflow(this, NewValue);
 }
 
 void TRaSpinEdit::SpinClick(TObject*, TUDBtnType) {
@@ -388,14 +269,11 @@ void TRaSpinEdit::SpinClick(TObject*, TUDBtnType) {
 void TRaSpinEdit::Exit(TObject*) {
   if (FCommaShow) ExitDecimal();
   else ExitInteger();
-  if (!OnExit || !FEdit || !FUpDown) return;
-  if (FEdit->Focused()) return;
-  if (FUpDown->Focused()) return;
-  OnExit(this);
+  if (OnExit && FocusLeftParts()) OnExit(this);
 }
 
 void TRaSpinEdit::Enter(TObject*) {
-  if (FCommaShow && FUpDown) FUpDown->SetAssociate(nullptr);
+  if (FCommaShow && GetUpDown()) GetUpDown()->SetAssociate(nullptr);
   if (OnEnter) OnEnter(this);
 }
 
@@ -405,15 +283,11 @@ void TRaSpinEdit::Enter(TObject*) {
 // a text that is no number yet (a lone "-", an emptied field) is left as the
 // user is typing it.
 void TRaSpinEdit::EditChange(TObject*) {
-  if (FUpDown) {
-    if (FCommaShow) FUpDown->SetAssociate(nullptr);
-    else SetPosition(FUpDown->GetPosition());
+  if (GetUpDown()) {
+    if (FCommaShow) GetUpDown()->SetAssociate(nullptr);
+    else SetPosition(GetUpDown()->GetPosition());
   }
   if (OnChange) OnChange(this);
-}
-
-void TRaSpinEdit::TabDown(TObject*, Word& Key, TShiftState Shift) {
-  if (OnTabDown) OnTabDown(this, Key, Shift);
 }
 
 // Up and Down move the position by one, whatever Increment says. In decimal
@@ -421,13 +295,13 @@ void TRaSpinEdit::TabDown(TObject*, Word& Key, TShiftState Shift) {
 // matching arrow: through ChangeWert, which steps the value and refuses the
 // up-down's own move.
 void TRaSpinEdit::ArrowUpDown(TObject*, Word& Key, TShiftState) {
-  if (!FUpDown || (Key != VK_UP && Key != VK_DOWN)) return;
+  if (!GetUpDown() || (Key != VK_UP && Key != VK_DOWN)) return;
   const bool up = Key == VK_UP;
-  const auto target = static_cast<short>(FUpDown->GetPosition() + (up ? 1 : -1));
+  const auto target = static_cast<short>(GetUpDown()->GetPosition() + (up ? 1 : -1));
   if (FCommaShow) {
     bool allow = true;
-    ChangeWert(FUpDown, allow, target, up ? updUp : updDown);
+    ChangeWert(GetUpDown(), allow, target, up ? updUp : updDown);
     if (!allow) return;
   }
-  FUpDown->SetPosition(target);
+  GetUpDown()->SetPosition(target);
 }

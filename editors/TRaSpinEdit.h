@@ -30,59 +30,25 @@
 // Leaving the control (edit or up-down OnExit -> Exit): decimal: read,
 // bound, format; integer: clamp the position to Min..Max with the reports;
 // then OnExit(this) when neither part holds the focus.
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/controls/TWinControl.h"
+#include "editors/TEditComposite.h"
 #include "platform/stdctrls/TUpDown.h"
 
 // A value beyond a bound, as it was before it was brought back.
 using TSpinValueEvent = TClosure<void(TObject* Sender, double NewValue)>;
 
-class TRaSpinEdit : public TWinControl {
+class TRaSpinEdit : public TEditComposite {
 public:
   explicit TRaSpinEdit(TComponent* AOwner);
   ~TRaSpinEdit() override;
 
-  void BeforeDestruction() override;
-  bool Deleting() const { return FDeleting; }
-
-  // Gives the focus to the edit.
-  void SetFocus() override;
-
-  // Each of Left, Top, Width and Height (and SetBounds) lays the parts out
-  // again, even when the value does not change.
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   // InitEdit, then InitSpin; each does nothing without its part.
-  void InitKomponenten();
+  void InitKomponenten() override;
   void InitEdit();
   void InitSpin();
 
   // --- Published properties ------------------------------------------------
-  bool GetParentFont() const { return FParentFont; }
-  void SetParentFont(bool Value);
-  TFont* GetFont() const { return TWinControl::GetFont(); }
-  void SetFont(TFont* Value);
-  bool GetParentColor() const { return FParentColor; }
-  void SetParentColor(bool Value);
-  TColor GetColor() const { return TWinControl::GetColor(); }
-  void SetColor(TColor Value);
-  bool GetModified() const;
-  void SetModified(bool Value);
-  bool GetReadOnly() const { return FReadOnly; }
-  void SetReadOnly(bool Value);
-  int GetMaxLength() const { return FMaxLength; }
-  void SetMaxLength(int Value);
-  TCursor GetCursor() const { return TWinControl::GetCursor(); }
-  void SetCursor(TCursor Value);
-  bool GetShowHint() const { return TWinControl::GetShowHint(); }
-  void SetShowHint(bool Value);
-  AnsiString GetHint() const { return TWinControl::GetHint(); }
-  void SetHint(const AnsiString& Value);
-  bool GetVisible() const { return FVisible; }
-  void SetVisible(bool Value) override;
-  // Not published by the control, but passed on to both parts.
-  void SetEnabled(bool Value) override;
-  // Text is the edit's ("0" should the edit be gone); GetText and SetText
-  // are the inherited ones, reaching it through the text buffer.
+  // The forwarded ones (Font, Color, ReadOnly, Hint, ...) are the
+  // composite's (see TEditComposite).
 
   // The up-down's settings. Each setter sets the up-down's property and
   // copies back what the up-down made of it; without an up-down it does
@@ -123,33 +89,28 @@ public:
   void SetCommaMax(double Value) { CommaMax = Value; }
 
   // The parts, for a host that needs more of them than the control shows.
-  TDrawGridSEEdit* GetEdit() const { return FEdit; }
-  TUpDown* GetUpDown() const { return FUpDown; }
+  TUpDown* GetUpDown() const { return static_cast<TUpDown*>(GetSidePart()); }
 
   // Events, fired with the control as Sender. OnEnter, OnExit and OnClick
-  // hide the inherited ones, which the control never fires.
+  // hide the inherited ones, which the control never fires. OnTabDown and
+  // OnDestroy are the composite's.
   TNotifyEvent OnClick;
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   TNotifyEvent OnEnter;
-  TNotifyEvent OnDestroy;
-  TKeyEvent OnTabDown;
   TSpinValueEvent OnOverflow;
   TSpinValueEvent OnUnderflow;
 
-  // Handlers wired to the parts.
+  // Handlers wired to the parts (TabDown is the composite's).
   void Enter(TObject* Sender);
   void Exit(TObject* Sender);
   void EditChange(TObject* Sender);
   void SpinClick(TObject* Sender, TUDBtnType Button);
   void ChangeWert(TObject* Sender, bool& AllowChange, short NewValue, TUpDownDirection Direction);
-  void TabDown(TObject* Sender, Word& Key, TShiftState Shift);
   void ArrowUpDown(TObject* Sender, Word& Key, TShiftState Shift);
 
 protected:
-  AnsiString GetTextBuf() const override;
-  void SetTextBuf(const AnsiString& Value) override;
-  // A part destroyed by someone else (its parent going away) is forgotten.
+  // An edit destroyed by someone else is also unbound from the up-down.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -170,20 +131,9 @@ private:
   // Integer mode: the position clamped to Min..Max with the reports.
   void ExitInteger();
 
-  bool UpDownThousands() const { return FUpDown ? FUpDown->GetThousands() : FThousands; }
-  bool UpDownWrap() const { return FUpDown ? FUpDown->GetWrap() : FWrap; }
+  bool UpDownThousands() const { return GetUpDown() ? GetUpDown()->GetThousands() : FThousands; }
+  bool UpDownWrap() const { return GetUpDown() ? GetUpDown()->GetWrap() : FWrap; }
 
-  int FUpDownWidth = 15;
-  TDrawGridSEEdit* FEdit = nullptr;
-  TUpDown* FUpDown = nullptr;
-  bool FDeleting = false;
-  bool FReadOnly = false;
-  // Starts false although the declared default is true: a composite made
-  // in code keeps the font it is given when its parts are laid out.
-  bool FParentFont = false;
-  bool FParentColor = false;
-  bool FVisible = true;
-  int FMaxLength = 0;
   short FMin = 0;
   short FMax = 100;
   short FPosition = 0;
