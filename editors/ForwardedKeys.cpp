@@ -1,5 +1,7 @@
 #include "editors/ForwardedKeys.h"
 
+#include "platform/controls/TWinControl.h"
+
 TShiftState ForwardedShiftState(TCtrlTest CtrlTest) {
   TShiftState shift;
   const auto ctrl = static_cast<std::uint16_t>(GetAsyncKeyState(VK_CONTROL));
@@ -8,4 +10,15 @@ TShiftState ForwardedShiftState(TCtrlTest CtrlTest) {
   const auto shiftKey = static_cast<std::uint16_t>(GetAsyncKeyState(VK_SHIFT));
   if (shiftKey & 0x8000) shift << ssShift;
   return shift;
+}
+
+bool ReportKey(const TKeyEvent& Event, TObject* Sender, Word& Key, Word VKey, TCtrlTest CtrlTest) {
+  if (!Event) return false;
+  Key = VKey;
+  Event(Sender, Key, ForwardedShiftState(CtrlTest));
+  return true;
+}
+
+void FocusParent(const TControl& Control) {
+  if (TWinControl* parent = Control.GetParent()) parent->SetFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The key reports shared by the key-forwarding editor controls: which keys
-// they take, and the modifier set they report with a forwarded key.
+// they take, the modifier set they report with a forwarded key, and the
+// front of their message maps.
 //
 // The modifiers are read from the asynchronous keyboard state, Ctrl before
 // Shift. Reading Ctrl by its "pressed since the last query" bit (the combo
@@ -8,8 +9,11 @@
 // what a handler sees.
 #include <cstdint>
 
+#include "platform/core/Events.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Types.h"
+
+class TControl;
 
 enum TCtrlTest {
   ctHeld,           // bit 15: Ctrl is down now
@@ -24,4 +28,30 @@ TShiftState ForwardedShiftState(TCtrlTest CtrlTest);
 // WParam, so that a value with anything above the key code is no match.
 inline bool IsKeyMessage(const TMessage& Message, Word VKey) {
   return static_cast<std::uint32_t>(Message.WParam) == VKey;
+}
+
+// Fires Event, when it is assigned, with Key set to VKey and the modifiers
+// read by CtrlTest; false (Key untouched, the keyboard state not read) when
+// it is not. Key is the control's own field, so the handler's reference
+// outlives the call.
+bool ReportKey(const TKeyEvent& Event, TObject* Sender, Word& Key, Word VKey, TCtrlTest CtrlTest);
+
+// Return handed on: Control's parent, if it has one, takes the focus.
+void FocusParent(const TControl& Control);
+
+// The front of a forwarding control's message map: WM_GETDLGCODE is answered
+// with DlgCode (replacing the base control's answer), and WM_KEYDOWN is
+// offered to KeyDown, the control's own key table. True when the message
+// was taken here and must not reach the base control.
+template <class TKeyTable>
+bool TakeForwardedKeyMessage(TMessage& Message, LRESULT DlgCode, TKeyTable&& KeyDown) {
+  switch (Message.Msg) {
+    case WM_GETDLGCODE:
+      Message.Result = DlgCode;
+      return true;
+    case WM_KEYDOWN:
+      return KeyDown(Message);
+    default:
+      return false;
+  }
 }

@@ -1,5 +1,6 @@
 #include "editors/TDrawGridSEButton.h"
 
+#include "editors/DestructionAnnouncement.h"
 #include "editors/ForwardedKeys.h"
 #include "platform/core/PropertyRegistry.h"
 
@@ -12,33 +13,21 @@ TDrawGridSEButton::TDrawGridSEButton(TComponent* AOwner) : TButton(AOwner) { FDe
 TDrawGridSEButton::~TDrawGridSEButton() = default;
 
 void TDrawGridSEButton::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
+  AnnounceDestruction(this, FDeleting, OnDestroy);
   TButton::BeforeDestruction();
 }
 
 void TDrawGridSEButton::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
-  switch (m.Msg) {
-    case WM_GETDLGCODE:
-      m.Result = DLGC_WANTTAB;
-      return;
-    case WM_KEYDOWN:
-      if (KeyDown(m)) return;
-      break;
-    default:
-      break;
-  }
+  const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
+  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB, keyTable)) return;
   TButton::Dispatch(Message);
 }
 
 // True when the key was taken here and must not reach the base button.
 bool TDrawGridSEButton::KeyDown(TMessage& Message) {
   if (IsKeyMessage(Message, VK_TAB)) {
-    if (OnTabDown) {
-      FKey = VK_TAB;
-      OnTabDown(this, FKey, ForwardedShiftState(ctHeld));
-    }
+    ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #include "editors/TDrawGridSECheckBox.h"
 
+#include "editors/DestructionAnnouncement.h"
 #include "editors/ForwardedKeys.h"
 #include "platform/core/PropertyRegistry.h"
 
@@ -12,37 +13,25 @@ TDrawGridSECheckBox::TDrawGridSECheckBox(TComponent* AOwner) : TCheckBox(AOwner)
 TDrawGridSECheckBox::~TDrawGridSECheckBox() = default;
 
 void TDrawGridSECheckBox::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
+  AnnounceDestruction(this, FDeleting, OnDestroy);
   TCheckBox::BeforeDestruction();
 }
 
 void TDrawGridSECheckBox::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
-  switch (m.Msg) {
-    case WM_GETDLGCODE:
-      m.Result = DLGC_WANTTAB;
-      return;
-    case WM_KEYDOWN:
-      if (KeyDown(m)) return;
-      break;
-    default:
-      break;
-  }
+  const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
+  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB, keyTable)) return;
   TCheckBox::Dispatch(Message);
 }
 
 // True when the key was taken here and must not reach the base check box.
 bool TDrawGridSECheckBox::KeyDown(TMessage& Message) {
   if (IsKeyMessage(Message, VK_TAB)) {
-    if (OnTabDown) {
-      FKey = VK_TAB;
-      OnTabDown(this, FKey, ForwardedShiftState(ctHeld));
-    }
+    ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
     return true;
   }
   if (IsKeyMessage(Message, VK_RETURN)) {
-    if (TWinControl* parent = GetParent()) parent->SetFocus();
+    FocusParent(*this);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #include "editors/TDrawGridSEComboBox.h"
 
+#include "editors/DestructionAnnouncement.h"
 #include "editors/ForwardedKeys.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/TStrings.h"
@@ -35,8 +36,7 @@ TDrawGridSEComboBox::~TDrawGridSEComboBox() {
 }
 
 void TDrawGridSEComboBox::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
+  AnnounceDestruction(this, FDeleting, OnDestroy);
   TComboBox::BeforeDestruction();
 }
 
@@ -44,30 +44,19 @@ void TDrawGridSEComboBox::BeforeDestruction() {
 
 void TDrawGridSEComboBox::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
-  switch (m.Msg) {
-    case WM_GETDLGCODE:
-      m.Result = DLGC_WANTTAB | DLGC_WANTARROWS;
-      return;
-    case WM_KEYDOWN:
-      if (KeyDown(m)) return;
-      break;
-    default:
-      break;
-  }
+  const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
+  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB | DLGC_WANTARROWS, keyTable)) return;
   TComboBox::Dispatch(Message);
 }
 
 // True when the key was taken here and must not reach the base combo box.
 bool TDrawGridSEComboBox::KeyDown(TMessage& Message) {
   if (IsKeyMessage(Message, VK_TAB)) {
-    if (OnTabDown) {
-      FKey = VK_TAB;
-      OnTabDown(this, FKey, ForwardedShiftState(ctPressedSince));
-    }
+    ReportKey(OnTabDown, this, FKey, VK_TAB, ctPressedSince);
     return true;
   }
   if (IsKeyMessage(Message, VK_RETURN)) {
-    if (TWinControl* parent = GetParent()) parent->SetFocus();
+    FocusParent(*this);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #include "editors/TDrawGridSEEdit.h"
 
+#include "editors/DestructionAnnouncement.h"
 #include "editors/ForwardedKeys.h"
 #include "platform/core/PropertyRegistry.h"
 
@@ -13,43 +14,27 @@ TDrawGridSEEdit::TDrawGridSEEdit(TComponent* AOwner) : TEdit(AOwner) { FDeleting
 TDrawGridSEEdit::~TDrawGridSEEdit() = default;
 
 void TDrawGridSEEdit::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
+  AnnounceDestruction(this, FDeleting, OnDestroy);
   TEdit::BeforeDestruction();
 }
 
 void TDrawGridSEEdit::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
-  switch (m.Msg) {
-    case WM_GETDLGCODE:
-      m.Result = DLGC_WANTTAB | DLGC_WANTARROWS;
-      return;
-    case WM_KEYDOWN:
-      if (KeyDown(m)) return;
-      break;
-    default:
-      break;
-  }
+  const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
+  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB | DLGC_WANTARROWS, keyTable)) return;
   TEdit::Dispatch(Message);
 }
 
 // True when the key was taken here and must not reach the base edit.
 bool TDrawGridSEEdit::KeyDown(TMessage& Message) {
-  if (IsKeyMessage(Message, VK_TAB)) {
-    if (!OnTabDown) return false;
-    FKey = VK_TAB;
-    OnTabDown(this, FKey, ForwardedShiftState(ctHeld));
-    return true;
-  }
+  // Without a handler Tab is the base edit's.
+  if (IsKeyMessage(Message, VK_TAB)) return ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
   if (IsKeyMessage(Message, VK_RETURN)) {
-    if (TWinControl* parent = GetParent()) parent->SetFocus();
+    FocusParent(*this);
     return true;
   }
   if (IsKeyMessage(Message, VK_UP) || IsKeyMessage(Message, VK_DOWN)) {
-    if (OnArrrowUpDown) {
-      FKey = LOWORD(Message.WParam);
-      OnArrrowUpDown(this, FKey, ForwardedShiftState(ctHeld));
-    }
+    ReportKey(OnArrrowUpDown, this, FKey, LOWORD(Message.WParam), ctHeld);
     return true;
   }
   return false;

@@ -2,6 +2,8 @@
 // bookkeeping of the two-part editors.
 #include "editors/TEditComposite.h"
 
+#include "editors/DestructionAnnouncement.h"
+
 // No size is given here: the user of the control sizes it, and that first
 // assignment of the bounds places the parts.
 TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
@@ -16,8 +18,7 @@ TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
 TEditComposite::~TEditComposite() = default;
 
 void TEditComposite::BeforeDestruction() {
-  FDeleting = true;
-  if (OnDestroy) OnDestroy(this);
+  AnnounceDestruction(this, FDeleting, OnDestroy);
   TWinControl::BeforeDestruction();
 }
 

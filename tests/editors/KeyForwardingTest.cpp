@@ -199,6 +199,21 @@ TEST_F(EditorTestForm, HeldCtrlCountsOnceInTheComboBoxAndEveryTimeInTheEdit) {
   EXPECT_EQ(log.Keys[3].Shift, Shifts({ssCtrl, ssShift}));
 }
 
+// A Tab nobody listens to does not look at the keyboard, so it leaves the
+// "went down since" bit for the first Tab that is reported.
+TEST_F(EditorTestForm, AnUnreportedTabLeavesCtrlForTheComboBoxsNextReport) {
+  auto* combo = Place<TDrawGridSEComboBox>(10, 10, 120, 21);
+  TEventLog log;
+  combo->SetFocus();
+  TestInput::KeyDown(Form, VK_CONTROL);
+  Press(VK_TAB, Shifts({ssShift}));
+  combo->OnTabDown = log.KeyRecorder();
+  Press(VK_TAB, Shifts({ssShift}));
+  TestInput::KeyUp(Form, VK_CONTROL);
+  ASSERT_EQ(log.Keys.size(), 1u);
+  EXPECT_EQ(log.Keys[0].Shift, Shifts({ssCtrl, ssShift}));
+}
+
 TEST_F(EditorTestForm, ArrowsReachTheComboBoxItself) {
   auto* combo = Place<TDrawGridSEComboBox>(10, 10, 120, 21);
   combo->SetStyle(csDropDownList);
