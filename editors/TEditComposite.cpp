@@ -12,6 +12,7 @@ TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
   SetBevelInner(bvNone);
   SetBevelOuter(bvLowered);
   SetBevelKind(bkSoft);
+  TWinControl::SetParentColor(false);  // the composite starts in its own window colour
 }
 
 // The subclass has let both parts go by now.

@@ -224,7 +224,7 @@ private:
   bool FVisible = true;
   bool FEnabled = true;
   bool FParentFont = true;
-  bool FParentColor = false;
+  bool FParentColor = true;  // a control that paints its own colour clears it through SetColor
   bool FShowHint = false;
   bool FParentShowHint = true;
   bool FClicked = false;

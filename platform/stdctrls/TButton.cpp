@@ -15,6 +15,7 @@ DGSE_PUBLISHED_CLASS(TButton, TButtonControl);
 DGSE_PUBLISHED(TButton, "Cancel", "bool", "false");
 DGSE_PUBLISHED(TButton, "Caption", "AnsiString", "none");
 DGSE_PUBLISHED(TButton, "Default", "bool", "false");
+DGSE_PUBLISHED(TButton, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TButton, "TabStop", "bool", "true");
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {

@@ -13,6 +13,7 @@ DGSE_PUBLISHED_CLASS(TCustomCheckBox, TButtonControl);
 DGSE_PUBLISHED(TCustomCheckBox, "AllowGrayed", "bool", "false");
 DGSE_PUBLISHED(TCustomCheckBox, "Caption", "AnsiString", "none");
 DGSE_PUBLISHED(TCustomCheckBox, "Checked", "bool", "false");
+DGSE_PUBLISHED(TCustomCheckBox, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TCustomCheckBox, "State", "TCheckBoxState", "cbUnchecked");
 DGSE_PUBLISHED(TCustomCheckBox, "TabStop", "bool", "true");
 

@@ -38,6 +38,7 @@ DGSE_PUBLISHED(TCustomComboBox, "DropDownCount", "int", "8");
 DGSE_PUBLISHED(TCustomComboBox, "ItemIndex", "int", "-1");
 DGSE_PUBLISHED(TCustomComboBox, "Items", "TStrings", "none");
 DGSE_PUBLISHED(TCustomComboBox, "MaxLength", "int", "0");
+DGSE_PUBLISHED(TCustomComboBox, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TCustomComboBox, "Sorted", "bool", "false");
 DGSE_PUBLISHED(TCustomComboBox, "Style", "TComboBoxStyle", "csDropDown");
 DGSE_PUBLISHED(TCustomComboBox, "TabStop", "bool", "true");

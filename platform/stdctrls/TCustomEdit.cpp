@@ -27,6 +27,7 @@ DGSE_PUBLISHED_CLASS(TCustomEdit, TWinControl);
 DGSE_PUBLISHED(TCustomEdit, "AutoSelect", "bool", "true");
 DGSE_PUBLISHED(TCustomEdit, "BorderStyle", "TBorderStyle", "bsSingle");
 DGSE_PUBLISHED(TCustomEdit, "Color", "TColor", "clWindow");
+DGSE_PUBLISHED(TCustomEdit, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TCustomEdit, "Cursor", "TCursor", "crIBeam");
 DGSE_PUBLISHED(TCustomEdit, "HideSelection", "bool", "true");
 DGSE_PUBLISHED(TCustomEdit, "MaxLength", "int", "0");

@@ -28,6 +28,7 @@ DGSE_PUBLISHED(TCustomUpDown, "Increment", "int", "1");
 DGSE_PUBLISHED(TCustomUpDown, "Max", "short", "100");
 DGSE_PUBLISHED(TCustomUpDown, "Min", "short", "0");
 DGSE_PUBLISHED(TCustomUpDown, "Orientation", "TUDOrientation", "udVertical");
+DGSE_PUBLISHED(TCustomUpDown, "ParentColor", "bool", "false");
 DGSE_PUBLISHED(TCustomUpDown, "Position", "short", "0");
 DGSE_PUBLISHED(TCustomUpDown, "TabStop", "bool", "false");
 DGSE_PUBLISHED(TCustomUpDown, "Thousands", "bool", "true");

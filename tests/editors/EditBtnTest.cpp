@@ -194,6 +194,9 @@ TEST_F(EditBtnTest, SetFocusPutsTheCaretInTheEdit) {
 }
 
 TEST_F(EditBtnTest, ColourStaysOffTheButtonTheRestReachesIt) {
+  // On a grey form the box keeps the window colour it starts with.
+  EXPECT_EQ(Box->GetColor(), clWindow);
+  EXPECT_FALSE(Box->TWinControl::GetParentColor());
   TDrawGridSEButton* button = Box->GetButton();
   const TColor buttonColor = button->GetColor();
   Box->SetColor(clYellow);

@@ -54,4 +54,25 @@ TEST(ControlPublishedProperties, ANewControlHoldsTheDefaults) {
   EXPECT_EQ(control.GetBevelWidth(), 1);
 }
 
+// A plain control takes its parent's colour, as the registry declares; one
+// given a colour of its own stops following, and ParentColor brings it back.
+TEST(ControlPublishedProperties, ParentColorFollowsTheParentFromTheStart) {
+  TWinControl parent(nullptr);
+  parent.SetColor(clYellow);
+  auto* child = new TWinControl(&parent);
+  EXPECT_EQ(FindPublishedProperty("TWinControl", "ParentColor")->Default,
+            child->GetParentColor() ? "true" : "false");
+  EXPECT_TRUE(child->GetParentColor());
+  child->SetParent(&parent);
+  EXPECT_EQ(child->GetColor(), clYellow);
+  parent.SetColor(clRed);
+  EXPECT_EQ(child->GetColor(), clRed);
+  child->SetColor(clBlue);
+  EXPECT_FALSE(child->GetParentColor());
+  parent.SetColor(clGreen);
+  EXPECT_EQ(child->GetColor(), clBlue);
+  child->SetParentColor(true);
+  EXPECT_EQ(child->GetColor(), clGreen);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // and that a new control really has those values.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "StdCtrlsTestSupport.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/stdctrls/TButton.h"
@@ -64,6 +66,35 @@ TEST_F(PublishedValuesTest, NewControlsHaveTheirDeclaredDefaults) {
   EXPECT_FALSE(button->GetCancel());
   auto* up = new TUpDown(Form);
   EXPECT_FALSE(up->GetTabStop());
+}
+
+// Every standard control paints a colour of its own, so none follows its
+// parent's colour at first, and the registry must say so for each class:
+// a host that stores only differences from the defaults would otherwise
+// lose the setting.
+TEST_F(PublishedValuesTest, ParentColorStartsAsRegisteredPerClass) {
+  const auto registered = [](const char* Class) {
+    const auto p = FindPublishedProperty(Class, "ParentColor");
+    return p ? p->Default : std::string("missing");
+  };
+  Form->SetColor(clYellow);
+  const struct {
+    const char* Class;
+    TControl* Control;
+    TColor Own;
+  } cases[] = {
+      {"TEdit", Place<TEdit>(0, 0, 50, 20), clWindow},
+      {"TComboBox", Place<TComboBox>(0, 30, 50, 20), clWindow},
+      {"TCheckBox", Place<TCheckBox>(0, 60, 50, 20), clBtnFace},
+      {"TButton", Place<TButton>(0, 90, 50, 20), clBtnFace},
+      {"TUpDown", Place<TUpDown>(0, 120, 15, 20), clBtnFace},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Class);
+    EXPECT_EQ(registered(c.Class), c.Control->GetParentColor() ? "true" : "false");
+    EXPECT_FALSE(c.Control->GetParentColor());
+    EXPECT_EQ(c.Control->GetColor(), c.Own);
+  }
 }
 
 }  // namespace
