@@ -131,8 +131,8 @@ TEST(Resources, CommittedBitmapsAreFourBitAndEqualWhatTheirSourceMakes) {
     EXPECT_EQ(committed[0], 'B');
     EXPECT_EQ(committed[1], 'M');
     EXPECT_EQ(committed[28], 4) << "bits per pixel";
-    // Palette entry 8 (silver) and 15 (white) of the standard 16 colours, as blue, green, red, 0.
-    EXPECT_EQ(std::string(&committed[54 + 8 * 4], 4), std::string("\xC0\xC0\xC0\x00", 4));
+    // Palette entry 7 (silver) and 15 (white) of the standard 16 colours, as blue, green, red, 0.
+    EXPECT_EQ(std::string(&committed[54 + 7 * 4], 4), std::string("\xC0\xC0\xC0\x00", 4));
     EXPECT_EQ(std::string(&committed[54 + 15 * 4], 4), std::string("\xFF\xFF\xFF\x00", 4));
     EXPECT_EQ(committed, generated) << "run the build target dgse_update_bitmaps after editing resources/bitmaps.txt";
   }
