@@ -8,6 +8,8 @@
 //       Page Up / Page Down        a page of rows, the view with them
 //       Home / End                 first / last column (Ctrl: first / last cell)
 //       Ctrl+Up / Ctrl+Down        the view one row, the current cell stays
+//       Ctrl+Left / Ctrl+Right     a page of columns, the view with them
+//                                  (nothing with goRowSelect)
 //       Ctrl+Page Up / Page Down   the top / bottom row in view
 //       Tab / Shift+Tab            next / previous cell, row by row (goTabs)
 //     the view moves first (MoveTopLeft), then the current cell through
@@ -30,6 +32,7 @@ void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
 
   const bool rowSelect = FOptions.Contains(goRowSelect);
   const int page = GetVisibleRowCount();
+  const int pageWidth = GetVisibleColCount();
   TGridCoord topLeft = FTopLeft;
   TGridCoord cur = FCurrent;
   bool handled = true;
@@ -37,6 +40,8 @@ void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
     switch (Key) {
       case VK_UP: --topLeft.Y; break;
       case VK_DOWN: ++topLeft.Y; break;
+      case VK_LEFT: if (!rowSelect) { cur.X -= pageWidth; topLeft.X -= pageWidth; } break;
+      case VK_RIGHT: if (!rowSelect) { cur.X += pageWidth; topLeft.X += pageWidth; } break;
       case VK_PRIOR: cur.Y = GetTopRow(); break;
       case VK_NEXT: cur.Y = GetTopRow() + page - 1; break;
       case VK_HOME: cur = TGridCoord{GetFixedCols(), GetFixedRows()}; break;

@@ -187,4 +187,54 @@ TEST_F(GridCurrentCell, TabsMoveInReadingOrderOnlyWithGoTabs) {
   EXPECT_EQ(Grid->GetRow(), 1);
 }
 
+TEST_F(GridCurrentCell, AClickOnAPartlyVisibleCellScrollsItIntoView) {
+  // 280 pixels: rows 0..10 fit, row 11 starts at 275 and is cut.
+  const TRect r = Grid->CellRect(1, 11);
+  ASSERT_GT(r.Bottom, Grid->GetClientHeight());
+  ClickCell(1, 11);
+  EXPECT_EQ(Grid->GetRow(), 11);
+  EXPECT_LE(Grid->CellRect(1, 11).Bottom, Grid->GetClientHeight());
+  EXPECT_EQ(TopLeftChanges, 1);
+}
+
+TEST_F(GridCurrentCell, CtrlKeysMoveTheViewOrAPageOfColumns) {
+  Grid->SetColCount(40);
+  Grid->SetFocus();
+  const int pageWidth = Grid->GetVisibleColCount();
+  TestInput::PressKey(Form, VK_DOWN, TShiftState() << ssCtrl);
+  EXPECT_EQ(Grid->GetTopRow(), 2);
+  EXPECT_EQ(Grid->GetRow(), 1);  // the current cell stays, out of view
+  TestInput::PressKey(Form, VK_NEXT, TShiftState() << ssCtrl);
+  EXPECT_EQ(Grid->GetRow(), Grid->GetTopRow() + Grid->GetVisibleRowCount() - 1);
+  TestInput::PressKey(Form, VK_PRIOR, TShiftState() << ssCtrl);
+  EXPECT_EQ(Grid->GetRow(), 2);
+  TestInput::PressKey(Form, VK_RIGHT, TShiftState() << ssCtrl);
+  EXPECT_EQ(Grid->GetCol(), 1 + pageWidth);
+  EXPECT_EQ(Grid->GetLeftCol(), 1 + pageWidth);
+  TestInput::PressKey(Form, VK_LEFT, TShiftState() << ssCtrl);
+  EXPECT_EQ(Grid->GetCol(), 1);
+  EXPECT_EQ(Grid->GetLeftCol(), 1);
+}
+
+TEST_F(GridCurrentCell, WithRowSelectTheKeysMoveWholeRows) {
+  Grid->SetOptions(Grid->GetOptions() << goRowSelect);
+  Grid->SetFocus();
+  const int page = Grid->GetVisibleRowCount();
+  struct Step { Word Key; TShiftState Shift; int Row; } steps[] = {
+      {VK_RIGHT, {}, 2},
+      {VK_LEFT, {}, 1},
+      {VK_END, {}, 49},
+      {VK_NEXT, {}, 49},  // at the end
+      {VK_PRIOR, {}, 49 - page},
+      {VK_HOME, {}, 1},
+      {VK_RIGHT, TShiftState() << ssCtrl, 1},  // no column pages
+  };
+  for (const Step& s : steps) {
+    TestInput::PressKey(Form, s.Key, s.Shift);
+    EXPECT_EQ(Grid->GetRow(), s.Row) << "key " << s.Key;
+    EXPECT_EQ(Grid->GetCol(), 1) << "key " << s.Key;
+  }
+  EXPECT_EQ(Grid->GetSelection(), (TGridRect{1, 1, 9, 1}));
+}
+
 }  // namespace

@@ -192,4 +192,17 @@ TEST(GridGeometryCost, LookupsOnAMillionRowsWalkOnlyTheView) {
   EXPECT_EQ(grid->CellRect(1, 999999), TRect(65, 250, 129, 290));
 }
 
+TEST_F(GridGeometry, APartlyVisibleRowIsWholeAndTheRoomPastTheCellsIsNoCell) {
+  Grid->SetScrollBars(ssNone);
+  Grid->SetColCount(3);
+  Grid->SetRowCount(30);
+  // Rows of 24 + 1 in 296 pixels: row 11 starts at 275 and runs past the bottom.
+  EXPECT_EQ(Grid->CellRect(1, 11), TRect(65, 275, 129, 299));
+  EXPECT_EQ(Grid->CellRect(1, 12), TRect());
+  // Columns end at 194 with the last line; right of it there is no cell.
+  EXPECT_EQ(Grid->MouseCoord(194, 30), (TGridCoord{2, 1}));
+  EXPECT_EQ(Grid->MouseCoord(195, 30), (TGridCoord{-1, -1}));
+  EXPECT_EQ(Grid->MouseCoord(300, 290), (TGridCoord{-1, -1}));
+}
+
 }  // namespace

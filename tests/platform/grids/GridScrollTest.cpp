@@ -189,4 +189,44 @@ TEST_F(GridScroll, AMillionRowsMapOntoSixteenBitThumbPositions) {
   EXPECT_NEAR(bar.GetPosition(), 16384, 1);
 }
 
+TEST_F(GridScroll, HorizontalPagesLinesAndThumb) {
+  Grid->SetColCount(30);
+  const int page = Grid->GetVisibleColCount();
+  struct Case { WPARAM Code; int Pos; int Left; } cases[] = {
+      {SB_PAGERIGHT, 0, 1 + page},
+      {SB_LINELEFT, 0, page},
+      {SB_THUMBPOSITION, 10, 11},
+      {SB_PAGELEFT, 0, 11 - page},
+      {SB_ENDSCROLL, 0, 11 - page},  // only ends a drag
+  };
+  for (const Case& c : cases) {
+    Grid->Perform(WM_HSCROLL, c.Code | (static_cast<WPARAM>(c.Pos) << 16), 0);
+    EXPECT_EQ(Grid->GetLeftCol(), c.Left) << "code " << c.Code;
+  }
+  EXPECT_EQ(Changes, 4);
+}
+
+TEST_F(GridScroll, AGrowingGridPullsTheViewBackAndReportsIt) {
+  Grid->SetTopRow(1000);
+  const int top = Grid->GetTopRow();
+  Changes = 0;
+  Grid->SetHeight(600);
+  EXPECT_LT(Grid->GetTopRow(), top);
+  EXPECT_EQ(Changes, 1);
+  Grid->SetRowCount(10);  // everything fits now
+  EXPECT_EQ(Grid->GetTopRow(), 1);
+  EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(GridScroll, TheWheelStopsAtTheTopAndTakesColumnsWithShift) {
+  const TPoint p = ToForm(100, 100);
+  TestInput::Wheel(Form, p.x, p.y, WHEEL_DELTA);
+  EXPECT_EQ(Grid->GetTopRow(), 1);
+  EXPECT_EQ(Changes, 0);
+  TestInput::Wheel(Form, p.x, p.y, -WHEEL_DELTA, TShiftState() << ssShift);
+  EXPECT_EQ(Grid->GetLeftCol(), 4);
+  EXPECT_EQ(Grid->GetTopRow(), 1);
+  EXPECT_EQ(Changes, 1);
+}
+
 }  // namespace
