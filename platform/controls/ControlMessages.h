@@ -16,6 +16,12 @@ constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_DIALOG
                CM_TABSTOPCHANGED = CM_BASE + 40, CM_CHILDKEY = CM_BASE + 46,
                CM_HINTSHOW = CM_BASE + 48;
 
+// The toolkit's own control messages, above the class library's numbers.
+// CM_BUDDYKEY: a key-down its target left unconsumed, offered to the
+// target's key buddy (WParam the virtual key, LParam the key data); a
+// non-zero Result consumes it.
+constexpr UINT CM_BUDDYKEY = CM_BASE + 0x200;
+
 // Window messages the runtime core does not list.
 constexpr UINT WM_CANCELMODE = 0x001F;
 

@@ -4,6 +4,8 @@
 //   WM_KEYDOWN / WM_SYSKEYDOWN -> WMKeyDown -> DoKeyDown: the form's
 //                                 KeyDown when KeyPreview, then KeyDown
 //                                 (OnKeyDown); a key set to 0 is consumed
+//                                 and a WM_KEYDOWN left by it goes to the
+//                                 key buddy as CM_BUDDYKEY
 //   WM_KEYUP / WM_SYSKEYUP     -> WMKeyUp   -> DoKeyUp -> KeyUp (OnKeyUp)
 //   WM_CHAR                    -> WMChar    -> DoKeyPress -> KeyPress (OnKeyPress)
 //   WM_SETFOCUS                -> WMSetFocus: the form sends CM_EXIT / CM_ENTER
@@ -356,7 +358,16 @@ bool TWinControl::DoKeyDown(TMessage& Message) {
   KeyDown(key, KeyDataToShiftState(Message.LParam));
   if (!self) return true;  // the handler destroyed the control
   Message.WParam = key;
-  return key == 0;
+  if (key == 0) return true;
+  return Message.Msg == WM_KEYDOWN && OfferKeyToBuddy(Message);
+}
+
+bool TWinControl::OfferKeyToBuddy(TMessage& Message) {
+  TWinControl* buddy = GetKeyBuddy();
+  if (!buddy) return false;
+  TControlRef self(this);
+  const bool taken = buddy->Perform(CM_BUDDYKEY, Message.WParam, Message.LParam) != 0;
+  return taken || !self;
 }
 
 bool TWinControl::DoKeyUp(TMessage& Message) {

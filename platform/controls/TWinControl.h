@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls/TControl.h"
+#include "platform/controls/TControlRef.h"
 
 class TCanvas;
 
@@ -62,6 +63,12 @@ public:
   virtual bool CanFocus();
 
   // --- Frame -------------------------------------------------------------
+  // The control that hears this one's key-downs after its OnKeyDown left
+  // them (an up-down bound to an edit steps on Up and Down there); see
+  // CM_BUDDYKEY. A buddy that is destroyed drops out by itself.
+  TWinControl* GetKeyBuddy() const { return FKeyBuddy.As<TWinControl>(); }
+  void SetKeyBuddy(TWinControl* Value) { FKeyBuddy = Value; }
+
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
   TBevelCut GetBevelInner() const { return FBevelInner; }
@@ -128,6 +135,7 @@ protected:
   // The key steps of the original: the form's KeyPreview, then KeyDown
   // (OnKeyDown). True when the key was consumed (set to 0).
   bool DoKeyDown(TMessage& Message);
+  bool OfferKeyToBuddy(TMessage& Message);
   bool DoKeyUp(TMessage& Message);
   bool DoKeyPress(TMessage& Message);
 
@@ -147,6 +155,7 @@ private:
   TBevelCut FBevelOuter = bvLowered;
   TBevelKind FBevelKind = bkNone;
   int FBevelWidth = 1;
+  TControlRef FKeyBuddy;
 };
 
 // Key-message LParam: repeat count 1, the previous-state bit for a repeat and

@@ -94,8 +94,11 @@ void TCustomUpDown::SetPosition(short Value) {
 
 void TCustomUpDown::SetAssociate(TWinControl* Value) {
   if (Value == this) Value = nullptr;
-  const bool changed = GetAssociate() != Value;
+  TWinControl* old = GetAssociate();
+  const bool changed = old != Value;
+  if (old && old->GetKeyBuddy() == this) old->SetKeyBuddy(nullptr);
   FAssociate = Value;
+  if (Value) Value->SetKeyBuddy(this);
   if (!Value) return;
   PlaceBesideAssociate();
   if (changed) WriteAssociate();
@@ -265,6 +268,22 @@ void TCustomUpDown::WMKeyDown(TMessage& Message) {
     }
   }
   DefaultHandler(&Message);
+}
+
+void TCustomUpDown::Dispatch(void* Message) {
+  TMessage& m = *static_cast<TMessage*>(Message);
+  if (m.Msg == CM_BUDDYKEY) {
+    CMBuddyKey(m);
+    return;
+  }
+  TWinControl::Dispatch(Message);
+}
+
+void TCustomUpDown::CMBuddyKey(TMessage& Message) {
+  const Word key = static_cast<Word>(Message.WParam);
+  if (!FArrowKeys || !IsEnabledOnForm() || (key != VK_UP && key != VK_DOWN)) return;
+  Message.Result = 1;
+  Step(key == VK_UP ? btNext : btPrev);
 }
 
 void TCustomUpDown::WMGetDlgCode(TMessage& Message) { Message.Result = FArrowKeys ? DLGC_WANTARROWS : 0; }

@@ -29,6 +29,11 @@
 // associate and at its top; the associate keeps its size. The place is
 // taken again at every SetAssociate and SetAlignButton.
 //
+// With ArrowKeys the up-down also steps on Up (btNext) and Down (btPrev)
+// pressed in its associate, after the associate's OnKeyDown has left them
+// (the up-down is the associate's key buddy); the associate then does not
+// see those keys.
+//
 // A press on an arrow gives the focus to the associate when it can take it,
 // and leaves the focus alone otherwise; the up-down takes the focus only by
 // SetFocus or Tab (it is no tab stop by default).
@@ -49,6 +54,8 @@ class TCustomUpDown : public TWinControl {
 public:
   explicit TCustomUpDown(TComponent* AOwner);
   ~TCustomUpDown() override;
+
+  void Dispatch(void* Message) override;
 
   // --- Properties ------------------------------------------------------------
   short GetMin() const { return FMin; }
@@ -103,6 +110,8 @@ protected:
   void WMCancelMode(TMessage& Message) override;
   void WMKeyDown(TMessage& Message) override;
   void WMGetDlgCode(TMessage& Message) override;
+  // Up or Down left by the associate's OnKeyDown.
+  virtual void CMBuddyKey(TMessage& Message);
   void CMEnabledChanged(TMessage& Message) override;
 
 private:

@@ -244,6 +244,46 @@ TEST_F(UpDownAssociateTest, ANumberBeingTypedIsNeverRewritten) {
   EXPECT_EQ(Up->GetPosition(), 12);
 }
 
+// Up and Down typed in the associate step the up-down, from the number the
+// user typed, asking first; the edit's caret does not move. The edit's own
+// OnKeyDown hears them first and may keep them, and without ArrowKeys,
+// disabled, or once unbound, the up-down leaves them to the edit.
+TEST_F(UpDownAssociateTest, ArrowKeysInTheAssociateStep) {
+  Retype("7");
+  Edit->SetSelStart(0);
+  Press(VK_UP);
+  Press(VK_UP);
+  Press(VK_DOWN);
+  EXPECT_EQ(Edit->GetText(), "8");
+  EXPECT_EQ(Asked, (TLog{"8 up", "9 up", "8 down"}));
+  EXPECT_EQ(Log, (TLog{"next 8", "next 9", "prev 8"}));
+  Press(VK_END);
+  Press(VK_LEFT);
+  EXPECT_EQ(Edit->GetSelStart(), 0);  // other keys stay the edit's
+
+  bool keep = true;
+  Edit->OnKeyDown = [&keep](TObject*, Word& Key, TShiftState) {
+    if (keep && Key == VK_UP) Key = 0;
+  };
+  Press(VK_UP);
+  EXPECT_EQ(Up->GetPosition(), 8);
+  keep = false;
+  for (auto off : {+[](TUpDown* U, TEdit*) { U->SetArrowKeys(false); },
+                   +[](TUpDown* U, TEdit*) { U->SetEnabled(false); },
+                   +[](TUpDown* U, TEdit*) { U->SetAssociate(nullptr); }}) {
+    Up->SetArrowKeys(true);
+    Up->SetEnabled(true);
+    Up->SetAssociate(Edit);
+    off(Up, Edit);
+    Press(VK_UP);
+    EXPECT_EQ(Up->GetPosition(), 8);
+  }
+  delete Up;
+  Up = nullptr;
+  Press(VK_UP);  // the edit no longer refers to the destroyed up-down
+  EXPECT_EQ(Edit->GetText(), "8");
+}
+
 TEST_F(UpDownAssociateTest, WrapWithAnAssociate) {
   Up->SetWrap(true);
   Up->SetMax(5);
