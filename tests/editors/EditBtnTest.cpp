@@ -4,6 +4,7 @@
 #include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TFont.h"
 #include "tests/editors/EditorTestForm.h"
+#include "tests/editors/CompositeInitialValues.h"
 
 namespace {
 
@@ -84,20 +85,8 @@ TEST_F(EditBtnTest, ANewCompositeHoldsItsInitialValues) {
   auto* fresh = new TEditBtn(Form);
   auto def = [](const char* Name) { return FindPublishedProperty("TEditBtn", Name)->Default; };
   auto text = [](bool b) { return AnsiString(b ? "true" : "false"); };
-  EXPECT_FALSE(fresh->GetParentFont());
-  EXPECT_EQ(def("ParentFont"), "true");
-  EXPECT_EQ(fresh->GetWidth(), 0);
-  EXPECT_EQ(fresh->GetHeight(), 0);
-  EXPECT_EQ(def("Width"), "100");
-  EXPECT_EQ(def("Height"), "24");
-  EXPECT_EQ(text(fresh->GetParentColor()), def("ParentColor"));
-  EXPECT_EQ(text(fresh->GetVisible()), def("Visible"));
-  EXPECT_EQ(text(fresh->GetReadOnly()), def("ReadOnly"));
+  ExpectCompositeInitialValues(fresh, "TEditBtn");
   EXPECT_EQ(text(fresh->GetModified()), def("Modified"));
-  EXPECT_EQ(AnsiString(fresh->GetMaxLength()), def("MaxLength"));
-  EXPECT_EQ(fresh->GetColor(), clWindow);
-  EXPECT_EQ(def("Color"), "clWindow");
-  EXPECT_EQ(fresh->GetCursor(), crDefault);
   EXPECT_EQ(def("Cursor"), "crDefault");
   for (const char* name : {"Font", "Text", "Hint", "ShowHint", "OnEnter", "OnExit", "OnClick", "OnChange",
                            "OnTabDown", "OnDestroy"})

@@ -9,6 +9,7 @@
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TFont.h"
 #include "tests/editors/EditorTestForm.h"
+#include "tests/editors/CompositeInitialValues.h"
 
 namespace {
 
@@ -135,19 +136,7 @@ TEST_F(SpinEditTest, ANewControlHoldsItsInitialValues) {
   auto* fresh = new TRaSpinEdit(Form);
   auto def = [](const char* Name) { return FindPublishedProperty("TRaSpinEdit", Name)->Default; };
   auto text = [](bool b) { return AnsiString(b ? "true" : "false"); };
-  EXPECT_FALSE(fresh->GetParentFont());
-  EXPECT_EQ(def("ParentFont"), "true");
-  EXPECT_EQ(fresh->GetWidth(), 0);
-  EXPECT_EQ(fresh->GetHeight(), 0);
-  EXPECT_EQ(def("Width"), "100");
-  EXPECT_EQ(def("Height"), "24");
-  EXPECT_EQ(text(fresh->GetParentColor()), def("ParentColor"));
-  EXPECT_EQ(text(fresh->GetVisible()), def("Visible"));
-  EXPECT_EQ(text(fresh->GetReadOnly()), def("ReadOnly"));
-  EXPECT_EQ(AnsiString(fresh->GetMaxLength()), def("MaxLength"));
-  EXPECT_EQ(fresh->GetColor(), clWindow);
-  EXPECT_EQ(def("Color"), "clWindow");
-  EXPECT_EQ(fresh->GetCursor(), crDefault);
+  ExpectCompositeInitialValues(fresh, "TRaSpinEdit");
   EXPECT_EQ(AnsiString(fresh->GetMin()), def("Min"));
   EXPECT_EQ(AnsiString(fresh->GetMax()), def("Max"));
   EXPECT_EQ(AnsiString(fresh->GetPosition()), def("Position"));
