@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
 
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEComboBox.h"
@@ -88,15 +91,44 @@ void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText()
 
 void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
 
-// Decimal mode: the control takes a typed number into CommaPosition only
-// when it is left, and a removal without a focus move (the counts, Clear,
-// a column-border drag) leaves it no chance; so it finishes the entry here
-// as on leaving (read, bound, format; again after a real exit it changes
-// nothing).
+// Blanks, a sign, then decimal digits only: an integer however long.
+bool IsDecimalInteger(std::string_view Text, bool& Negative) {
+  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+  Negative = !Text.empty() && Text.front() == '-';
+  if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) Text.remove_prefix(1);
+  return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
+}
+
+// A typed integer as the spin edit's 16-bit position: grouped digits are
+// read as the up-down reads them, and a number beyond the 16 bits (beyond
+// any integer type, even) saturates rather than keeping its low bits (70000
+// is not 4464). False for text that is no integer.
+bool TypedPosition(const AnsiString& Text, short& Position) {
+  std::string Digits(Text.view());
+  std::erase(Digits, FormatSettings().ThousandSeparator);
+  long long Typed = 0;
+  if (!TryStrToInt64(AnsiString(Digits), Typed)) {
+    bool Negative = false;
+    if (!IsDecimalInteger(Digits, Negative)) return false;
+    Typed = Negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  }
+  Position = static_cast<short>(std::clamp<long long>(Typed, std::numeric_limits<short>::min(),
+                                                      std::numeric_limits<short>::max()));
+  return true;
+}
+
+// The control takes a typed number within its bounds only when it is left,
+// and a removal without a focus move (the host's commit, the counts, Clear)
+// leaves it no chance; so the entry is finished here as on leaving (read,
+// bound with the reports, show; again after a real exit it changes
+// nothing), and every way out stores the same value. An exception of a
+// host's bound handler ends the removal with the editor open, as it does
+// when the control is left.
 //
-// Integer mode: the typed number becomes the position, saturated to the
-// up-down's 16-bit range (taking its low 16 bits would turn 70000 into
-// 4464). Text that is no integer keeps the position the control has.
+// Integer mode: the typed number becomes the position first (saturated to
+// 16 bits, see TypedPosition), so that the bounds see what the user typed.
+// Text that is no integer keeps the position the control has.
 void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
   if (Cell.CommaShow) {
     Spin->Exit(Spin);
@@ -104,12 +136,9 @@ void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
     Cell.Text = Spin->GetText();
     return;
   }
-  try {
-    const int Typed = StrToInt(Spin->GetText());
-    Spin->SetPosition(static_cast<short>(std::clamp(Typed, -32768, 32767)));
-  } catch (...) {
-    // The control's own position stands; nothing is reported.
-  }
+  short Typed = 0;
+  if (TypedPosition(Spin->GetText(), Typed)) Spin->SetPosition(Typed);
+  Spin->Exit(Spin);
   Cell.Position = Spin->GetPosition();
   Cell.Text = AnsiString(static_cast<int>(Cell.Position));
 }
