@@ -2,6 +2,7 @@
 // two modes' stepping, bounding and formatting (see the header's map).
 #include "editors/TRaSpinEdit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -206,13 +207,15 @@ void TRaSpinEdit::BoundDecimal(double V) {
 }
 
 // The step starts from the number as shown, so it moves in units of the last
-// shown decimal even if CommaPosition held more digits.
+// shown decimal even if CommaPosition held more digits. Direction already
+// carries Increment's sign (the up arrow adds Increment, so a negative one
+// steps down), so the step is its size: the two modes move the same way.
 bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
   if (!GetUpDown()) return false;
   GetUpDown()->SetAssociate(nullptr);
   double v = 0.0;
   if (!ReadDecimalText(v)) return false;
-  const int increment = GetUpDown()->GetIncrement();
+  const double increment = std::fabs(static_cast<double>(GetUpDown()->GetIncrement()));
   const double step = CommaPostDecimalMax > 0 ? increment / IntPower(10, CommaPostDecimalMax) : increment;
   v = WithoutBinaryNoise(Direction == updUp ? v + step : v - step);
   CommaPosition = v;
@@ -290,17 +293,21 @@ void TRaSpinEdit::EditChange(TObject*) {
   if (OnChange) OnChange(this);
 }
 
-// Up and Down move the position by one, whatever Increment says. In decimal
-// mode the position means nothing, so the key goes the way of a click on the
-// matching arrow: through ChangeWert, which steps the value and refuses the
-// up-down's own move.
+// Up and Down move the position by one, whatever Increment says, and stop at
+// the ends of its 16 bits. In decimal mode the position means nothing, so
+// the key goes the way of a click on the matching arrow: through ChangeWert
+// with the direction that arrow's step has (Up adds Increment), which steps
+// the value and refuses the up-down's own move.
 void TRaSpinEdit::ArrowUpDown(TObject*, Word& Key, TShiftState) {
   if (!GetUpDown() || (Key != VK_UP && Key != VK_DOWN)) return;
   const bool up = Key == VK_UP;
-  const auto target = static_cast<short>(GetUpDown()->GetPosition() + (up ? 1 : -1));
+  const int position = GetUpDown()->GetPosition();
+  const auto target = static_cast<short>(std::clamp(position + (up ? 1 : -1), -32768, 32767));
   if (FCommaShow) {
+    const long long increment = GetUpDown()->GetIncrement();
+    const long long delta = up ? increment : -increment;
     bool allow = true;
-    ChangeWert(GetUpDown(), allow, target, up ? updUp : updDown);
+    ChangeWert(GetUpDown(), allow, target, delta > 0 ? updUp : delta < 0 ? updDown : updNone);
     if (!allow) return;
   }
   GetUpDown()->SetPosition(target);
