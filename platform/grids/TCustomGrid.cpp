@@ -11,6 +11,7 @@
 #include "platform/grids/TCustomGrid.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
@@ -42,8 +43,11 @@ namespace {
 const char* const kIndexOutOfRange = "Grid index out of range";
 const char* const kFixedColTooBig = "Fixed column count must be less than column count";
 const char* const kFixedRowTooBig = "Fixed row count must be less than row count";
+const char* const kGridTooLarge = "Grid too large for operation";
 
 [[noreturn]] void InvalidOp(const char* Message) { throw EInvalidGridOperation(Message); }
+
+int WithinCellExtent(int Value) { return std::clamp(Value, 0, kMaxCellExtent); }
 
 TGridRect NormalisedRect(const TGridCoord& A, const TGridCoord& B) {
   return TGridRect{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
@@ -73,6 +77,7 @@ TCustomGrid::~TCustomGrid() { StopScrollTimer(); }
 void TCustomGrid::SetColCount(int Value) {
   Value = std::max(Value, 1);
   if (Value == GetColCount()) return;
+  if (Value > kMaxGridCount) InvalidOp(kGridTooLarge);
   if (Value <= GetFixedCols()) SetFixedCols(Value - 1);
   ChangeSize(Value, GetRowCount());
 }
@@ -80,15 +85,23 @@ void TCustomGrid::SetColCount(int Value) {
 void TCustomGrid::SetRowCount(int Value) {
   Value = std::max(Value, 1);
   if (Value == GetRowCount()) return;
+  if (Value > kMaxGridCount) InvalidOp(kGridTooLarge);
   if (Value <= GetFixedRows()) SetFixedRows(Value - 1);
   ChangeSize(GetColCount(), Value);
 }
 
+// Only one count changes at a time, and an axis that cannot grow its sizes
+// stays as it was, so a failed growth leaves the grid unchanged.
 void TCustomGrid::ChangeSize(int NewColCount, int NewRowCount) {
   const int oldCols = GetColCount();
   const int oldRows = GetRowCount();
-  FCols.SetCount(NewColCount);
-  FRows.SetCount(NewRowCount);
+  try {
+    FCols.SetCount(NewColCount);
+    FRows.SetCount(NewRowCount);
+  } catch (const std::bad_alloc&) {
+    FCols.SetCount(oldCols);
+    InvalidOp(kGridTooLarge);
+  }
   SizeChanged(oldCols, oldRows);
   LayoutChanged();
 }
@@ -112,37 +125,47 @@ void TCustomGrid::SetFixedRows(int Value) {
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetDefaultColWidth() && !FCols.HasCustomSizes()) return;
   FCols.SetDefaultSize(Value);
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetDefaultRowHeight() && !FRows.HasCustomSizes()) return;
   FRows.SetDefaultSize(Value);
   RowHeightsChanged();
 }
 
+// The first size that differs from the default makes the axis keep a size
+// per cell; a grid too large for that keeps its sizes.
 void TCustomGrid::SetColWidths(int Index, int Value) {
   if (Index < 0 || Index >= GetColCount()) InvalidOp(kIndexOutOfRange);
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetColWidths(Index)) return;
-  FCols.SetSize(Index, Value);
+  try {
+    FCols.SetSize(Index, Value);
+  } catch (const std::bad_alloc&) {
+    InvalidOp(kGridTooLarge);
+  }
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetRowHeights(int Index, int Value) {
   if (Index < 0 || Index >= GetRowCount()) InvalidOp(kIndexOutOfRange);
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetRowHeights(Index)) return;
-  FRows.SetSize(Index, Value);
+  try {
+    FRows.SetSize(Index, Value);
+  } catch (const std::bad_alloc&) {
+    InvalidOp(kGridTooLarge);
+  }
   RowHeightsChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == FGridLineWidth) return;
   FGridLineWidth = Value;
   LayoutChanged();

@@ -66,7 +66,8 @@ void Fill(TCanvas* C, const TRect& R, TColor Color) {
 }
 
 // The dotted rectangle of the desktop's focus: every other pixel of the
-// outline inverted, so that drawing it twice takes it away again.
+// outline inverted, so that drawing it twice takes it away again. Only the
+// part within the clip is walked: a cell may be far larger than the view.
 void DrawFocusRect(TCanvas* C, const TRect& R) {
   if (R.IsEmpty()) return;
   const TRect clip = C->GetClipRect();
@@ -75,11 +76,13 @@ void DrawFocusRect(TCanvas* C, const TRect& R) {
     const TColor c = C->GetPixels(x, y);
     if (c != CLR_INVALID) C->SetPixels(x, y, c ^ 0xFFFFFF);
   };
-  for (int x = R.Left; x < R.Right; ++x) {
+  const int x0 = std::max(R.Left, clip.Left), x1 = std::min(R.Right, clip.Right);
+  for (int x = x0; x < x1; ++x) {
     if (((x - R.Left) & 1) == 0) invert(x, R.Top);
     if (R.Bottom - 1 > R.Top && ((x - R.Left + R.Bottom - 1 - R.Top) & 1) == 0) invert(x, R.Bottom - 1);
   }
-  for (int y = R.Top + 1; y < R.Bottom - 1; ++y) {
+  const int y0 = std::max(R.Top + 1, clip.Top), y1 = std::min(R.Bottom - 1, clip.Bottom);
+  for (int y = y0; y < y1; ++y) {
     if (((y - R.Top) & 1) == 0) invert(R.Left, y);
     if (R.Right - 1 > R.Left && ((R.Right - 1 - R.Left + y - R.Top) & 1) == 0) invert(R.Right - 1, y);
   }
