@@ -103,6 +103,10 @@ public:
     int ErrorNo;
   };
 
+  // The largest cell store, (RowCount + 1) x (ColCount + 1) cells: 16 777 216
+  // (about 4 GiB of default cells), a million rows of 15 columns.
+  static constexpr std::size_t kMaxStoreCells = std::size_t{1} << 24;
+
   explicit TDrawGridSE(TComponent* AOwner);
   ~TDrawGridSE() override;
 
@@ -129,7 +133,10 @@ public:
   virtual void CheckBoxClick(TObject* Sender);
   virtual void EllipseClick(TObject* Sender);
   // The counts: setting removes the editor and resizes the store; the
-  // getters answer the inherited grid's counts.
+  // getters answer the inherited grid's counts. A count whose store of
+  // (RowCount + 1) x (ColCount + 1) cells would exceed kMaxStoreCells, or
+  // the memory, raises E_DrawGridSE 4 and changes nothing (the open editor
+  // stays open).
   virtual void SetRowCount(const int Value);
   virtual int GetRowCount();
   virtual void SetColCount(const int Value);
@@ -325,8 +332,13 @@ protected:
 private:
   // GetIndex without the exception: false outside the grid.
   bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
-  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index.
-  void ResizeStore();
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index;
+  // false (the store unchanged) when the memory cannot hold them.
+  bool ResizeStore();
+  // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
+  void ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // E_DrawGridSE 4 for the cells of the counts the grid has now.
+  E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
   void DisconnectInheritedEvents();
   void ReleaseEditorsQuietly();

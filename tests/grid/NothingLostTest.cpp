@@ -6,6 +6,7 @@
 // editor first with DeleteZellenKomponente. Also the spin edit's integer
 // write-back: saturated to 16 bits, and within Min..Max whichever way the
 // cell is left.
+#include <climits>
 #include <functional>
 
 #include "platform/stdctrls/TButton.h"
@@ -239,6 +240,29 @@ TEST_F(SpinWriteBack, TheSpinEditWritesBackASaturatedPosition) {
     EXPECT_EQ(Cell(kCol, kRow)->Position, K.Position);
     EXPECT_EQ(Cell(kCol, kRow)->Text, AnsiString(K.Position));
   }
+}
+
+// --- A count the store cannot take ------------------------------------------------
+
+using RefusedCount = EditorGridFixture;
+
+// The refusal comes before the editor is removed: what the user typed is
+// still in the open editor, and the next way of leaving stores it.
+TEST_F(RefusedCount, LeavesTheOpenEditorWithItsTypedValue) {
+  SetUpCell(kCol, kRow, stEdit, "old");
+  ClickCell(kCol, kRow);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  Retype("typed");
+  Log.clear();
+  EXPECT_THROW(Grid->SetRowCount(INT_MAX), TDrawGridSE::E_DrawGridSE);
+  EXPECT_THROW(Grid->SetColCount(INT_MAX), TDrawGridSE::E_DrawGridSE);
+  EXPECT_TRUE(Log.empty()) << "no cell event: " << Log.front().Name;
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  EXPECT_EQ(Grid->GetEdit()->GetText(), "typed");
+  EXPECT_EQ(Cell(kCol, kRow)->Text, "old");
+  EXPECT_EQ(Grid->GetRowCount(), kRows);
+  Press(VK_TAB);
+  EXPECT_EQ(Cell(kCol, kRow)->Text, "typed");
 }
 
 // --- One bounded value on every way of leaving -------------------------------------
