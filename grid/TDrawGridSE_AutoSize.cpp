@@ -100,10 +100,11 @@ int WidestItem(const TMeasuringFont& Font, const TCell& Cell) {
 // content width stays.
 int LimitLoneColumn(TDrawGridSE& Grid, int ACol, int Width) {
   if (Grid.GetVisibleColCount() != 1 || ACol != Grid.GetLeftCol()) return Width;
-  int Fixed = 0;
+  // Summed wide: thousands of fixed columns of the largest width pass an int.
+  long long Fixed = 0;
   for (int i = 0; i < Grid.GetFixedCols(); ++i) Fixed += Grid.GetColWidths(i);
-  const int Room = Grid.GetClientWidth() - Fixed - kLoneColumnGap;
-  return Room >= 0 ? std::min(Width, Room) : Width;
+  const long long Room = Grid.GetClientWidth() - Fixed - kLoneColumnGap;
+  return Room >= 0 ? static_cast<int>(std::min<long long>(Width, Room)) : Width;
 }
 
 }  // namespace
