@@ -150,7 +150,6 @@ TDrawGridSE::E_DrawGridSE TDrawGridSE::NoMemoryForStore(const char* Caller) {
 // adjusted the value it was given). Growing reserves the exact size first,
 // so a resize moves the cells at most once; moved cells are copied by the
 // cell's rules (TCell has no move), dropping DisplayText and Activate.
-
 bool TDrawGridSE::ResizeStore() {
   const std::size_t Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
   const std::size_t Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
