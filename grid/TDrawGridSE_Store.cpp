@@ -11,9 +11,11 @@
 // RowCount therefore keeps every surviving cell in place, while a change of
 // ColCount changes the stride and moves cells to other positions.
 //
-//   SetRowCount / SetColCount -> DeleteZellenKomponente -> [row height]
-//       -> FStoreReady := false -> inherited count -> ResizeStore
-//       -> FStoreReady := true
+//   SetRowCount / SetColCount -> DeleteZellenKomponente -> the activation
+//       request dropped -> [row height] -> FStoreReady := false
+//       -> inherited count -> ResizeStore -> [an editor still open: its
+//       record's new position] -> FStoreReady := true -> [that editor
+//       over its cell, hidden when the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "grid/TDrawGridSE.h"
 
@@ -72,22 +74,31 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 
 // FStoreReady is set by hand, not by a scoped guard: when the inherited
 // setter or the resize raises, the store no longer follows the counts and
-// must stay "not ready" until a later resize succeeds.
+// must stay "not ready" until a later resize succeeds. The activation
+// request goes before the resize, which would move its mark with the record
+// to another position; an editor left open (no cell was current) follows
+// its record.
 void TDrawGridSE::SetRowCount(const int Value) {
   DeleteZellenKomponente();
+  DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
   TCustomGrid::SetRowCount(Value);
   ResizeStore();
   FStoreReady = true;
+  FollowEditorCell();
 }
 
 void TDrawGridSE::SetColCount(const int Value) {
   DeleteZellenKomponente();
+  DropActivationRequest();
+  const int OldColCount = GetColCount();
   FStoreReady = false;
   TCustomGrid::SetColCount(Value);
   ResizeStore();
+  FollowEditorRecord(OldColCount);
   FStoreReady = true;
+  FollowEditorCell();
 }
 
 // The counts the inherited grid actually holds (its setter may have
