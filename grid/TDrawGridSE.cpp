@@ -120,7 +120,15 @@ void TDrawGridSE::BeginUpdate() { FUpdating = true; }
 
 void TDrawGridSE::EndUpdate() { FUpdating = false; }
 
-void TDrawGridSE::SetFixedRows(int Value) { TCustomGrid::SetFixedRows(Value); }
+void TDrawGridSE::SetFixedRows(int Value) {
+  TCustomGrid::SetFixedRows(Value);
+  KeepEditWithCurrentCell();
+}
+
+void TDrawGridSE::SetFixedCols(int Value) {
+  TCustomGrid::SetFixedCols(Value);
+  KeepEditWithCurrentCell();
+}
 
 void TDrawGridSE::SetHint(AnsiString Value) {
   FHint = Value;

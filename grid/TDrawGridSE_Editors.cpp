@@ -1,22 +1,34 @@
 // The in-place editor lifecycle: the one begin path (ActivateEditor, from
 // the activation paint) and the one end path (DeleteZellenKomponente) of an
-// edit, the cell events that mark them, GetKomponenteAt and ResizeAktivFeld.
+// edit, the cell events that mark them, the edit's state (FEditState),
+// GetKomponenteAt, ResizeAktivFeld and the editor following its cell.
 //
-//   DrawCell, activation paint, styles 1-5 -> ActivateEditor
-//       copy of the cell -> the style's editor made to exist (reused for
-//       styles 1-4; the check box destroyed and built anew) -> its load
-//       steps in their fixed order (LoadEdit ... LoadCheckBox), stopping
-//       when a host handler took the editor away -> EnterCell(editor)
+//   SelectCell / SetActiveCell -> RequestActivation: the cell marked, the
+//       mark of the cell asked for before dropped (a paint that never came,
+//       held back by BeginUpdate or by a cell without pixels, leaves none)
+//   DrawCell, activation paint, styles 1-5, the current cell only
+//       -> ActivateEditor
+//       an editor of another cell or kind -> DeleteZellenKomponente first
+//       -> copy of the cell -> FEditState.Open := the cell, its style
+//       -> the style's editor made to exist (reused for styles 1-4; the
+//       check box destroyed and built anew) -> its load steps in their
+//       fixed order (LoadEdit ... LoadCheckBox), stopping when a host
+//       handler took the editor away -> EnterCell(editor)
 //       [-> EnterCellCheckBoxStyle(check box), OnCheckBoxClick held back]
+//       -> FollowEditorCell (the layout may have moved during the paint)
 //   editor OnEnter -> EnterCell -> OnEnterCell [-> group-title click report]
-//   leaving the cell -> DeleteZellenKomponente
-//       FDeletingEditor (scoped) -> the open editor's value into the cell
-//       -> delete -> its OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
+//   leaving the cell -> DeleteZellenKomponente (nothing without a current
+//       cell) FDeletingEditor (scoped) -> the open editor's value into its
+//       own cell, while that exists in the editor's style -> delete -> its
+//       OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
 //       -> OnDeleteCellComponent with the cell looked up again
 //   an editor destroyed by anyone else -> OnDestroy -> ExitCell
 //       -> OnExitCell -> DeleteZellenKomponente (finds it Deleting(): reads
 //       and frees nothing) -> OnDeleteCellComponent; the owner's
 //       Notification (TDrawGridSE.cpp) then nulls the member
+//   widths, heights -> ColWidthsChanged / RowHeightsChanged
+//       -> FollowEditorCell: the editor over its cell, hidden while the
+//       cell shows nothing; the fixed counts -> KeepEditWithCurrentCell
 //
 // The editors lie on the grid's parent, beside the grid, so their positions
 // are the grid's position plus the cell's, in the parent's coordinates.
@@ -156,14 +168,26 @@ bool IsEditorInItsDestruction(TObject* Sender) {
   return false;
 }
 
-// Writes the editor's value into Cell and destroys the editor; its
-// OnDestroy fires during the delete, and the grid's Notification nulls the
-// member. An editor already in its destruction is neither read nor freed.
+// Writes the editor's value into Cell (none: the value goes nowhere) and
+// destroys the editor; its OnDestroy fires during the delete, and the
+// grid's Notification nulls the member. An editor already in its
+// destruction is neither read nor freed.
 template <class TEditor>
-void WriteBackAndDestroy(TEditor* Editor, TCell& Cell) {
+void WriteBackAndDestroy(TEditor* Editor, TCell* Cell) {
   if (Editor->Deleting()) return;
-  WriteBack(Editor, Cell);
+  if (Cell) WriteBack(Editor, *Cell);
   delete Editor;
+}
+
+bool IsEditingStyle(TCellStyle Style) {
+  switch (Style) {
+    case stEdit:
+    case stComboBox:
+    case stEllipseEdit:
+    case stSpinEdit:
+    case stCheckBox: return true;
+    default: return false;
+  }
 }
 
 // Destroys an editor without writing it back (one already in its
@@ -200,9 +224,16 @@ TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
 
 // The editor loads from a copy of the cell: a host handler reached from a
 // load step (a change event, the old check box's removal, the focus) may
-// resize the store under the stored record.
-void TDrawGridSE::ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState) {
+// resize the store under the stored record. The removal of an editor left
+// open runs host code too, so the cell is looked up again after it.
+void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  if (!CloseOtherEditor(ACol, ARow, Cell->Style)) return;
+  Cell = GetCell(ACol, ARow);
+  if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
+  FEditState.Open = TGridCoord{ACol, ARow};
+  FEditState.OpenStyle = Source.Style;
+  FEditState.LaidOver = ARect;
   const TEditorPlace Place = PlaceOver(ARect);
   switch (Source.Style) {
     case stEdit: LoadEdit(Source, Place, AState); break;
@@ -212,6 +243,87 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGri
     case stCheckBox: LoadCheckBox(Source, Place); break;
     default: break;
   }
+  // A column fitted earlier in this paint, or by this very cell, has moved
+  // the cell away from the rectangle the paint was given.
+  FollowEditorCell();
+}
+
+// Only the editor of this cell in this style is the activation's own (the
+// edit, combo box, ellipsis and spin edit are reused, the check box is
+// built anew); anything else still open goes first, its value into its own
+// cell, so that no moment has two editors.
+bool TDrawGridSE::CloseOtherEditor(int ACol, int ARow, TCellStyle Style) {
+  TControl* Editor = OpenEditor();
+  if (!Editor) return true;
+  // One that is going (its destruction is running further up) can be
+  // neither reused nor removed: no editor opens until it is gone.
+  if (IsEditorInItsDestruction(Editor)) return false;
+  TControl* OfStyle = nullptr;
+  switch (Style) {
+    case stEdit: OfStyle = FEdit; break;
+    case stComboBox: OfStyle = FComboBox; break;
+    case stEllipseEdit: OfStyle = FEditBtn; break;
+    case stSpinEdit: OfStyle = FSpinEdit; break;
+    case stCheckBox: OfStyle = FCheckBox; break;
+    default: break;
+  }
+  if (Editor == OfStyle && FEditState.Open == TGridCoord{ACol, ARow}) return true;
+  DeleteZellenKomponente();
+  return OpenEditor() == nullptr;
+}
+
+// --- The edit's state ------------------------------------------------------------
+
+TControl* TDrawGridSE::OpenEditor() const {
+  if (FComboBox) return FComboBox;
+  if (FEdit) return FEdit;
+  if (FEditBtn) return FEditBtn;
+  if (FSpinEdit) return FSpinEdit;
+  return FCheckBox;
+}
+
+TGridCoord TDrawGridSE::EditedCell() const {
+  return OpenEditor() ? FEditState.Open : TGridCoord{GetCol(), GetRow()};
+}
+
+// One request at a time: a cell whose paint never came (BeginUpdate held
+// it back, its row or column has no pixels, the current cell moved on)
+// must not open an editor, nor report an entered cell, at a later paint.
+void TDrawGridSE::RequestActivation(int ACol, int ARow) {
+  if (!(FEditState.Requested == TGridCoord{ACol, ARow})) DropActivationRequest();
+  FEditState.Requested = TGridCoord{ACol, ARow};
+  if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
+}
+
+// The store keeps records by index, not by position: a request left on a
+// record would travel with it to another position. Without a request the
+// store is not asked at all.
+void TDrawGridSE::DropActivationRequest() {
+  const TGridCoord At = FEditState.Requested;
+  FEditState.Requested = TGridCoord{-1, -1};
+  if (At.X < 0 || At.Y < 0) return;
+  if (TCell* Cell = GetCell(At.X, At.Y)) Cell->Activate = false;
+}
+
+// An editor still open across a change of ColCount (the removal does
+// nothing while there is no current cell) edits the record it was opened
+// for; the record kept its index, so its position is that index in the new
+// stride, or none when the index now lies in a row's spare slot or beyond.
+void TDrawGridSE::FollowEditorRecord(int OldColCount) {
+  TGridCoord& At = FEditState.Open;
+  if (!OpenEditor() || At.X < 0 || At.Y < 0) return;
+  const long long Index = static_cast<long long>(At.Y) * (OldColCount + 1) + At.X;
+  const long long Stride = static_cast<long long>(GetColCount()) + 1;
+  const TGridCoord Moved{static_cast<int>(Index % Stride), static_cast<int>(Index / Stride)};
+  At = Moved.X < GetColCount() && Moved.Y < GetRowCount() ? Moved : TGridCoord{-1, -1};
+}
+
+// A request left on a cell that is not current (a stale mark, or one a
+// host set by hand) gets the static paint, which drops the mark: only the
+// current cell's editor may open.
+bool TDrawGridSE::TakesActivationPaint(const TCell& Cell, int ACol, int ARow) {
+  if (!((Cell.Activate && Cell.Enabled) || FSettingActiveCell)) return false;
+  return !IsEditingStyle(Cell.Style) || IsCurrent(ACol, ARow);
 }
 
 template <class TEditor>
@@ -491,11 +603,14 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // host's handlers is shown by the application, as one that escapes a
 // message handler is, and the destruction goes on. Called any other way,
 // ExitCell lets it reach its caller.
+//
+// The cell reported is the one the editor was opened for.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
   auto Report = [&] {
-    if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
-      OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
+    const TGridCoord At = EditedCell();
+    if (TCell* Cell = HasCurrentCell() ? GetCell(At.X, At.Y) : nullptr; Cell && OnExitCell)
+      OnExitCell(this, Sender, *Cell, At.X, At.Y);
     if (!FDeletingEditor) DeleteZellenKomponente();
   };
   if (!IsEditorInItsDestruction(Sender)) {
@@ -515,13 +630,17 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
 // editor's destruction runs from starting a removal inside this one; it is
 // scoped, so a throwing host handler cannot leave the grid refusing every
 // later removal. At most one editor exists; the first found is handled.
+//
+// The value goes into the cell the editor was opened for, never into
+// whichever cell is current now. A cell that has since taken another style
+// (a host restyled it, or parked it as plain text) takes nothing; a cell
+// that no longer exists neither, and no event names it.
 void TDrawGridSE::DeleteZellenKomponente() {
-  const int ACol = GetCol();
-  const int ARow = GetRow();
-  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  if (!HasCurrentCell()) return;
+  const TGridCoord At = EditedCell();
   {
     const TFlagGuard Deleting(FDeletingEditor);
-    TCell* Cell = GetCell(ACol, ARow);
+    TCell* Cell = GetCell(At.X, At.Y);
     if (!Cell) {
       DestroyEditor(FComboBox);
       DestroyEditor(FEdit);
@@ -530,20 +649,21 @@ void TDrawGridSE::DeleteZellenKomponente() {
       DestroyEditor(FCheckBox);
       return;
     }
+    TCell* Into = Cell->Style == FEditState.OpenStyle ? Cell : nullptr;
     if (FComboBox)
-      WriteBackAndDestroy(FComboBox, *Cell);
+      WriteBackAndDestroy(FComboBox, Into);
     else if (FEdit)
-      WriteBackAndDestroy(FEdit, *Cell);
+      WriteBackAndDestroy(FEdit, Into);
     else if (FEditBtn)
-      WriteBackAndDestroy(FEditBtn, *Cell);
+      WriteBackAndDestroy(FEditBtn, Into);
     else if (FSpinEdit)
-      WriteBackAndDestroy(FSpinEdit, *Cell);
+      WriteBackAndDestroy(FSpinEdit, Into);
     else if (FCheckBox)
-      WriteBackAndDestroy(FCheckBox, *Cell);
+      WriteBackAndDestroy(FCheckBox, Into);
   }
   // OnExitCell ran during the destruction and may have changed the store.
   if (!OnDeleteCellComponent || !ReportsCells()) return;
-  if (TCell* Cell = GetCell(ACol, ARow)) OnDeleteCellComponent(this, *Cell, ACol, ARow);
+  if (TCell* Cell = GetCell(At.X, At.Y)) OnDeleteCellComponent(this, *Cell, At.X, At.Y);
 }
 
 // --- Geometry ------------------------------------------------------------------
@@ -568,10 +688,16 @@ TControl* TDrawGridSE::GetKomponenteAt(int X, int Y) {
 // For the host, after it changed sizes or positions. Unlike the activation,
 // the edit alone keeps to the client width here.
 void TDrawGridSE::ResizeAktivFeld() {
-  const int ACol = GetCol();
-  const int ARow = GetRow();
-  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
-  const TEditorPlace Place = PlaceOver(CellRect(ACol, ARow));
+  if (!HasCurrentCell() || !OpenEditor()) return;
+  const TGridCoord At = FEditState.Open;
+  FEditState.LaidOver = CellRect(At.X, At.Y);
+  LayEditors(PlaceOver(FEditState.LaidOver), false);
+}
+
+// Width, top, left, then the height where it is set. The edit keeps its
+// height and the combo box its own; ClipLikeTheActivation keeps the spin
+// edit and the check box to the client width, as their activation does.
+void TDrawGridSE::LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation) {
   auto Lay = [&](TControl* Editor, int Width, int LeftShift, bool SetsHeight) {
     if (!Editor) return;
     Editor->SetWidth(Width);
@@ -582,6 +708,46 @@ void TDrawGridSE::ResizeAktivFeld() {
   Lay(FComboBox, Place.FullWidth, 0, false);
   Lay(FEdit, Place.ClippedWidth, 0, false);
   Lay(FEditBtn, Place.FullWidth, 0, true);
-  Lay(FSpinEdit, Place.FullWidth, 0, true);
-  Lay(FCheckBox, Place.FullWidth, 1, true);
+  Lay(FSpinEdit, ClipLikeTheActivation ? Place.ClippedWidth : Place.FullWidth, 0, true);
+  Lay(FCheckBox, ClipLikeTheActivation ? Place.ClippedWidth - 1 : Place.FullWidth, 1, true);
+}
+
+// --- Following the cell --------------------------------------------------------------
+
+// A cell that shows nothing (out of view, or a row or column of no
+// pixels) hides its editor, so that the editor never lies over another
+// cell and takes the typing meant for that one. An editor that is going
+// is left alone.
+void TDrawGridSE::FollowEditorCell() {
+  TControl* Editor = OpenEditor();
+  if (!Editor || FDeletingEditor || IsEditorInItsDestruction(Editor)) return;
+  const TRect R = CellRect(FEditState.Open.X, FEditState.Open.Y);
+  const bool Shows = !R.IsEmpty();
+  if (Shows && !(R == FEditState.LaidOver)) {
+    FEditState.LaidOver = R;
+    LayEditors(PlaceOver(R), true);
+  }
+  Editor->SetVisible(Shows);
+}
+
+void TDrawGridSE::ColWidthsChanged() {
+  TDrawGrid::ColWidthsChanged();
+  FollowEditorCell();
+}
+
+void TDrawGridSE::RowHeightsChanged() {
+  TDrawGrid::RowHeightsChanged();
+  FollowEditorCell();
+}
+
+// The platform puts the current cell elsewhere by itself when the fixed
+// counts change: an editor (or a request) left on the old cell would stay
+// with a cell that is not current.
+void TDrawGridSE::KeepEditWithCurrentCell() {
+  if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
+  if (!OpenEditor()) return;
+  if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
+    FollowEditorCell();
+  else
+    DeleteZellenKomponente();
 }

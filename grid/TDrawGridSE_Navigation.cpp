@@ -3,7 +3,8 @@
 //
 //   click / Col / Row -> (platform) SelectCell: refused while the store is
 //       not ready, near or during a column-border drag, or for a cell that
-//       is not Selectable; else Activate := true, DeleteZellenKomponente
+//       is not Selectable; else RequestActivation (Activate := true, the
+//       mark of the cell asked for before dropped), DeleteZellenKomponente
 //   Tab in an editor -> its OnTabDown -> TabDown
 //   Tab on the grid  -> Dispatch (WM_KEYDOWN) -> Shift from the keyboard
 //       -> AktivierNextZelle / AktivierPrevZelle (-1, -1)
@@ -11,12 +12,12 @@
 //           cell leaves the view or the search wraps] -> style 6? step on
 //           -> SetActiveCell(reached)
 //               SetFocus -> DeleteZellenKomponente -> Selection := cell
-//               -> Activate := true -> DrawCell directly (FSettingActiveCell)
+//               -> RequestActivation -> DrawCell directly (FSettingActiveCell)
 //   other keys on the grid -> posted to the parent's window
 //   WM_GETDLGCODE -> DLGC_WANTTAB     WM_GRIDSETFOCUS -> SetFocus (spin edit)
 //   WM_MOUSEMOVE -> ShowCellHints (TDrawGridSE_Mouse.cpp) -> inherited
 //   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
-//       follows its cell, hidden while the cell is out of view
+//       follows its own cell, hidden while the cell is out of view
 //   focus -> OnEnter / OnExit -> EnterTabelle / ExitTabelle
 #include "grid/TDrawGridSE.h"
 
@@ -116,7 +117,7 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   GetIndex(static_cast<unsigned int>(ACol), static_cast<unsigned int>(ARow));
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell || !Cell->Selectable) return false;
-  Cell->Activate = true;
+  RequestActivation(ACol, ARow);
   DeleteZellenKomponente();
   return true;
 }
@@ -195,7 +196,7 @@ void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   DeleteZellenKomponente();
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
-  if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
+  RequestActivation(ACol, ARow);
   const TFlagGuard Activating(FSettingActiveCell);
   DrawCell(ACol, ARow, Rect, TGridDrawState() << gdSelected);
 }
@@ -209,7 +210,9 @@ TCell* TDrawGridSE::GetActiveCell(int& ACol, int& ARow) {
     ARow = -1;
     return nullptr;
   }
-  if (!(FComboBox || FEdit || FEditBtn || FSpinEdit || FCheckBox)) return nullptr;
+  if (!OpenEditor()) return nullptr;
+  ACol = FEditState.Open.X;
+  ARow = FEditState.Open.Y;
   return GetCell(ACol, ARow);
 }
 
@@ -292,10 +295,12 @@ void FollowCell(TEditor* Editor, TDrawGridSE& Grid, const TRect& R, int Border) 
 }  // namespace
 
 // The platform reports every change of TopRow or LeftCol; the open editor
-// moves with its cell (the ellipsis editor through its own setters, which
-// lay out its parts).
+// moves with its own cell (the ellipsis editor through its own setters,
+// which lay out its parts).
 void TDrawGridSE::GitterBewegung(TObject*) {
-  const TRect R = CellRect(GetCol(), GetRow());
+  const TGridCoord At = EditedCell();
+  const TRect R = CellRect(At.X, At.Y);
+  if (OpenEditor()) FEditState.LaidOver = R;
   const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
   TControl* Editor = nullptr;
   if (FEdit) Editor = FEdit;

@@ -9,7 +9,8 @@
 //     [out-of-range guard: Activate cleared, font and brush back, error 0]
 //       FAutoSize -> BestColSize(ACol)
 //       !ParentFont -> the cell's font on the canvas, in the grid font's colour
-//       (Activate && Enabled) || FSettingActiveCell
+//       (Activate && Enabled) || FSettingActiveCell, styles 1-5 only for
+//       the current cell (TakesActivationPaint)
 //         ? PaintActivation   0: text uncut on ColorCellReadOnly  } then
 //                             6: text uncut on FixedColor         } EnterCell
 //                             7: FixedColor, DrawGroupTitle       }
@@ -93,8 +94,8 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       Canvas->GetFont()->Assign(Cell->Font);
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
-    if ((Cell->Activate && Cell->Enabled) || FSettingActiveCell)
-      PaintActivation(Cell, ARow, ARect, AState, SavedFontColor);
+    if (TakesActivationPaint(*Cell, ACol, ARow))
+      PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
     else
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
 
@@ -159,7 +160,7 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
 
 // The text of the activation paint is drawn in the colour the canvas font
 // has after DrawCell's font step; the cell's own colour is not applied.
-void TDrawGridSE::PaintActivation(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState,
+void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                                   TColor SavedFontColor) {
   TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
@@ -184,7 +185,7 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ARow, const TRect& ARect, TGr
     case stSpinEdit:
     case stCheckBox: {
       const TColumnFitMemo::THostCall Call(FFitMemo);
-      ActivateEditor(Cell, ARow, ARect, AState);
+      ActivateEditor(Cell, ACol, ARow, ARect, AState);
       return;
     }
     default:

@@ -13,8 +13,11 @@
 //
 //   SetRowCount / SetColCount -> ReserveStoreFor (refuses a store beyond
 //       kMaxStoreCells or the memory: E_DrawGridSE 4, nothing changed)
-//       -> DeleteZellenKomponente -> [row height] -> FStoreReady := false
-//       -> inherited count -> ResizeStore -> FStoreReady := true
+//       -> DeleteZellenKomponente -> the activation request dropped
+//       -> [row height] -> FStoreReady := false -> inherited count
+//       -> ResizeStore -> [an editor still open: its record's new position]
+//       -> FStoreReady := true -> [that editor over its cell, hidden when
+//       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "grid/TDrawGridSE.h"
 
@@ -88,9 +91,13 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // refused before anything changes: the open editor, the counts, the cells
 // and the row height stay as they were. Should the new cells themselves
 // find no memory, the inherited count is put back and the store is whole.
+// The activation request goes before the resize, which would move its mark
+// with the record to another position; an editor left open (no cell was
+// current) follows its record.
 void TDrawGridSE::SetRowCount(const int Value) {
   ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
   DeleteZellenKomponente();
+  DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
   const int OldRows = TCustomGrid::GetRowCount();
@@ -102,11 +109,13 @@ void TDrawGridSE::SetRowCount(const int Value) {
     throw Error;
   }
   FStoreReady = true;
+  FollowEditorCell();
 }
 
 void TDrawGridSE::SetColCount(const int Value) {
   ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
   DeleteZellenKomponente();
+  DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();
   TCustomGrid::SetColCount(Value);
@@ -116,7 +125,9 @@ void TDrawGridSE::SetColCount(const int Value) {
     FStoreReady = true;
     throw Error;
   }
+  FollowEditorRecord(OldCols);
   FStoreReady = true;
+  FollowEditorCell();
 }
 
 // The store the counts Cols and Rows need, as the inherited grid takes them
