@@ -31,10 +31,10 @@
 #include "editors/TRaSpinEdit.h"
 #include "grid/TDrawGridSE.h"
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
-#include "platform/stdctrls/TFlagGuard.h"
 
 namespace {
 
@@ -491,7 +491,7 @@ void TDrawGridSE::DeleteZellenKomponente() {
   const int ARow = GetRow();
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
   {
-    const TFlagGuard Deleting(FDeletingEditor);
+    const TFlagGuard Deleting(this, FDeletingEditor);
     TCell* Cell = GetCell(ACol, ARow);
     if (!Cell) {
       DestroyEditor(FComboBox);

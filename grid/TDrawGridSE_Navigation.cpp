@@ -28,7 +28,7 @@
 #include "editors/TDrawGridSEEdit.h"
 #include "editors/TEditBtn.h"
 #include "editors/TRaSpinEdit.h"
-#include "platform/stdctrls/TFlagGuard.h"
+#include "platform/controls/TFlagGuard.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
   if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
-  const TFlagGuard Activating(FSettingActiveCell);
+  const TFlagGuard Activating(this, FSettingActiveCell);
   DrawCell(ACol, ARow, Rect, TGridDrawState() << gdSelected);
 }
 

@@ -286,13 +286,18 @@ void TApplication::HintSettingsChanged(TControl* Control) { FHints->SettingsChan
 void TApplication::FocusControl(TWinControl* Control) {
   TWinControl* old = GetFocusedControl();
   if (!Control || old == Control) return;
+  TControlRef next(Control);
   if (TForm* form = Control->GetParentForm(); form && !FActiveForm.Refers(form)) {
+    // The forms' handlers may destroy either form, and the controls on it.
+    TControlRef formRef(form);
     TForm* previous = GetActiveForm();
     FActiveForm = form;
     if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
-    Guard(form, [&] { form->OnActivate(form); });
+    if (formRef) Guard(form, [&] { form->OnActivate(form); });
+    if (!next) return;
+    old = GetFocusedControl();
+    if (old == Control) return;
   }
-  TControlRef next(Control);
   FFocused = Control;
   if (old) Deliver(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(Control->GetHandle()), 0);
   // A WM_KILLFOCUS handler may have moved the focus on, or destroyed the
@@ -306,9 +311,9 @@ void TApplication::SetActiveForm(TForm* Form) {
   if (!Form || FActiveForm.Refers(Form)) return;
   TForm* previous = GetActiveForm();
   FActiveForm = Form;
-  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
   TControlRef form(Form);
-  Guard(Form, [&] { Form->OnActivate(Form); });
+  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
+  if (form) Guard(Form, [&] { Form->OnActivate(Form); });
   if (!form || !Form->GetVisible()) return;
   if (Form->GetBackendWindow() && FBackend) FBackend->ActivateWindow(Form->GetBackendWindow());
   // The keyboard goes to the form's active control, or its first TabStop

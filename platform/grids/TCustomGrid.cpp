@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
@@ -98,8 +99,9 @@ void TCustomGrid::SetFixedCols(int Value) {
   if (Value >= GetColCount()) InvalidOp(kFixedColTooBig);
   if (Value == GetFixedCols()) return;
   FCols.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetFixedRows(int Value) {
@@ -107,8 +109,9 @@ void TCustomGrid::SetFixedRows(int Value) {
   if (Value >= GetRowCount()) InvalidOp(kFixedRowTooBig);
   if (Value == GetFixedRows()) return;
   FRows.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
@@ -206,8 +209,9 @@ void TCustomGrid::CMColorChanged(TMessage& Message) {
 }
 
 void TCustomGrid::Resize() {
+  TControlRef self(this);
   LayoutChanged();
-  TCustomControl::Resize();
+  if (self) TCustomControl::Resize();
 }
 
 // --- Layout ----------------------------------------------------------------------
@@ -220,10 +224,14 @@ void TCustomGrid::Initialize() {
   MoveTopLeft(GetFixedCols(), GetFixedRows());
 }
 
+// The view's move may run the host's OnTopLeftChanged, which may destroy
+// the grid.
 void TCustomGrid::LayoutChanged() {
   ++FLayoutSerial;
   UpdateScrollBarVisibility();
+  TControlRef self(this);
   ClampCurrentAndView();
+  if (!self) return;
   UpdateScrollBars();
   Invalidate();
 }
