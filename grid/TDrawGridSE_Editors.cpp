@@ -31,6 +31,7 @@
 #include "editors/TRaSpinEdit.h"
 #include "grid/TDrawGridSE.h"
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/controls/TFlagGuard.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TStringList.h"
@@ -41,30 +42,35 @@ namespace {
 // A drop-down longer than this scrolls instead of growing.
 constexpr int kMaxDropDownCount = 20;
 
-// Takes a closure aside for a scope and puts it back on every path out, so
-// a throwing handler cannot leave the host's handler gone for good.
+// Takes a closure of Owner's aside for a scope and puts it back on every
+// path out, so a throwing handler cannot leave the host's handler gone for
+// good. A handler that destroyed Owner leaves nothing to put it back into.
 template <class TEvent>
 class TEventAside {
 public:
-  explicit TEventAside(TEvent& Event) : FEvent(Event), FSaved(Event) { FEvent = nullptr; }
-  ~TEventAside() { FEvent = FSaved; }
+  TEventAside(TControl* Owner, TEvent& Event) : FOwner(Owner), FEvent(Event), FSaved(Event) { FEvent = nullptr; }
+  ~TEventAside() {
+    if (FOwner) FEvent = FSaved;
+  }
   TEventAside(const TEventAside&) = delete;
   TEventAside& operator=(const TEventAside&) = delete;
 
 private:
+  TControlRef FOwner;
   TEvent& FEvent;
   TEvent FSaved;
 };
 
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
-// removes the editor ends the load there: the next step would touch a
-// destroyed control.
+// removes the editor, or destroys the grid, ends the load there: the next
+// step would touch a destroyed control.
 using TLoadStep = std::function<void()>;
 
-void RunLoad(const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+void RunLoad(TControl* Grid, const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+  const TControlRef Alive(Grid);
   for (const TLoadStep& Step : Steps) {
-    if (!StillOpen()) return;
+    if (!Alive || !StillOpen()) return;
     Step();
   }
 }
@@ -88,6 +94,23 @@ void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText()
 
 void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
 
+void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
+  if (Cell.CommaShow) {
+    Cell.CommaPosition = Spin->CommaPosition;
+    Cell.Text = Spin->GetText();
+    return;
+  }
+  Cell.Position = Spin->GetPosition();
+  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
+}
+
+void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
+
+// What an editor still takes from its own text before it is read; only
+// the spin edit has such a step.
+template <class TEditor>
+void FinishEntry(TEditor*, const TCell&) {}
+
 // Decimal mode: the control takes a typed number into CommaPosition only
 // when it is left, and a removal without a focus move (the counts, Clear,
 // a column-border drag) leaves it no chance; so it finishes the entry here
@@ -97,11 +120,12 @@ void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText();
 // Integer mode: the typed number becomes the position, saturated to the
 // up-down's 16-bit range (taking its low 16 bits would turn 70000 into
 // 4464). Text that is no integer keeps the position the control has.
-void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
+//
+// Either way the control's events may run (a bound reported, the text
+// following the position), and with them host code.
+void FinishEntry(TRaSpinEdit* Spin, const TCell& Cell) {
   if (Cell.CommaShow) {
     Spin->Exit(Spin);
-    Cell.CommaPosition = Spin->CommaPosition;
-    Cell.Text = Spin->GetText();
     return;
   }
   try {
@@ -110,11 +134,7 @@ void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
   } catch (...) {
     // The control's own position stands; nothing is reported.
   }
-  Cell.Position = Spin->GetPosition();
-  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
 }
-
-void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
 
 // One of the editor kinds, already marked as going: its OnDestroy is
 // running.
@@ -127,24 +147,34 @@ bool IsEditorInItsDestruction(TObject* Sender) {
   return false;
 }
 
-// Writes the editor's value into Cell and destroys the editor; its
-// OnDestroy fires during the delete, and the grid's Notification nulls the
-// member. An editor already in its destruction is neither read nor freed.
+// Writes the editor's value into the cell at ACol, ARow and destroys the
+// editor; its OnDestroy fires during the delete, and the grid's
+// Notification nulls the member. An editor already in its destruction is
+// neither read nor freed. Host code that runs while the entry is finished
+// may resize the store (the cell is looked up afresh) or take the editor,
+// or the whole grid, away (then there is nothing left to do).
 template <class TEditor>
-void WriteBackAndDestroy(TEditor* Editor, TCell& Cell) {
+void WriteBackAndDestroy(TDrawGridSE& Grid, TEditor* Editor, int ACol, int ARow) {
   if (Editor->Deleting()) return;
-  WriteBack(Editor, Cell);
+  const TControlRef Alive(Editor);
+  if (const TCell* Cell = Grid.GetCell(ACol, ARow)) FinishEntry(Editor, *Cell);
+  if (!Alive) return;
+  if (TCell* Cell = Grid.GetCell(ACol, ARow)) WriteBack(Editor, *Cell);
   delete Editor;
 }
 
-// Destroys an editor without writing it back (one already in its
+// Destroys an editor of Grid's without writing it back (one already in its
 // destruction is left to whoever destroys it); its OnDestroy still fires.
+// False when a host handler reached from there destroyed the grid.
 template <class TEditor>
-void DestroyEditor(TEditor*& Member) {
+bool DestroyEditor(TControl* Grid, TEditor*& Member) {
   TEditor* Editor = Member;
-  if (!Editor) return;
+  if (!Editor) return true;
+  const TControlRef Alive(Grid);
   if (!Editor->Deleting()) delete Editor;
+  if (!Alive) return false;
   Member = nullptr;
+  return true;
 }
 
 }  // namespace
@@ -197,7 +227,7 @@ TEditor* TDrawGridSE::MakeEditor(TEditor*& Member) {
 
 void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState) {
   TDrawGridSEEdit* Edit = MakeEditor(FEdit);
-  RunLoad([=, this] { return FEdit == Edit; },
+  RunLoad(this, [=, this] { return FEdit == Edit; },
           {
               [&] { Edit->SetFont(GetFont()); },
               [&] {
@@ -255,7 +285,7 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
 // grid sets a row height).
 void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place) {
   TDrawGridSEComboBox* Combo = MakeEditor(FComboBox);
-  RunLoad([=, this] { return FComboBox == Combo; },
+  RunLoad(this, [=, this] { return FComboBox == Combo; },
           {
               [&] { Combo->SetFont(GetFont()); },
               [&] { Combo->SetStyle(Cell.ComboStyle); },
@@ -284,7 +314,7 @@ void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& 
 
 void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
   TEditBtn* EditBtn = MakeEditor(FEditBtn);
-  RunLoad([=, this] { return FEditBtn == EditBtn; },
+  RunLoad(this, [=, this] { return FEditBtn == EditBtn; },
           {
               [&] { EditBtn->SetFont(GetFont()); },
               [&] {
@@ -319,7 +349,7 @@ void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
 // may already report changes.
 void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
   TRaSpinEdit* Spin = MakeEditor(FSpinEdit);
-  RunLoad([=, this] { return FSpinEdit == Spin; },
+  RunLoad(this, [=, this] { return FSpinEdit == Spin; },
           {
               [&] { Spin->SetFont(GetFont()); },
               [&] {
@@ -371,15 +401,17 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
 
 // A new check box at every activation. The old one's removal reaches
 // ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
-// starts, which reads nothing from a box in its destruction).
+// starts, which reads nothing from a box in its destruction); null when a
+// handler there destroyed the grid.
 TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
-  DestroyEditor(FCheckBox);
+  if (!DestroyEditor(this, FCheckBox)) return nullptr;
   return MakeEditor(FCheckBox);
 }
 
 void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
   TDrawGridSECheckBox* CheckBox = RebuildCheckBox();
-  RunLoad([=, this] { return FCheckBox == CheckBox; },
+  if (!CheckBox) return;
+  RunLoad(this, [=, this] { return FCheckBox == CheckBox; },
           {
               [&] { CheckBox->SetFont(GetFont()); },
               [&] {
@@ -404,7 +436,7 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
               [&] {
                 // Loading the state is no click of the user's: the grid's
                 // handler runs, the host's does not.
-                const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+                const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
                 CheckBox->SetChecked(Cell.Checked);
               },
               [&] { CheckBox->SetVisible(true); },
@@ -435,8 +467,9 @@ void TDrawGridSE::EnterCell(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell) return;
+  const TControlRef Alive(this);
   if (OnEnterCell) OnEnterCell(Sender, *Cell, GetCol(), GetRow());
-  ReportGroupTitleClick(Sender);
+  if (Alive) ReportGroupTitleClick(Sender);
 }
 
 // A handler that toggles the check box does not reach the host's
@@ -445,7 +478,7 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell || !OnEnterCellCheckBoxStyle) return;
-  const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+  const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
   OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 
@@ -464,10 +497,11 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // ExitCell lets it reach its caller.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
+  const TControlRef Alive(this);
   auto Report = [&] {
     if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
       OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
-    if (!FDeletingEditor) DeleteZellenKomponente();
+    if (Alive && !FDeletingEditor) DeleteZellenKomponente();
   };
   if (!IsEditorInItsDestruction(Sender)) {
     Report();
@@ -476,7 +510,7 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
   try {
     Report();
   } catch (...) {
-    if (Application) Application->HandleException(this);
+    if (Application) Application->HandleException(Alive ? this : nullptr);
   }
 }
 
@@ -490,30 +524,32 @@ void TDrawGridSE::DeleteZellenKomponente() {
   const int ACol = GetCol();
   const int ARow = GetRow();
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  const TControlRef Alive(this);
   {
     const TFlagGuard Deleting(this, FDeletingEditor);
     TCell* Cell = GetCell(ACol, ARow);
     if (!Cell) {
-      DestroyEditor(FComboBox);
-      DestroyEditor(FEdit);
-      DestroyEditor(FEditBtn);
-      DestroyEditor(FSpinEdit);
-      DestroyEditor(FCheckBox);
+      // A removal that destroyed the grid ends the rest.
+      if (!DestroyEditor(this, FComboBox) || !DestroyEditor(this, FEdit) || !DestroyEditor(this, FEditBtn) ||
+          !DestroyEditor(this, FSpinEdit))
+        return;
+      DestroyEditor(this, FCheckBox);
       return;
     }
     if (FComboBox)
-      WriteBackAndDestroy(FComboBox, *Cell);
+      WriteBackAndDestroy(*this, FComboBox, ACol, ARow);
     else if (FEdit)
-      WriteBackAndDestroy(FEdit, *Cell);
+      WriteBackAndDestroy(*this, FEdit, ACol, ARow);
     else if (FEditBtn)
-      WriteBackAndDestroy(FEditBtn, *Cell);
+      WriteBackAndDestroy(*this, FEditBtn, ACol, ARow);
     else if (FSpinEdit)
-      WriteBackAndDestroy(FSpinEdit, *Cell);
+      WriteBackAndDestroy(*this, FSpinEdit, ACol, ARow);
     else if (FCheckBox)
-      WriteBackAndDestroy(FCheckBox, *Cell);
+      WriteBackAndDestroy(*this, FCheckBox, ACol, ARow);
   }
-  // OnExitCell ran during the destruction and may have changed the store.
-  if (!OnDeleteCellComponent || !ReportsCells()) return;
+  // OnExitCell ran during the destruction and may have changed the store,
+  // or destroyed the grid.
+  if (!Alive || !OnDeleteCellComponent || !ReportsCells()) return;
   if (TCell* Cell = GetCell(ACol, ARow)) OnDeleteCellComponent(this, *Cell, ACol, ARow);
 }
 
