@@ -3,7 +3,7 @@
 //
 //   Run -> while !Terminated: HandleMessage
 //   HandleMessage -> DispatchOnePosted            (one posted message)
-//                 |  else RunDueTimers, Idle      (paints, OnIdle, released forms)
+//                 |  else RunDueTimers, Idle      (paints, OnIdle)
 //                 |       then wait for the backend's input (or the next timer;
 //                 |       on a virtual clock: jump to the next timer)
 //   ProcessMessages -> the same without waiting, until nothing is left
@@ -165,7 +165,6 @@ void TApplication::RunDueTimers() {
 }
 
 void TApplication::Idle() {
-  FreeReleasedForms();
   ProcessPaint();
   bool done = true;
   Guard(this, [&] { OnIdle(this, done); });
@@ -182,7 +181,6 @@ void TApplication::ProcessMessages() {
       worked = true;
     }
     if (PostedMessageCount() > 0) continue;
-    FreeReleasedForms();
     ProcessPaint();
     if (!worked && PostedMessageCount() == 0) return;
   }
@@ -425,12 +423,8 @@ void TApplication::FormDestroyed(TForm* Form) {
   if (FMainForm.Refers(Form)) FMainForm.Reset();
 }
 
-void TApplication::ReleaseForm(TForm* Form) { FReleasedForms.emplace_back(Form); }
-
-void TApplication::FreeReleasedForms() {
-  std::vector<TControlRef> released;
-  released.swap(FReleasedForms);
-  for (const TControlRef& ref : released) delete ref.Get();
+void TApplication::ReleaseForm(TForm* Form) {
+  if (Form) Form->Release();
 }
 
 void TApplication::ControlDestroying(TControl* Control) {

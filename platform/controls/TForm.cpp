@@ -45,6 +45,10 @@ TForm::~TForm() {
 
 void TForm::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
+  if (m.Msg == CM_RELEASE) {
+    delete this;
+    return;
+  }
   if (m.Msg == CM_TEXTCHANGED && FWindow && Application)
     Application->GetBackend()->SetWindowCaption(FWindow.get(), GetText());
   TWinControl::Dispatch(Message);
@@ -168,13 +172,11 @@ void TForm::Close() {
   OnClose(this, action);
   if (!self || action == caNone) return;
   if (Application && Application->GetMainForm() == this) Application->Terminate();
-  if (action == caFree) {
-    Hide();
-    if (Application) Application->ReleaseForm(this);
-  } else {
-    Hide();
-  }
+  Hide();
+  if (self && action == caFree) Release();
 }
+
+void TForm::Release() { PostMessageA(GetHandle(), CM_RELEASE, 0, 0); }
 
 void TForm::DoShow() { OnShow(this); }
 void TForm::DoHide() { OnHide(this); }

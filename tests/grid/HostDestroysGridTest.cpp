@@ -3,7 +3,7 @@
 // clicks into its editor: nothing may touch the freed grid, editor or form
 // once the handler returns. Driven by real input (clicks, typing, Tab, the
 // focus leaving the grid); run under AddressSanitizer these tests catch
-// any use after the destruction.
+// any use after the destruction. TForm::Release is the deferred way.
 #include "tests/grid/EditorGridFixture.h"
 
 #include <functional>
@@ -40,13 +40,15 @@ protected:
     EditorGridFixture::TearDown();
   }
 
-  // The handler's deed: the grid alone, or its whole form.
-  enum TDeed { dDeleteGrid, dDeleteForm };
+  // The handler's deed: the grid alone, its whole form, or the form
+  // released (destroyed by the loop once the handler has returned).
+  enum TDeed { dDeleteGrid, dDeleteForm, dReleaseForm };
   void DestroyVictim() {
     ++Calls;
     switch (Deed) {
       case dDeleteGrid: delete GridRef.Get(); break;
       case dDeleteForm: delete FormRef.Get(); break;
+      case dReleaseForm: FormRef.As<TForm>()->Release(); break;
     }
   }
 
@@ -191,8 +193,8 @@ namespace {
 using HostDestroysGridTest = HostDestroysGrid;
 
 TEST_F(HostDestroysGridTest, AHandlerMayDestroyTheGridOrItsForm) {
-  const std::pair<TDeed, const char*> Deeds[] = {{dDeleteGrid, "deleting the grid"},
-                                                 {dDeleteForm, "deleting the form"}};
+  const std::pair<TDeed, const char*> Deeds[] = {
+      {dDeleteGrid, "deleting the grid"}, {dDeleteForm, "deleting the form"}, {dReleaseForm, "releasing the form"}};
   for (const TDestroyCase& K : Cases()) {
     for (const auto& [D, DeedName] : Deeds) {
       SCOPED_TRACE(K.Name + ", " + DeedName);
@@ -205,7 +207,12 @@ TEST_F(HostDestroysGridTest, AHandlerMayDestroyTheGridOrItsForm) {
       K.Drive(*this);
       Application->ProcessMessages();
 
-      EXPECT_EQ(Calls, 1);
+      // A released form lives on to the end of the input, and its grid may
+      // fire the event again meanwhile.
+      if (D == dReleaseForm)
+        EXPECT_GE(Calls, 1);
+      else
+        EXPECT_EQ(Calls, 1);
       EXPECT_FALSE(GridRef);
       EXPECT_EQ(static_cast<bool>(FormRef), D == dDeleteGrid);
       EXPECT_TRUE(Reported.empty()) << Reported.front();
