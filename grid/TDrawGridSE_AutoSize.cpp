@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFontEngine.h"
@@ -156,8 +157,10 @@ void TDrawGridSE::BestColSize(int ACol) {
   if (GetColWidths(ACol) == Width) {
     SetColWidths(ACol, Width);
   } else {
-    const TColumnFitMemo::THostCall Call(FFitMemo);
+    const TControlRef Alive(this);
+    const TColumnFitMemo::THostCall Call(FFitMemo, this);
     SetColWidths(ACol, Width);
+    if (!Alive) return;
   }
   GetCanvas()->SetFont(GetFont());
 }

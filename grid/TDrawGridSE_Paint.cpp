@@ -32,6 +32,7 @@
 
 #include "grid/PaintWithBitmap.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/Resources.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -52,7 +53,7 @@ void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
 void TDrawGridSE::Paint() {
   // A derived grid may run its own code in any virtual the loop calls, so
   // only the grid class itself may reuse a measurement within a paint.
-  const TColumnFitMemo::TPaintScope Scope(FFitMemo, typeid(*this) == typeid(TDrawGridSE));
+  const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, typeid(*this) == typeid(TDrawGridSE));
   TDrawGrid::Paint();
 }
 
@@ -60,7 +61,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   if (FUpdating) return;
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell) return;
-  const TColumnFitMemo::TCellScope CellScope(FFitMemo);
+  const TColumnFitMemo::TCellScope CellScope(FFitMemo, this);
 
   TCanvas* Canvas = GetCanvas();
   TFont SavedFont;
@@ -82,9 +83,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     return Cell;
   };
 
+  // Host code reached from here may also destroy the grid, and with it the
+  // canvas and the store: then nothing is left to put back.
+  const TControlRef Alive(this);
   try {
     if (FAutoSize) {
       BestColSize(ACol);
+      if (!Alive) return;
       if (!LiveCell()) {
         Canvas->GetFont()->Assign(&SavedFont);
         return;
@@ -98,6 +103,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
     else
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+    if (!Alive) return;
 
     if (TCell* Done = LiveCell()) Done->Activate = false;
     Canvas->GetFont()->Assign(&SavedFont);
@@ -105,9 +111,11 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     // paint only the columns up to index FixedCols get it back.
     if (GetFixedCols() >= ACol) Canvas->GetBrush()->SetColor(SavedBrushColor);
   } catch (const std::out_of_range&) {
-    if (TCell* Done = LiveCell()) Done->Activate = false;
-    Canvas->GetFont()->Assign(&SavedFont);
-    Canvas->GetBrush()->SetColor(SavedBrushColor);
+    if (Alive) {
+      if (TCell* Done = LiveCell()) Done->Activate = false;
+      Canvas->GetFont()->Assign(&SavedFont);
+      Canvas->GetBrush()->SetColor(SavedBrushColor);
+    }
     throw E_DrawGridSE(0, "DrawCell: cell index out of range");
   }
 }
@@ -184,14 +192,14 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     case stEllipseEdit:
     case stSpinEdit:
     case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo);
+      const TColumnFitMemo::THostCall Call(FFitMemo, this);
       ActivateEditor(Cell, ACol, ARow, ARect, AState);
       return;
     }
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
-  const TColumnFitMemo::THostCall Call(FFitMemo);
+  const TColumnFitMemo::THostCall Call(FFitMemo, this);
   EnterCell(nullptr);
 }
 

@@ -3,7 +3,7 @@
 //
 //   Run -> while !Terminated: HandleMessage
 //   HandleMessage -> DispatchOnePosted            (one posted message)
-//                 |  else RunDueTimers, Idle      (paints, OnIdle, released forms)
+//                 |  else RunDueTimers, Idle      (paints, OnIdle)
 //                 |       then wait for the backend's input (or the next timer;
 //                 |       on a virtual clock: jump to the next timer)
 //   ProcessMessages -> the same without waiting, until nothing is left
@@ -165,7 +165,6 @@ void TApplication::RunDueTimers() {
 }
 
 void TApplication::Idle() {
-  FreeReleasedForms();
   ProcessPaint();
   bool done = true;
   Guard(this, [&] { OnIdle(this, done); });
@@ -182,7 +181,6 @@ void TApplication::ProcessMessages() {
       worked = true;
     }
     if (PostedMessageCount() > 0) continue;
-    FreeReleasedForms();
     ProcessPaint();
     if (!worked && PostedMessageCount() == 0) return;
   }
@@ -286,13 +284,18 @@ void TApplication::HintSettingsChanged(TControl* Control) { FHints->SettingsChan
 void TApplication::FocusControl(TWinControl* Control) {
   TWinControl* old = GetFocusedControl();
   if (!Control || old == Control) return;
+  TControlRef next(Control);
   if (TForm* form = Control->GetParentForm(); form && !FActiveForm.Refers(form)) {
+    // The forms' handlers may destroy either form, and the controls on it.
+    TControlRef formRef(form);
     TForm* previous = GetActiveForm();
     FActiveForm = form;
     if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
-    Guard(form, [&] { form->OnActivate(form); });
+    if (formRef) Guard(form, [&] { form->OnActivate(form); });
+    if (!next) return;
+    old = GetFocusedControl();
+    if (old == Control) return;
   }
-  TControlRef next(Control);
   FFocused = Control;
   if (old) Deliver(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(Control->GetHandle()), 0);
   // A WM_KILLFOCUS handler may have moved the focus on, or destroyed the
@@ -306,9 +309,9 @@ void TApplication::SetActiveForm(TForm* Form) {
   if (!Form || FActiveForm.Refers(Form)) return;
   TForm* previous = GetActiveForm();
   FActiveForm = Form;
-  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
   TControlRef form(Form);
-  Guard(Form, [&] { Form->OnActivate(Form); });
+  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
+  if (form) Guard(Form, [&] { Form->OnActivate(Form); });
   if (!form || !Form->GetVisible()) return;
   if (Form->GetBackendWindow() && FBackend) FBackend->ActivateWindow(Form->GetBackendWindow());
   // The keyboard goes to the form's active control, or its first TabStop
@@ -420,12 +423,8 @@ void TApplication::FormDestroyed(TForm* Form) {
   if (FMainForm.Refers(Form)) FMainForm.Reset();
 }
 
-void TApplication::ReleaseForm(TForm* Form) { FReleasedForms.emplace_back(Form); }
-
-void TApplication::FreeReleasedForms() {
-  std::vector<TControlRef> released;
-  released.swap(FReleasedForms);
-  for (const TControlRef& ref : released) delete ref.Get();
+void TApplication::ReleaseForm(TForm* Form) {
+  if (Form) Form->Release();
 }
 
 void TApplication::ControlDestroying(TControl* Control) {

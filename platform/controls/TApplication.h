@@ -157,7 +157,7 @@ public:
   // Moves the keyboard focus: WM_KILLFOCUS to the control that has it, then
   // WM_SETFOCUS to Control (TWinControl::SetFocus comes here).
   void FocusControl(TWinControl* Control);
-  // Destroys Form at the next turn of the loop (TForm::Close with caFree).
+  // Destroys Form once the loop gets there (TForm::Release).
   void ReleaseForm(TForm* Form);
   // Draws the hint window over Form's controls (the paint pass calls it).
   void PaintHintOverlay(TForm* Form, TCanvas& Canvas);
@@ -189,7 +189,6 @@ private:
   bool DispatchOnePosted();
   void RunDueTimers();
   void Idle();
-  void FreeReleasedForms();
   void DeliverGuarded(TObject* Target, TMessage& Message);
   bool DispatchPosted(const MSG& Message);
   int NextTimerWait();
@@ -199,7 +198,6 @@ private:
   std::unique_ptr<THintController> FHints;
   std::unique_ptr<TInputRouter> FInput;
   std::vector<TControlRef> FForms;
-  std::vector<TControlRef> FReleasedForms;
   TControlRef FMainForm;
   TControlRef FActiveForm;
   TControlRef FFocused;

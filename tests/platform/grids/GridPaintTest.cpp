@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -140,6 +141,40 @@ TEST_F(GridPaint, AFailingCellIsReportedAndTheNextStartsFresh) {
   EXPECT_EQ(Grid->GetCanvas()->GetPen()->GetWidth(), 1);
   // The broken cell still got its background; its neighbours their lines.
   EXPECT_EQ(Pixel(Grid->CellRect(2, 2).Left + 5, Grid->CellRect(2, 2).Top + 5), ColorToRGB(clWindow));
+}
+
+// A handler of OnDrawCell may destroy the grid, or its form, in the middle
+// of the paint loop, and may throw after doing so: the loop ends there, and
+// neither the grid's canvas nor its state is touched again.
+TEST_F(GridPaint, ACellsPaintMayDestroyTheGridOrItsForm) {
+  for (const bool WholeForm : {false, true}) {
+    for (const bool Throws : {false, true}) {
+      SCOPED_TRACE(std::string(WholeForm ? "the form" : "the grid") + (Throws ? ", then throws" : ""));
+      TearDown();
+      SetUp();
+      TControlRef form(Form);
+      TControlRef grid(Grid);
+      std::vector<TObject*> senders;
+      Application->OnException = [&](TObject* Sender, Exception*) { senders.push_back(Sender); };
+      Extra = [&](int ACol, int ARow) {
+        if (ACol != 2 || ARow != 2) return;
+        if (WholeForm)
+          delete Form;
+        else
+          delete Grid;
+        if (Throws) throw std::runtime_error("gone");
+      };
+      PaintAll();
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(static_cast<bool>(form), !WholeForm);
+      ASSERT_FALSE(Calls.empty());
+      EXPECT_EQ(Calls.back().Col, 2) << "no cell after the one that destroyed it";
+      EXPECT_EQ(Calls.back().Row, 2);
+      // A grid that is gone is reported without a sender.
+      EXPECT_EQ(senders, Throws ? std::vector<TObject*>{nullptr} : std::vector<TObject*>{});
+      if (WholeForm) Form = nullptr;
+    }
+  }
 }
 
 TEST_F(GridPaint, AWidthChangedInsideThePaintIsPaintedAgain) {
