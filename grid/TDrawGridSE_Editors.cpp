@@ -262,7 +262,8 @@ TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
 // resize the store under the stored record. The removal of an editor left
 // open runs host code too, so the cell is looked up again after it.
 void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-  if (!CloseOtherEditor(ACol, ARow, Cell->Style)) return;
+  const TControlRef Alive(this);
+  if (!CloseOtherEditor(ACol, ARow, Cell->Style) || !Alive) return;
   Cell = GetCell(ACol, ARow);
   if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
@@ -280,7 +281,7 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   }
   // A column fitted earlier in this paint, or by this very cell, has moved
   // the cell away from the rectangle the paint was given.
-  FollowEditorCell();
+  if (Alive) FollowEditorCell();
 }
 
 // Only the editor of this cell in this style is the activation's own (the
@@ -303,8 +304,9 @@ bool TDrawGridSE::CloseOtherEditor(int ACol, int ARow, TCellStyle Style) {
     default: break;
   }
   if (Editor == OfStyle && FEditState.Open == TGridCoord{ACol, ARow}) return true;
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
-  return OpenEditor() == nullptr;
+  return Alive && OpenEditor() == nullptr;
 }
 
 // --- The edit's state ------------------------------------------------------------
@@ -789,5 +791,5 @@ void TDrawGridSE::KeepEditWithCurrentCell() {
   if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
     FollowEditorCell();
   else
-    DeleteZellenKomponente();
+    DeleteZellenKomponente();  // the last step: its host code may destroy the grid
 }
