@@ -4,6 +4,10 @@
 //   FillRect     one brush fill of the whole canvas
 //   TextOut      1000 short texts, each on its own line position
 //   TextWidth    measuring the same 1000 texts with the width cache warm
+//   TextRect 1M  a text of 1 MB drawn into a 100 x 20 rectangle: only what
+//                reaches the rectangle is laid out
+//   TextOut 1M   the same text drawn at the canvas's left edge: laid out as
+//                far as the canvas goes, measured whole for PenPos
 //
 // Texts are those of the grid workload's first 1000 cells (8 to 40 letters
 // and spaces), drawn in DejaVu Sans at height -11. Each figure is the median
@@ -78,6 +82,26 @@ void TextWidthAll(TScene& s) {
   benchmark::DoNotOptimize(sum);
 }
 
+const AnsiString& MegaText() {
+  static const AnsiString text = [] {
+    AnsiString t;
+    for (int i = 0; t.Length() < 1024 * 1024; ++i) t += CellText(i / kPaintCols, i % kPaintCols) + " ";
+    t.SetLength(1024 * 1024);
+    return t;
+  }();
+  return text;
+}
+
+void TextRectMega(TScene& s) {
+  s.Canvas->TextRect(TRect(10, 10, 10 + kColWidth, 10 + kRowHeight), 12, 12, MegaText());
+  benchmark::ClobberMemory();
+}
+
+void TextOutMega(TScene& s) {
+  s.Canvas->TextOut(0, 40, MegaText());
+  benchmark::ClobberMemory();
+}
+
 // A scene per repetition, warmed by the untimed rounds. Not one kept for the
 // program run: a bitmap left to static destruction outlives the font
 // engine's cairo state and trips cairo's teardown checks.
@@ -92,6 +116,8 @@ BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->
 BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 
 }  // namespace
 
@@ -102,5 +128,7 @@ int main(int argc, char** argv) {
   reporter.PrintMedian("fillrect_1280x720", "fillrect_1280x720_us", "us");
   reporter.PrintMedian("textout_1000", "textout_1000_short_ms", "ms", 1e-3);
   reporter.PrintMedian("textwidth_1000_warm", "textwidth_warm_ns_per_text", "ns", 1e3 / kTexts);
+  reporter.PrintMedian("textrect_1m", "textrect_1m_text_us", "us");
+  reporter.PrintMedian("textout_1m", "textout_1m_text_us", "us");
   return 0;
 }

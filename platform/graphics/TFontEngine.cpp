@@ -230,9 +230,17 @@ int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
   return width;
 }
 
-const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
+// The walks over a text stay a table look-up per byte; a byte's first use
+// asks Cairo, out of line.
+inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
+  const TFontFace::TByteGlyph& g = Face.Bytes[Byte];
+  return g.Known ? g : LoadByteGlyph(Face, Byte);
+}
+
+// An advance is never negative, whatever the font says: widths then grow
+// with the text, which FitLength and the layout's clipping rely on.
+const TFontFace::TByteGlyph& TFontEngine::LoadByteGlyph(const TFontFace& Face, unsigned char Byte) {
   TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  if (g.Known) return g;
   const char s[2] = {static_cast<char>(Byte), 0};
   const std::string utf8 = Win1252ToUtf8(std::string_view(s, 1));
   cairo_glyph_t* glyphs = nullptr;
@@ -243,26 +251,48 @@ const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsig
     cairo_text_extents_t ext;
     cairo_scaled_font_glyph_extents(Face.Scaled, glyphs, 1, &ext);
     g.Index = glyphs[0].index;
-    g.Advance = RoundPx(ext.x_advance);
+    g.Advance = std::max(0, RoundPx(ext.x_advance));
   }
   cairo_glyph_free(glyphs);
   g.Known = true;
   return g;
 }
 
-void TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline,
-                           std::vector<cairo_glyph_t>& Out) {
+// A glyph's ink can lie a little outside its advance (a negative side
+// bearing, an italic's slant, synthetic bold); two ems is far more than any
+// of them, so a glyph further than that from the columns cannot touch them.
+int TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, int X, int Baseline, int Left, int Right,
+                          std::vector<cairo_glyph_t>& Out) {
   Out.clear();
-  double x = X;
+  const int reach = 2 * Face.EmPixels + 2;
+  int x = X;
+  std::size_t walked = 0;
   for (char c : Text) {
+    if (x >= Right + reach) break;
+    ++walked;
     const TFontFace::TByteGlyph& g = ByteGlyph(Face, static_cast<unsigned char>(c));
-    Out.push_back(cairo_glyph_t{g.Index, x, Baseline});
+    if (x + g.Advance + reach > Left) Out.push_back(cairo_glyph_t{g.Index, static_cast<double>(x), static_cast<double>(Baseline)});
     x += g.Advance;
   }
+  FBytesWalked += walked;
+  return x;
 }
 
 int TFontEngine::MeasureUncached(const TFontFace& Face, std::string_view Text) {
   int width = 0;
   for (char c : Text) width += ByteGlyph(Face, static_cast<unsigned char>(c)).Advance;
+  FBytesWalked += Text.size();
   return width;
+}
+
+int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth) {
+  int width = 0;
+  std::size_t fit = 0;
+  while (fit < Text.size()) {
+    width += ByteGlyph(Face, static_cast<unsigned char>(Text[fit])).Advance;
+    if (width > MaxWidth) break;
+    ++fit;
+  }
+  FBytesWalked += fit < Text.size() ? fit + 1 : fit;
+  return static_cast<int>(fit);
 }

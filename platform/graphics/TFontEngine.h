@@ -62,6 +62,8 @@ public:
   const TFontFace& Resolve(const TFont& Font);
 
   // Pixel width of Windows-1252 text in the face, through the width cache.
+  // A width is the sum of the bytes' advances, none of them negative: the
+  // width of a prefix never exceeds that of a longer one.
   int TextWidth(const TFontFace& Face, std::string_view Text);
   int TextWidth(const TFont& Font, std::string_view Text) { return TextWidth(Resolve(Font), Text); }
   // The same width without the cache: a walk over the face's glyph table,
@@ -69,12 +71,25 @@ public:
   // (column fitting measures whole columns), where looking each up first
   // costs more than the walk.
   int MeasureWidth(const TFontFace& Face, std::string_view Text) { return MeasureUncached(Face, Text); }
+  // How many leading bytes of Text are at most MaxWidth pixels wide: the
+  // longest such prefix. As widths grow with the prefix, the walk stops at
+  // the first byte that does not fit, having read the prefix and that byte.
+  int FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth);
 
   // The glyphs of Windows-1252 text with the first one's origin at (X,
   // Baseline), each advanced by its hinted whole-pixel width; into Out,
-  // which is reused so that drawing allocates nothing once warm.
-  void ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline,
-                std::vector<cairo_glyph_t>& Out);
+  // which is reused so that drawing allocates nothing once warm. Only the
+  // glyphs that can put ink between the device columns Left and Right are
+  // laid out, those before Left passed over by their advances alone and the
+  // walk ending past Right: a long text costs what is shown of it. Returns
+  // the x where the walk ended: X plus the text's width when it went to the
+  // end, else a point beyond Right.
+  int ToGlyphs(const TFontFace& Face, std::string_view Text, int X, int Baseline, int Left, int Right,
+               std::vector<cairo_glyph_t>& Out);
+
+  // The bytes whose advances were read, by any walk (measuring, fitting,
+  // laying out): a count of the engine's work for the tests.
+  std::size_t GetBytesWalked() const { return FBytesWalked; }
 
   TTextWidthCache& GetWidthCache() { return FWidthCache; }
 
@@ -103,8 +118,10 @@ private:
   std::unique_ptr<TFontFace> CreateFace(const TFaceKey& Key, const std::string& Name);
   int MeasureUncached(const TFontFace& Face, std::string_view Text);
   static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
+  [[gnu::noinline]] static const TFontFace::TByteGlyph& LoadByteGlyph(const TFontFace& Face, unsigned char Byte);
 
   cairo_font_options_t* FOptions;
   std::unordered_map<TFaceKey, std::unique_ptr<TFontFace>, TFaceKeyHash> FFaces;
   TTextWidthCache FWidthCache;
+  std::size_t FBytesWalked = 0;
 };

@@ -1,6 +1,10 @@
 #include "platform/graphics/TTextWidthCache.h"
 
 int TTextWidthCache::Find(const TFontFace* Face, std::string_view Text) {
+  if (Text.size() > kMaxTextLength) {
+    ++FMisses;
+    return -1;
+  }
   const TKeyView key{Face, Text};
   if (auto it = FYoung.find(key); it != FYoung.end()) {
     ++FHits;
@@ -17,6 +21,7 @@ int TTextWidthCache::Find(const TFontFace* Face, std::string_view Text) {
 }
 
 void TTextWidthCache::Add(const TFontFace* Face, std::string_view Text, int Width) {
+  if (Text.size() > kMaxTextLength) return;
   Insert(Face, Text, Width);
 }
 

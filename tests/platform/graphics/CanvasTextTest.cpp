@@ -140,6 +140,40 @@ TEST_F(CanvasText, RepeatedMeasuringIsACacheHit) {
   EXPECT_EQ(cache.GetMisses(), misses + 1);
 }
 
+// Drawing a megabyte lays out the glyphs that reach the clip, not the
+// megabyte: the pixels are those of a short text, the work is bounded.
+TEST_F(CanvasText, ALongTextCostsWhatIsShownOfIt) {
+  const AnsiString Mega = AnsiString::StringOfChar('W', 1024 * 1024);
+  const AnsiString Some = AnsiString::StringOfChar('W', 30);
+  auto Want = MakeBitmap(120, 40);
+  TCanvas* W = Want->GetCanvas();
+  W->GetFont()->SetStyle(TFontStyles() << fsUnderline);
+  C->GetFont()->SetStyle(TFontStyles() << fsUnderline);
+  TFontEngine& Engine = TFontEngine::Get();
+
+  const TRect r(10, 5, 70, 25);
+  W->TextRect(r, 8, 6, Some);
+  std::size_t Walked = Engine.GetBytesWalked();
+  C->TextRect(r, 8, 6, Mega);
+  EXPECT_LE(Engine.GetBytesWalked() - Walked, 100u);
+  // Starting far left of the clip, the text is passed over to the clip's
+  // edge by its advances.
+  W->TextRect(TRect(0, 25, 120, 40), -110, 26, Some);
+  Walked = Engine.GetBytesWalked();
+  C->TextRect(TRect(0, 25, 120, 40), -110, 26, Mega);
+  EXPECT_LE(Engine.GetBytesWalked() - Walked, 100u);
+
+  // TextOut measures the whole text, for PenPos, but draws what is seen.
+  const int Advance = C->TextWidth("W");
+  W->TextOut(75, 5, Some);
+  const std::size_t Stored = Engine.GetWidthCache().GetCount();
+  C->TextOut(75, 5, Mega);
+  EXPECT_EQ(C->GetPenPos(), TPoint(75 + 1024 * 1024 * Advance, 5));
+  EXPECT_EQ(Engine.GetWidthCache().GetCount(), Stored) << "a megabyte is not kept by the width cache";
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(C->GetPixels(x, y), W->GetPixels(x, y)) << x << "," << y;
+}
+
 TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
   TTextWidthCache cache(2);
   const TFontFace* face = nullptr;
@@ -154,6 +188,19 @@ TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
   EXPECT_EQ(cache.Find(face, "0"), -1);  // an old one is gone
   TFontFace other;
   EXPECT_EQ(cache.Find(&other, "a"), -1);  // the face is part of the key
+}
+
+TEST(TTextWidthCache, KeepsNoTextLongerThanItsLimit) {
+  TTextWidthCache cache;
+  const TFontFace* face = nullptr;
+  const std::string longest(TTextWidthCache::kMaxTextLength, 'a');
+  const std::string longer = longest + "a";
+  cache.Add(face, longest, 7);
+  cache.Add(face, longer, 8);
+  EXPECT_EQ(cache.GetCount(), 1u);
+  EXPECT_EQ(cache.Find(face, longest), 7);
+  EXPECT_EQ(cache.Find(face, longer), -1);
+  EXPECT_EQ(cache.GetMisses(), 1u);
 }
 
 TEST(Win1252, ConvertsEveryByteToUtf8AndBack) {
