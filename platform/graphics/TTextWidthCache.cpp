@@ -34,6 +34,12 @@ void TTextWidthCache::Insert(const TFontFace* Face, std::string_view Text, int W
   FYoung.insert_or_assign(TKey{Face, std::string(Text)}, Width);
 }
 
+void TTextWidthCache::Forget(const TFontFace* Face) {
+  auto ofFace = [Face](const TMap::value_type& Entry) { return Entry.first.Face == Face; };
+  std::erase_if(FYoung, ofFace);
+  std::erase_if(FOld, ofFace);
+}
+
 void TTextWidthCache::Clear() {
   FYoung.clear();
   FOld.clear();

@@ -29,6 +29,8 @@ public:
   // The cached width, or -1 when the pair has not been measured.
   int Find(const TFontFace* Face, std::string_view Text);
   void Add(const TFontFace* Face, std::string_view Text, int Width);
+  // Drops every width of Face, for a face about to go.
+  void Forget(const TFontFace* Face);
   void Clear();
 
   std::size_t GetCount() const { return FYoung.size() + FOld.size(); }
