@@ -133,7 +133,8 @@ namespace {
 
 std::size_t Mix(std::size_t h, std::size_t v) { return h * 31u + v; }
 
-// The file key of a match: what RenderPattern passes on to Cairo.
+// The slant fontconfig asks for (a synthetic italic), which RenderPattern
+// passes on to Cairo with the file.
 bool ReadSlant(FcPattern* Match, std::array<double, 4>& Matrix) {
   FcMatrix* m = nullptr;
   if (FcPatternGetMatrix(Match, FC_MATRIX, 0, &m) != FcResultMatch || !m) return false;
