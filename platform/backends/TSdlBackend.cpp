@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backends/KeyboardLayout.h"
+#include "platform/backends/X11ErrorFilter.h"
 #include "platform/core/Messages.h"
 #include "platform/graphics/Win1252.h"
 
@@ -125,7 +126,12 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Keep the desktop's compositor running while our windows are open.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  // Before SDL_Init, so that SDL's own X error handler passes errors on to it.
+  X11ErrorFilter::Install();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    X11ErrorFilter::Remove();
+    return nullptr;
+  }
   return std::unique_ptr<TSdlBackend>(new TSdlBackend());
 }
 
@@ -138,6 +144,7 @@ TSdlBackend::~TSdlBackend() {
   for (auto& [shape, cursor] : FCursors) SDL_FreeCursor(cursor);
   if (FAudioDevice) SDL_CloseAudioDevice(FAudioDevice);
   SDL_Quit();
+  X11ErrorFilter::Remove();  // SDL_Quit has read the last errors
 }
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
