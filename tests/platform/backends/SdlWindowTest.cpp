@@ -75,11 +75,13 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   const std::string displayEnv = xvfb.GetDisplayEnv();
 
   const std::string out = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".txt";
-  // Under the sanitizers, the desktop libraries that SDL loads (D-Bus, the X
-  // input method) keep allocations until exit, which is no fault of ours:
-  // leak checking is off for the probe; every other check stays on.
+  // Under the sanitizers the probe's exit is checked for leaks too (standard
+  // error; see the suppressions file for the one libdbus fault let through).
+  const std::string err = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".err";
   TChild probe({DGSE_SDL_PROBE},
-               {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, out);
+               {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=1",
+                LeakSuppressionsEnv()},
+               out, err);
   ASSERT_TRUE(probe.Started());
   ASSERT_TRUE(WaitForLine(out, "ready", 10s)) << ReadAll(out);
   EXPECT_TRUE(WaitForLine(out, "backend sdl", 1s)) << ReadAll(out);
@@ -121,9 +123,11 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
 
   // Escape ends the program's loop.
   ASSERT_EQ(xdotool({"key", "Escape"}), 0);
-  EXPECT_EQ(probe.Wait(5s), 0) << ReadAll(out);
+  EXPECT_EQ(probe.Wait(5s), 0) << ReadAll(out) << ReadAll(err);
   EXPECT_TRUE(WaitForLine(out, "done", 1s));
+  EXPECT_EQ(ReadAll(err).find("LeakSanitizer"), std::string::npos) << ReadAll(err);
   fs::remove(out);
+  fs::remove(err);
 }
 
 }  // namespace

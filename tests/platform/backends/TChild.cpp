@@ -88,3 +88,7 @@ bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::
   }
   return false;
 }
+
+std::string LeakSuppressionsEnv() {
+  return "LSAN_OPTIONS=suppressions=" + std::string(DGSE_SOURCE_DIR) + "/tests/platform/backends/lsan-suppressions.txt";
+}

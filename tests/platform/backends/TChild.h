@@ -37,3 +37,6 @@ bool OnPath(const std::string& Program);
 std::string ReadAll(const std::string& Path);
 // Waits until the file holds Line as a line of its own.
 bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::milliseconds Timeout);
+// "LSAN_OPTIONS=suppressions=...", for a sanitized child: the leaks of system
+// libraries that no call can release (the file says which and why).
+std::string LeakSuppressionsEnv();
