@@ -10,6 +10,7 @@
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
 #include "platform/controls/TApplication.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/controls/TControlCanvas.h"
@@ -38,6 +39,20 @@ constexpr int kMaxProcessRounds = 1000;
 // Virtual time a headless loop runs on timers alone before it ends.
 constexpr std::uint64_t kHeadlessQuietLimit = 60000;
 
+// However a program ends (a return from main after Run, exit() from a
+// handler), the forms' windows and then the backend are closed at exit: SDL
+// shuts down and lets go of the display and of its D-Bus connections.
+void CloseBackendAtExit() {
+  if (Application) Application->SetBackend(nullptr);
+}
+
+// Called once the beep hook's storage exists, so that the closing runs
+// before that storage is destroyed.
+void CloseBackendAtExitOnce() {
+  static const bool registered = std::atexit(CloseBackendAtExit) == 0;
+  static_cast<void>(registered);
+}
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -65,6 +80,7 @@ void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
   SetMessageBeepHook([this](UINT Type) {
     if (FBackend) FBackend->Beep(Type);
   });
+  CloseBackendAtExitOnce();
   if (!FBackend) return;  // dropped for good (a program's end)
   for (const TControlRef& ref : FForms)
     if (TForm* f = ref.As<TForm>(); f && f->GetVisible()) f->UpdateWindow();

@@ -144,7 +144,8 @@ public:
   TBackend* GetBackend();
   // Replaces the backend (tests of the backends); the old one is dropped
   // with every form's window. Null closes the backend for good (SDL shuts
-  // down) at the end of a program.
+  // down) at the end of a program; a backend still open when the program
+  // exits is closed so, after the forms' windows, all the same.
   void SetBackend(std::unique_ptr<TBackend> Backend);
 
   // --- Bookkeeping (called by the controls) ------------------------------------
