@@ -10,8 +10,11 @@
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
 #include "platform/controls/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/controls/TControlCanvas.h"
 #include "platform/controls/THintController.h"
 #include "platform/controls/TInputRouter.h"
@@ -38,6 +41,22 @@ constexpr int kMaxProcessRounds = 1000;
 // Virtual time a headless loop runs on timers alone before it ends.
 constexpr std::uint64_t kHeadlessQuietLimit = 60000;
 
+// A program whose environment asks for a backend that cannot start has no
+// sensible way on: it ends here, before it has a window or a timer, with
+// the one message that says why, rather than run where it was not asked to
+// or wait for a display that never comes. _Exit, because the objects that
+// exit() would destroy (the application among them) are in use here.
+std::unique_ptr<TBackend> CreateBackendOrEnd() {
+  try {
+    return CreateBackend();
+  } catch (const EBackendError& E) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::cerr << "DrawGridSE cannot start: " << E.GetMessage().c_str() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -53,7 +72,7 @@ TApplication::~TApplication() { SetMessageDeliveryHook(nullptr); }
 // --- Backend -------------------------------------------------------------------
 
 TBackend* TApplication::GetBackend() {
-  if (!FBackend) SetBackend(CreateBackend());
+  if (!FBackend) SetBackend(CreateBackendOrEnd());
   return FBackend.get();
 }
 

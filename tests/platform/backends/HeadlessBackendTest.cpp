@@ -5,8 +5,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/THeadlessBackend.h"
 #include "platform/backends/TSdlBackend.h"
@@ -55,14 +58,70 @@ TEST(BackendChoiceTest, FollowsDgseBackendAndFallsBackToHeadless) {
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");
   env.Set("DGSE_BACKEND", nullptr);
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // no display named
-  // Asked for SDL where its video cannot start: said so, and headless.
-  env.Set("DGSE_BACKEND", "sdl");
-  env.Set("SDL_VIDEODRIVER", "x11");
+  env.Set("DGSE_BACKEND", "");
+  EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // empty is unset
+}
+
+// A display that is named but does not open leaves SDL only its drivers
+// that show nothing: chosen by the display, the program runs headless and
+// says so; asked for SDL, it is an error.
+TEST(BackendChoiceTest, ADisplayThatDoesNotOpenIsNoDisplay) {
+  const char* missing = ":4242";
+  if (std::filesystem::exists("/tmp/.X11-unix/X4242")) GTEST_SKIP() << "display :4242 exists";
+  TEnvironment env;
+  env.Set("DISPLAY", missing);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");  // no Wayland socket either
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  env.Set("DGSE_BACKEND", nullptr);
   testing::internal::CaptureStderr();
   auto backend = CreateBackend();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_STREQ(backend->GetName(), "headless");
-  EXPECT_NE(said.find("DGSE_BACKEND=sdl"), std::string::npos) << said;
+  EXPECT_NE(said.find("DISPLAY=:4242 did not open"), std::string::npos) << said;
+  EXPECT_NE(said.find("running headless"), std::string::npos) << said;
+
+  env.Set("DGSE_BACKEND", "sdl");
+  try {
+    backend = CreateBackend();
+    ADD_FAILURE() << "got the " << backend->GetName() << " backend";
+  } catch (const EBackendError& e) {
+    const std::string message = e.GetMessage().ToStdString();
+    EXPECT_NE(message.find("SDL2 could not open DISPLAY=:4242"), std::string::npos) << message;
+    EXPECT_NE(message.find("DGSE_BACKEND=headless"), std::string::npos) << message;
+  }
+}
+
+// What was asked for and cannot be had is an error naming the cause and
+// the way out, never another backend.
+TEST(BackendChoiceTest, AnUnknownNameOrSdlWithoutADisplayIsAnError) {
+  struct TCase {
+    const char* Backend;
+    const char* VideoDriver;
+    std::vector<std::string> Said;
+  };
+  const TCase cases[] = {
+      {"bogus", nullptr, {"DGSE_BACKEND=bogus names no backend", "DGSE_BACKEND=headless", "DGSE_BACKEND=sdl"}},
+      {"SDL", nullptr, {"DGSE_BACKEND=SDL names no backend"}},
+      {"sdl", nullptr, {"DGSE_BACKEND=sdl", "no display is named", "DGSE_BACKEND=headless"}},
+      // A driver named explicitly is tried, and its failure reported.
+      {"sdl", "x11", {"DGSE_BACKEND=sdl", "SDL2 could not open", "DGSE_BACKEND=headless"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Backend) + " " + (c.VideoDriver ? c.VideoDriver : "-"));
+    TEnvironment env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", c.VideoDriver);
+    env.Set("DGSE_BACKEND", c.Backend);
+    try {
+      auto backend = CreateBackend();
+      ADD_FAILURE() << "got the " << backend->GetName() << " backend";
+    } catch (const EBackendError& e) {
+      for (const std::string& part : c.Said)
+        EXPECT_NE(e.GetMessage().ToStdString().find(part), std::string::npos) << e.GetMessage().c_str();
+    }
+  }
 }
 
 TEST(HeadlessBackendTest, ClockMovesOnlyWhenAdvanced) {
