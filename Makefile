@@ -1,18 +1,20 @@
 # The two commands of the README (demo, test), and the rest. Each installs
-# what its work needs first (scripts/install-deps.sh: host, dev).
+# what its work needs first (scripts/install-deps.sh: host, dev, docs).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps deps-host deps-dev build build-demo build-asan \
-        test-normal test-asan test-install bench clean
+.PHONY: demo test deps deps-host deps-dev deps-docs build build-demo build-asan \
+        test-normal test-asan test-install bench docs clean
 
 deps: deps-dev
 deps-host:
 	@bash scripts/install-deps.sh host
 deps-dev:
 	@bash scripts/install-deps.sh dev
+deps-docs:
+	@bash scripts/install-deps.sh docs
 
 build: deps-dev
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDGSE_BUILD_TESTS=ON -DDGSE_BUILD_BENCH=ON $(CMAKE_FLAGS)
@@ -46,6 +48,11 @@ test: test-normal test-install test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The API reference from the headers, into $(BUILD)/docs/html; any Doxygen
+# warning fails it.
+docs: deps-docs
+	bash scripts/make-docs.sh $(BUILD)/docs
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) out
