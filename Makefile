@@ -23,7 +23,7 @@ build: deps-dev
 # The demo alone needs only what a host needs.
 build-demo: deps-host
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDGSE_BUILD_TESTS=OFF -DDGSE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target dgse_demo
+	cmake --build $(BUILD) -j $(JOBS) --target drawgridse_demo
 
 build-asan: deps-dev
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DDGSE_SANITIZE=ON -DDGSE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
