@@ -37,8 +37,10 @@ std::string NamedDisplays() {
 // SDL falls back to drivers that show nothing (offscreen, dummy) when no
 // display opens; a window there can never be seen nor get input, and the
 // loop would wait for ever. Only a driver named in SDL_VIDEODRIVER counts
-// then, as its user asked for it.
-std::unique_ptr<TSdlBackend> StartSdlOnADisplay() {
+// then, as its user asked for it. Null with the reason in Failure when no
+// display opened; SDL is shut down again then, so that what its start
+// opened (its D-Bus connection) does not outlive the attempt.
+std::unique_ptr<TSdlBackend> StartSdlOnADisplay(std::string& Failure) {
   // The display named is the one to try: with DISPLAY alone, X11 (SDL would
   // also probe Wayland, whose client library prints its own complaint).
   const bool x11 = !Environment("DISPLAY").empty();
@@ -46,11 +48,16 @@ std::unique_ptr<TSdlBackend> StartSdlOnADisplay() {
   if (Environment("SDL_VIDEODRIVER").empty() && x11 != wayland)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
   auto sdl = TSdlBackend::Create();
-  if (!sdl || !Environment("SDL_VIDEODRIVER").empty()) return sdl;
+  if (!sdl) {
+    Failure = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  if (!Environment("SDL_VIDEODRIVER").empty()) return sdl;
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "offscreen" && driver != "dummy") return sdl;
   sdl.reset();  // SDL shuts down
-  SDL_SetError("no display opened; only SDL's %s driver started, which shows nothing", driver.c_str());
+  Failure = "no display opened; only SDL's " + driver + " driver started, which shows nothing";
   return nullptr;
 }
 
@@ -67,9 +74,10 @@ std::unique_ptr<TBackend> RequireSdl() {
     throw EBackendError(
         "DGSE_BACKEND=sdl, but no display is named (DISPLAY and WAYLAND_DISPLAY are unset): run the program "
         "on a desktop, or under Xvfb (xvfb-run), or set DGSE_BACKEND=headless");
-  if (auto sdl = StartSdlOnADisplay()) return sdl;
+  std::string failure;
+  if (auto sdl = StartSdlOnADisplay(failure)) return sdl;
   throw EBackendError("DGSE_BACKEND=sdl, but SDL2 could not open " +
-                      std::string(displays.empty() ? "its video driver" : displays) + " (" + SDL_GetError() +
+                      std::string(displays.empty() ? "its video driver" : displays) + " (" + failure +
                       "): check that the display runs and accepts this user, or set DGSE_BACKEND=headless");
 }
 
@@ -83,8 +91,9 @@ std::unique_ptr<TBackend> CreateBackend() {
     throw EBackendError("DGSE_BACKEND=" + requested + " names no backend: " + kChoices);
   const std::string displays = NamedDisplays();
   if (displays.empty()) return std::make_unique<THeadlessBackend>();
-  if (auto sdl = StartSdlOnADisplay()) return sdl;
-  std::cerr << "DrawGridSE: " << displays << " did not open (" << SDL_GetError()
+  std::string failure;
+  if (auto sdl = StartSdlOnADisplay(failure)) return sdl;
+  std::cerr << "DrawGridSE: " << displays << " did not open (" << failure
             << "); running headless. DGSE_BACKEND=headless chooses that without this note." << std::endl;
   return std::make_unique<THeadlessBackend>();
 }

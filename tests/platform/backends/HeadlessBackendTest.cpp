@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,36 +59,6 @@ TEST(BackendChoiceTest, FollowsDgseBackendAndFallsBackToHeadless) {
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // no display named
   env.Set("DGSE_BACKEND", "");
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // empty is unset
-}
-
-// A display that is named but does not open leaves SDL only its drivers
-// that show nothing: chosen by the display, the program runs headless and
-// says so; asked for SDL, it is an error.
-TEST(BackendChoiceTest, ADisplayThatDoesNotOpenIsNoDisplay) {
-  const char* missing = ":4242";
-  if (std::filesystem::exists("/tmp/.X11-unix/X4242")) GTEST_SKIP() << "display :4242 exists";
-  TEnvironment env;
-  env.Set("DISPLAY", missing);
-  env.Set("WAYLAND_DISPLAY", nullptr);
-  env.Set("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");  // no Wayland socket either
-  env.Set("SDL_VIDEODRIVER", nullptr);
-  env.Set("DGSE_BACKEND", nullptr);
-  testing::internal::CaptureStderr();
-  auto backend = CreateBackend();
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_STREQ(backend->GetName(), "headless");
-  EXPECT_NE(said.find("DISPLAY=:4242 did not open"), std::string::npos) << said;
-  EXPECT_NE(said.find("running headless"), std::string::npos) << said;
-
-  env.Set("DGSE_BACKEND", "sdl");
-  try {
-    backend = CreateBackend();
-    ADD_FAILURE() << "got the " << backend->GetName() << " backend";
-  } catch (const EBackendError& e) {
-    const std::string message = e.GetMessage().ToStdString();
-    EXPECT_NE(message.find("SDL2 could not open DISPLAY=:4242"), std::string::npos) << message;
-    EXPECT_NE(message.find("DGSE_BACKEND=headless"), std::string::npos) << message;
-  }
 }
 
 // What was asked for and cannot be had is an error naming the cause and

@@ -1,8 +1,9 @@
 // A program whose environment asks for a backend that cannot start: the
 // probe program (its first line is Application->Initialize()) run with
-// DGSE_BACKEND=bogus, and with DGSE_BACKEND=sdl and no display. Each must
-// end at once, non-zero, with one line on standard error that names the
-// cause and the way out; a hang fails the test at its time limit.
+// DGSE_BACKEND=bogus, and with DGSE_BACKEND=sdl and no display, or one that
+// does not open. Each must end at once, non-zero, with one line on
+// standard error that names the cause and the way out; a hang fails the
+// test at its time limit.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -42,9 +43,10 @@ std::string ReadAll(const fs::path& Path) {
 }
 
 // Runs Program with the test's environment less the display and backend
-// variables, plus Extra ("NAME=value").
+// variables and those Extra sets, plus Extra ("NAME=value").
 TRun RunProgram(const std::string& Program, const std::vector<std::string>& Extra) {
-  const std::vector<std::string> dropped = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "DGSE_BACKEND="};
+  std::vector<std::string> dropped = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "DGSE_BACKEND="};
+  for (const std::string& e : Extra) dropped.push_back(e.substr(0, e.find('=') + 1));
   std::vector<std::string> env(Extra);
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -90,7 +92,14 @@ TRun RunProgram(const std::string& Program, const std::vector<std::string>& Extr
   return run;
 }
 
+// A display that no machine here has, and no Wayland socket either.
+const char* const kMissingDisplay = "DISPLAY=:4242";
+const char* const kNoWaylandSocket = "XDG_RUNTIME_DIR=/nonexistent-runtime-dir";
+
+bool MissingDisplayExists() { return fs::exists("/tmp/.X11-unix/X4242"); }
+
 TEST(StartupErrorTest, AnUnstartableBackendEndsTheProgramWithOneMessage) {
+  if (MissingDisplayExists()) GTEST_SKIP() << "display :4242 exists";
   struct TCase {
     std::vector<std::string> Env;
     std::vector<std::string> Said;
@@ -98,6 +107,10 @@ TEST(StartupErrorTest, AnUnstartableBackendEndsTheProgramWithOneMessage) {
   const TCase cases[] = {
       {{"DGSE_BACKEND=bogus"}, {"DGSE_BACKEND=bogus names no backend", "DGSE_BACKEND=headless"}},
       {{"DGSE_BACKEND=sdl"}, {"DGSE_BACKEND=sdl", "no display is named", "DGSE_BACKEND=headless"}},
+      // A display named that does not open: SDL would fall back to its
+      // offscreen driver, whose windows nobody sees, and wait there.
+      {{"DGSE_BACKEND=sdl", kMissingDisplay, kNoWaylandSocket},
+       {"DGSE_BACKEND=sdl", "SDL2 could not open DISPLAY=:4242", "DGSE_BACKEND=headless"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Env.front());
@@ -109,6 +122,20 @@ TEST(StartupErrorTest, AnUnstartableBackendEndsTheProgramWithOneMessage) {
     EXPECT_EQ(run.Err.rfind("DrawGridSE cannot start: ", 0), 0u) << run.Err;
     for (const std::string& part : c.Said) EXPECT_NE(run.Err.find(part), std::string::npos) << run.Err;
   }
+}
+
+// Chosen by the display, a named display that does not open means
+// headless, said once on standard error. (SDL's start keeps D-Bus memory
+// that its shutdown leaves; the probe's leak check would only report that.)
+TEST(StartupErrorTest, ADisplayThatDoesNotOpenMeansHeadlessWithANote) {
+  if (MissingDisplayExists()) GTEST_SKIP() << "display :4242 exists";
+  const TRun run = RunProgram(DGSE_SDL_PROBE, {kMissingDisplay, kNoWaylandSocket, "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_TRUE(run.Ended) << "still running after 20 s";
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out.rfind("backend headless\n", 0), 0u) << run.Out;
+  EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+  EXPECT_NE(run.Err.find("DISPLAY=:4242 did not open"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("running headless"), std::string::npos) << run.Err;
 }
 
 TEST(StartupErrorTest, TheProbeStartsHeadlessWhenAskedTo) {
