@@ -10,6 +10,7 @@
 TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
   FEdit = new TDrawGridSEEdit(this);
   FEdit->OnTabDown = TKeyEvent(this, &TEditComposite::TabDown);
+  FEdit->OnCellKey = TKeyEvent(this, &TEditComposite::CellKey);
   SetBevelInner(bvNone);
   SetBevelOuter(bvLowered);
   SetBevelKind(bkSoft);
@@ -30,6 +31,7 @@ void TEditComposite::UnhookEdit() {
   FEdit->OnExit = nullptr;
   FEdit->OnChange = nullptr;
   FEdit->OnTabDown = nullptr;
+  FEdit->OnCellKey = nullptr;
 }
 
 void TEditComposite::Notification(TComponent* AComponent, TOperation Operation) {
@@ -50,6 +52,15 @@ bool TEditComposite::FocusLeftParts() const {
 
 void TEditComposite::TabDown(TObject*, Word& Key, TShiftState Shift) {
   if (OnTabDown) OnTabDown(this, Key, Shift);
+}
+
+void TEditComposite::CellKey(TObject*, Word& Key, TShiftState Shift) {
+  if (OnCellKey) OnCellKey(this, Key, Shift);
+}
+
+void TEditComposite::SetNavigationKeys(bool Value) {
+  FNavigationKeys = Value;
+  if (FEdit) FEdit->SetNavigationKeys(Value);
 }
 
 // --- Layout --------------------------------------------------------------------
