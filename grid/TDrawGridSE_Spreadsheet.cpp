@@ -38,6 +38,7 @@
 #include "grid/TDrawGridSE.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/TStrings.h"
 
@@ -297,8 +298,9 @@ void TDrawGridSE::GoToCell(TGridCoord Target) {
 // The box lies where the static paint draws its bitmap, and where the
 // editor's own box comes to lie: a pixel in from the cell's left edge,
 // centred on its height. The press has already made the cell current
-// (SelectCell); its editor opens now, not at the next paint, so that the
-// toggle is the editor's as a click on it would be.
+// (SelectCell) and removed the editor of the cell left; the cell's editor
+// opens now, not at the next paint, so that the toggle is the editor's as
+// a click on it would be.
 void TDrawGridSE::ToggleCheckBoxAt(int X, int Y) {
   if (FKeyboardModel != kmSpreadsheet) return;
   const TGridCoord At = MouseCoord(X, Y);
@@ -310,7 +312,13 @@ void TDrawGridSE::ToggleCheckBoxAt(int X, int Y) {
   const int Top = R.Top + (R.Height() - Size) / 2;
   if (!TRect(R.Left + 1, Top, R.Left + 1 + Size, Top + Size).Contains(TPoint(X, Y))) return;
   const TControlRef Alive(this);
-  if (!(FCheckBox && FEditState.Open == At)) SetActiveCell(At.X, At.Y);
+  if (!(FCheckBox && FEditState.Open == At)) {
+    // The activation paint the press asked for, now; SetActiveCell would
+    // report a removal of the editor that the press already removed.
+    RequestActivation(At.X, At.Y);
+    const TFlagGuard Activating(this, FSettingActiveCell);
+    DrawCell(At.X, At.Y, R, TGridDrawState() << gdSelected);
+  }
   if (!Alive || !FCheckBox || !(FEditState.Open == At) || !FCheckBox->GetEnabled()) return;
   FCheckBox->Toggle();
 }

@@ -388,6 +388,8 @@ TEST_F(SpreadsheetKeys, AClickOnACheckBoxCellsBoxTogglesIt) {
     ASSERT_NE(Grid->GetCheckBox(), nullptr);
     EXPECT_EQ(Grid->GetCheckBox()->GetChecked(), C.Toggles);
     EXPECT_EQ(Count("checkBoxClick"), C.Toggles ? 1 : 0);
+    EXPECT_EQ(Count("delete"), 1) << "the removal of the cell left, once";
+    EXPECT_EQ(Count("enter"), 1);
     // The mark: pixels inside the box's edge that are not its window colour.
     Form->PaintNow();
     const TPoint Box = Grid->GetCheckBox()->GetClientFormOffset();
