@@ -120,19 +120,22 @@ bool TDrawGridSE::TakeCellKey(Word Key, TShiftState Shift, bool FromEditor) {
   using A = TCellKeyAction;
   const int ACol = GetCol();
   const int ARow = GetRow();
+  // A move to where the cell already is does nothing; Return, with no
+  // cell to go to, still commits: the cell is entered again.
+  auto Move = [&](TGridCoord Target) {
+    if (!IsCurrent(Target.X, Target.Y)) GoToCell(Target);
+  };
   auto OrHere = [&](TGridCoord Next) { return Next.X >= 0 ? Next : TGridCoord{ACol, ARow}; };
   switch (DecideCellKey(Key, Shift, FromEditor)) {
     case A::Classic: return false;
-    case A::Up: GoToCell(NextReachable(ACol, ARow, 0, -1)); break;
-    case A::Down: GoToCell(NextReachable(ACol, ARow, 0, 1)); break;
-    case A::Left: GoToCell(NextReachable(ACol, ARow, -1, 0)); break;
-    case A::Right: GoToCell(NextReachable(ACol, ARow, 1, 0)); break;
-    case A::First: GoToCell(EndTarget(false)); break;
-    case A::Last: GoToCell(EndTarget(true)); break;
-    case A::PageUp: GoToCell(PageTarget(-1)); break;
-    case A::PageDown: GoToCell(PageTarget(1)); break;
-    // With no cell to go to, Return still commits: the cell is entered
-    // again.
+    case A::Up: Move(NextReachable(ACol, ARow, 0, -1)); break;
+    case A::Down: Move(NextReachable(ACol, ARow, 0, 1)); break;
+    case A::Left: Move(NextReachable(ACol, ARow, -1, 0)); break;
+    case A::Right: Move(NextReachable(ACol, ARow, 1, 0)); break;
+    case A::First: Move(EndTarget(false)); break;
+    case A::Last: Move(EndTarget(true)); break;
+    case A::PageUp: Move(PageTarget(-1)); break;
+    case A::PageDown: Move(PageTarget(1)); break;
     case A::ReturnDown: GoToCell(OrHere(NextReachable(ACol, ARow, 0, 1))); break;
     case A::ReturnUp: GoToCell(OrHere(NextReachable(ACol, ARow, 0, -1))); break;
     case A::Revert: RevertEditor(); break;

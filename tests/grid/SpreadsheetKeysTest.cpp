@@ -220,9 +220,18 @@ TEST_F(SpreadsheetKeys, PagesAndTheEndsMoveFarAndTheViewFollows) {
   Press(VK_HOME, TShiftState() << ssCtrl);
   EXPECT_EQ(Current(), (TGridCoord{2, 1})) << "the first cell cannot be selected";
   EXPECT_EQ(Grid->GetTopRow(), 1);
-  // The pages stop at the last row.
-  for (int i = 0; i < 40 / Page + 1; ++i) Press(VK_NEXT);
+  // The pages stop at the last row, and one more there, or Ctrl+End at the
+  // last cell, changes nothing: the edit goes on.
+  for (int i = 0; i < 40 / Page; ++i) Press(VK_NEXT);
   EXPECT_EQ(Current(), (TGridCoord{2, 39}));
+  Log.clear();
+  Press(VK_NEXT);
+  EXPECT_TRUE(Log.empty()) << "Page Down at the last row";
+  Grid->SetActiveCell(3, 39);
+  Log.clear();
+  Press(VK_END, TShiftState() << ssCtrl);
+  EXPECT_TRUE(Log.empty()) << "Ctrl+End at the last cell";
+  Grid->SetActiveCell(2, 39);
   // The moved-to cell is painted where the editor lies: its text shows.
   EXPECT_GT(DarkPixels(2, 39), 0);
 }
@@ -396,7 +405,8 @@ TEST_F(SpreadsheetKeys, AClickOnACheckBoxCellsBoxTogglesIt) {
     const TRect B = Grid->GetCheckBox()->GetBoxRect();
     int Marked = 0;
     for (int y = B.Top + 3; y < B.Bottom - 3; ++y)
-      for (int x = B.Left + 3; x < B.Right - 3; ++x) Marked += Form->GetPixel(Box.x + x, Box.y + y) != ColorToRGB(clWindow);
+      for (int x = B.Left + 3; x < B.Right - 3; ++x)
+        Marked += Form->GetPixel(Box.x + x, Box.y + y) != ColorToRGB(clWindow);
     EXPECT_EQ(Marked > 0, C.Toggles);
     Grid->DeleteZellenKomponente();
     EXPECT_EQ(Cell(2, 2)->Checked, C.Toggles);
