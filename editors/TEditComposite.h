@@ -10,9 +10,10 @@
 // Kept here: the edit and the side part (forgotten when someone else frees
 // them), the published properties every composite forwards to its parts,
 // the text (the edit's), Tab reports and offered keys (OnCellKey) from the
-// parts, their NavigationKeys, and the destruction announcement. Each subclass keeps its own events OnEnter, OnExit, OnClick
-// and OnChange (they hide the inherited ones) and the handlers that fire
-// them, and its own property registrations.
+// parts, their NavigationKeys, and the destruction announcement. Each
+// subclass keeps its own events OnEnter, OnExit, OnClick and OnChange (they
+// hide the inherited ones) and the handlers that fire them, and its own
+// property registrations.
 #include "editors/TDrawGridSEEdit.h"
 #include "platform/controls/TWinControl.h"
 
