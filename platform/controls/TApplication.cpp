@@ -10,8 +10,11 @@
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
 #include "platform/controls/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/controls/TControlCanvas.h"
 #include "platform/controls/THintController.h"
 #include "platform/controls/TInputRouter.h"
@@ -38,6 +41,36 @@ constexpr int kMaxProcessRounds = 1000;
 // Virtual time a headless loop runs on timers alone before it ends.
 constexpr std::uint64_t kHeadlessQuietLimit = 60000;
 
+// However a program ends (a return from main after Run, exit() from a
+// handler), the forms' windows and then the backend are closed at exit: SDL
+// shuts down and lets go of the display and of its D-Bus connections.
+void CloseBackendAtExit() {
+  if (Application) Application->SetBackend(nullptr);
+}
+
+// Called once the beep hook's storage exists, so that the closing runs
+// before that storage is destroyed.
+void CloseBackendAtExitOnce() {
+  static const bool registered = std::atexit(CloseBackendAtExit) == 0;
+  static_cast<void>(registered);
+}
+
+// A program whose environment asks for a backend that cannot start has no
+// sensible way on: it ends here, before it has a window or a timer, with
+// the one message that says why, rather than run where it was not asked to
+// or wait for a display that never comes. _Exit, because the objects that
+// exit() would destroy (the application among them) are in use here.
+std::unique_ptr<TBackend> CreateBackendOrEnd() {
+  try {
+    return CreateBackend();
+  } catch (const EBackendError& E) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::cerr << "DrawGridSE cannot start: " << E.GetMessage().c_str() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -53,7 +86,7 @@ TApplication::~TApplication() { SetMessageDeliveryHook(nullptr); }
 // --- Backend -------------------------------------------------------------------
 
 TBackend* TApplication::GetBackend() {
-  if (!FBackend) SetBackend(CreateBackend());
+  if (!FBackend) SetBackend(CreateBackendOrEnd());
   return FBackend.get();
 }
 
@@ -65,6 +98,7 @@ void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
   SetMessageBeepHook([this](UINT Type) {
     if (FBackend) FBackend->Beep(Type);
   });
+  CloseBackendAtExitOnce();
   if (!FBackend) return;  // dropped for good (a program's end)
   for (const TControlRef& ref : FForms)
     if (TForm* f = ref.As<TForm>(); f && f->GetVisible()) f->UpdateWindow();

@@ -9,7 +9,7 @@
 //       PaintLines        grid lines: black in the fixed area, silver among
 //                         the scrolled cells, each only with its option
 //       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells:
-//         PaintCell       save the canvas state
+//         PaintCell       save the canvas state, clip to the cell
 //                         PrepareCanvas: grid font; FixedColor, Color, or the
 //                           highlight for a selected cell; fill (DefaultDrawing)
 //                         DrawCell
@@ -200,8 +200,11 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
   const TControlRef self(this);
   try {
     // Every cell starts from the canvas as it was before the cell and leaves
-    // it so, whatever DrawCell changed or however it ended.
+    // it so, whatever DrawCell changed or however it ended. Nothing a cell
+    // paints lands outside it: a bitmap wider than a narrow column shows
+    // the part that fits, and the grid line and the next cell stay.
     TCanvasStateGuard guard(c, [self] { return static_cast<bool>(self); });
+    c->IntersectClipRect(Where);
     PrepareCanvas(Where, State);
     DrawCell(ACol, ARow, Where, State);
     if (!self) return;

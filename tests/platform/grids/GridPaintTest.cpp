@@ -177,6 +177,34 @@ TEST_F(GridPaint, ACellsPaintMayDestroyTheGridOrItsForm) {
   }
 }
 
+// DrawCell paints with the canvas clipped to its cell: a fill far past the
+// cell's edges colours the cell alone, and the clip is the whole grid's
+// again after it.
+TEST_F(GridPaint, ACellPaintsOnlyInsideItsRectangle) {
+  TRect clipInCell;
+  Extra = [&](int ACol, int ARow) {
+    if (ACol != 2 || ARow != 2) return;
+    TCanvas* c = Grid->GetCanvas();
+    clipInCell = c->GetClipRect();
+    TRect wide = Grid->CellRect(2, 2);
+    InflateRect(wide, 40, 40);
+    c->GetBrush()->SetColor(clRed);
+    c->FillRect(wide);
+  };
+  PaintAll();
+  const TRect r = Grid->CellRect(2, 2);
+  EXPECT_EQ(clipInCell, r);
+  EXPECT_EQ(Grid->GetCanvas()->GetClipRect(), TRect(0, 0, Grid->GetClientWidth(), Grid->GetClientHeight()));
+  EXPECT_EQ(Pixel(r.Left, r.Top), clRed);
+  EXPECT_EQ(Pixel(r.Right - 1, r.Bottom - 1), clRed);
+  EXPECT_EQ(Pixel(r.Right, r.Top + 5), ColorToRGB(clSilver));  // the lines
+  EXPECT_EQ(Pixel(r.Left + 5, r.Bottom), ColorToRGB(clSilver));
+  EXPECT_EQ(Pixel(r.Right + 5, r.Top + 5), ColorToRGB(clWindow));  // the neighbours
+  EXPECT_EQ(Pixel(r.Left - 5, r.Top + 5), ColorToRGB(clWindow));
+  EXPECT_EQ(Pixel(r.Left + 5, r.Top - 5), ColorToRGB(clWindow));
+  EXPECT_EQ(Pixel(r.Left + 5, r.Bottom + 5), ColorToRGB(clWindow));
+}
+
 TEST_F(GridPaint, AWidthChangedInsideThePaintIsPaintedAgain) {
   std::map<std::pair<int, int>, int> times;
   Extra = [&](int ACol, int ARow) {
