@@ -1,6 +1,8 @@
-#include "editors/ForwardedKeys.h"
+#include "drawgridse/editors/ForwardedKeys.h"
 
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 TShiftState ForwardedShiftState(TCtrlTest CtrlTest) {
   TShiftState shift;
@@ -29,3 +31,5 @@ bool OfferCellKey(const TKeyEvent& Event, TObject* Sender, const TMessage& Messa
 void FocusParent(const TControl& Control) {
   if (TWinControl* parent = Control.GetParent()) parent->SetFocus();
 }
+
+}  // namespace dgse

@@ -13,8 +13,10 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+
+namespace dgse {
 
 class TDrawGridSEButton : public TButton {
 public:
@@ -41,3 +43,5 @@ private:
   bool FDeleting = false;
   bool FNavigationKeys = false;
 };
+
+}  // namespace dgse

@@ -15,8 +15,10 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+
+namespace dgse {
 
 class TDrawGridSECheckBox : public TCheckBox {
 public:
@@ -43,3 +45,5 @@ private:
   bool FDeleting = false;
   bool FNavigationKeys = false;
 };
+
+}  // namespace dgse

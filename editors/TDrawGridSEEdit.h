@@ -23,8 +23,10 @@
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction; an owner that finds Deleting() true must neither
 // read nor free the control again.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+
+namespace dgse {
 
 class TDrawGridSEEdit : public TEdit {
 public:
@@ -53,3 +55,5 @@ private:
   bool FDeleting = false;
   bool FNavigationKeys = false;
 };
+
+}  // namespace dgse

@@ -14,8 +14,10 @@
 // subclass keeps its own events OnEnter, OnExit, OnClick and OnChange (they
 // hide the inherited ones) and the handlers that fire them, and its own
 // property registrations.
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 class TEditComposite : public TWinControl {
 public:
@@ -126,3 +128,5 @@ private:
   bool FNavigationKeys = false;
   int FMaxLength = 0;
 };
+
+}  // namespace dgse

@@ -1,16 +1,18 @@
 // TRaSpinEdit: the up-down part, the layout of both parts, and the
 // two modes' stepping, bounding and formatting (see the header's map).
-#include "editors/TRaSpinEdit.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/SysUtils.h"
+
+namespace dgse {
 
 // Registered under TWinControl, as form files know it: the properties the
 // composite shares are listed here again.
@@ -357,3 +359,5 @@ void TRaSpinEdit::PartWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool&
   for (int i = 0; i < std::abs(notches) && Alive && GetUpDown(); ++i)
     if (!GetUpDown()->StepButton(notches > 0 ? btNext : btPrev)) return;
 }
+
+}  // namespace dgse

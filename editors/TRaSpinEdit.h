@@ -34,8 +34,10 @@
 // WheelSteps (off at first): each notch of the mouse wheel over the edit or
 // the arrows is one step, as a press on the up arrow (wheel away from the
 // user) or the down arrow makes it, with its bounds and reports.
-#include "editors/TEditComposite.h"
-#include "platform/stdctrls/TUpDown.h"
+#include "drawgridse/editors/TEditComposite.h"
+#include "drawgridse/platform/stdctrls/TUpDown.h"
+
+namespace dgse {
 
 // A value beyond a bound, as it was before it was brought back.
 using TSpinValueEvent = TClosure<void(TObject* Sender, double NewValue)>;
@@ -154,3 +156,5 @@ private:
   bool FCommaShow = false;
   bool FWheelSteps = false;
 };
+
+}  // namespace dgse

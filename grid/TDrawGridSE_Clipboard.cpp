@@ -19,13 +19,15 @@
 #include <limits>
 #include <string>
 
-#include "editors/TRaSpinEdit.h"
-#include "grid/TDrawGridSE.h"
-#include "grid/TTabularText.h"
-#include "platform/controls/TClipboard.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TTabularText.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStringList.h"
+
+namespace dgse {
 
 namespace {
 
@@ -319,3 +321,5 @@ void TDrawGridSE::CutToClipboard() {
   Invalidate();
   if (Reopen && IsCurrent(Current.X, Current.Y)) SetActiveCell(Current.X, Current.Y);
 }
+
+}  // namespace dgse

@@ -30,17 +30,19 @@
 // change events); each stops as soon as the grid is gone.
 #include <algorithm>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/ControlMessages.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/TStrings.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/ControlMessages.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/TStrings.h"
+
+namespace dgse {
 
 namespace {
 
@@ -325,3 +327,5 @@ void TDrawGridSE::ToggleCheckBoxAt(int X, int Y) {
   if (!Alive || !FCheckBox || !(FEditState.Open == At) || !FCheckBox->GetEnabled()) return;
   FCheckBox->Toggle();
 }
+
+}  // namespace dgse

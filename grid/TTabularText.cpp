@@ -1,6 +1,8 @@
-#include "grid/TTabularText.h"
+#include "drawgridse/grid/TTabularText.h"
 
 #include <string>
+
+namespace dgse {
 
 namespace {
 
@@ -85,3 +87,5 @@ TTabularText::TRows TTabularText::Parse(const AnsiString& Text) {
   Rows.push_back(std::move(Row));
   return Rows;
 }
+
+}  // namespace dgse

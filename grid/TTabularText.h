@@ -10,7 +10,9 @@
 // a line break or the end is plain text.
 #include <vector>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TTabularText {
 public:
@@ -27,3 +29,5 @@ private:
   // The field from At (quoted or plain); At moves past it.
   static AnsiString ReadField(std::string_view Text, std::size_t& At);
 };
+
+}  // namespace dgse

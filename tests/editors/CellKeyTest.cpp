@@ -2,14 +2,14 @@
 // cells (OnCellKey, NavigationKeys) driven by real keys; the composites pass
 // both on, the combo box keeps the keys of its open list, and the spin edit
 // steps by the wheel with WheelSteps. Without them nothing changes.
-#include "editors/TDrawGridSEButton.h"
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStrings.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStrings.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {

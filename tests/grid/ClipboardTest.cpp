@@ -6,9 +6,9 @@
 // with ClipboardKeys.
 #include <functional>
 
-#include "grid/TTabularText.h"
-#include "platform/controls/TClipboard.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/grid/TTabularText.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/core/SysUtils.h"
 #include "tests/grid/EditorGridFixture.h"
 
 namespace {

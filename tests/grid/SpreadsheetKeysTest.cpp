@@ -5,11 +5,11 @@
 // box, the wheel steps a spin editor; and none of it in the classic model.
 #include <functional>
 
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/Colors.h"
-#include "platform/stdctrls/TButton.h"
-#include "platform/stdctrls/TComboListBox.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/Colors.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TComboListBox.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 #include "tests/grid/EditorGridFixture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
-#include "platform/core/SysUtils.h"
-#include "platform/controls/TClipboard.h"
-#include "platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
 
 namespace {
 
