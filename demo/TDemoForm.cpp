@@ -19,6 +19,7 @@
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
 #include "drawgridse/using.h"
 
 namespace {
@@ -104,9 +105,19 @@ void TDemoForm::CreateSideControls() {
     static_cast<TEditBtn*>(Sender)->SetText(NextFileName());
   };
 
+  FKeyModelBox = new TCheckBox(this);
+  FKeyModelBox->SetParent(this);
+  FKeyModelBox->SetBounds(kSideLeft, editBtnTop + 34, 200, 20);
+  FKeyModelBox->SetCaption("Spreadsheet keys");
+  FKeyModelBox->OnClick = [this](TObject*) {
+    const bool spreadsheet = FKeyModelBox->GetChecked();
+    FGrid->SetKeyboardModel(spreadsheet ? kmSpreadsheet : kmClassic);
+    Report("KeyboardModel", -1, -1, spreadsheet ? "spreadsheet" : "classic");
+  };
+
   FSaveButton = new TButton(this);
   FSaveButton->SetParent(this);
-  FSaveButton->SetBounds(kSideLeft, editBtnTop + 44, 90, 28);
+  FSaveButton->SetBounds(kSideLeft, editBtnTop + 64, 90, 28);
   FSaveButton->SetCaption("Save");
   FSaveButton->OnClick = [this](TObject*) { Save(); };
 

@@ -2,13 +2,14 @@
 // TDemoForm: the demo's one window. A TDrawGridSE shows a small record in
 // two groups with a cell of every style; a list below it shows the events
 // as they fire; a standalone TRaSpinEdit and TEditBtn sit beside the grid,
-// and a "Save" button commits the open editor and lists the stored cells
-// (on the form and on the output stream).
+// a check box switches the grid between its classic and its spreadsheet
+// keys, and a "Save" button commits the open editor and lists the stored
+// cells (on the form and on the output stream).
 //
 //   +--------------------------------------------+----------------------+
 //   | grid: Field       | Value        | Style   | TRaSpinEdit [3  |^v] |
 //   |   [-] Person                               | TEditBtn [.....|...] |
-//   |       Name        | Ada          | edit    |                      |
+//   |       Name        | Ada          | edit    | [x] Spreadsheet keys |
 //   |       ...                                  | [ Save ]             |
 //   |   [-] Settings                             |                      |
 //   |       ...                                  | Stored at the last   |
@@ -34,6 +35,7 @@
 
 namespace dgse {
 class TButton;
+class TCheckBox;
 class TEditBtn;
 class TRaSpinEdit;
 }  // namespace dgse
@@ -75,6 +77,8 @@ public:
   TRaSpinEdit* GetSpinEdit() const { return FSpinEdit; }
   TEditBtn* GetEditBtn() const { return FEditBtn; }
   TButton* GetSaveButton() const { return FSaveButton; }
+  // Checked: the grid's spreadsheet keys (KeyboardModel kmSpreadsheet).
+  TCheckBox* GetKeyModelBox() const { return FKeyModelBox; }
 
   // Commits the open editor into its cell (DeleteZellenKomponente), then
   // writes the listing of the stored values to the output stream and keeps
@@ -103,7 +107,9 @@ private:
 
   // Adds an event to the list and to the label.
   void Report(const std::string& Name, int ACol, int ARow, const AnsiString& Value);
-  void ReportCell(const std::string& Name, TObject* Sender, int ACol, int ARow);
+  // The editor's value, or the stored cell's when the grid itself changed
+  // it (a paste or a cut: Sender is the grid).
+  void ReportCell(const std::string& Name, TObject* Sender, const TCell& Zelle, int ACol, int ARow);
   static AnsiString EditorValue(TObject* Sender);
 
   // The grid's events.
@@ -111,6 +117,8 @@ private:
   void EllipseClick(TObject* Sender, TCell& Zelle, int ACol, int ARow);
   void SpinBound(const char* Name, TObject* Sender, int ACol, int ARow, double NewValue);
   void CellCommitted(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow);
+  void PasteRejected(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow, const AnsiString& Value,
+                     TPasteRejection Reason);
 
   AnsiString DescribeValue(const TCell& Cell) const;
   // The next of a few file names, for the "..." buttons.
@@ -123,6 +131,7 @@ private:
   TRaSpinEdit* FSpinEdit = nullptr;
   TEditBtn* FEditBtn = nullptr;
   TButton* FSaveButton = nullptr;
+  TCheckBox* FKeyModelBox = nullptr;
   std::vector<TDemoEvent> FEvents;
   AnsiString FListing;
   std::ostream* FOut;

@@ -8,6 +8,9 @@
 //   spin past a bound       -> SpinBound
 //   group box clicked       -> GroupTitleClick -> SetFolded
 //   editor removed          -> CellCommitted (the stored value)
+//   a paste or cut changed a cell -> ReportCell with the grid as Sender:
+//                             the stored value
+//   a pasted value refused  -> PasteRejected
 //   Save                    -> DeleteZellenKomponente -> listing
 #include <ostream>
 #include <vector>
@@ -21,20 +24,20 @@
 #include "drawgridse/using.h"
 
 void TDemoForm::WireGridEvents() {
-  FGrid->OnEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnEditChange", Sender, ACol, ARow);
+  FGrid->OnEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnComboBoxChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnComboBoxChange", Sender, ACol, ARow);
+  FGrid->OnComboBoxChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnComboBoxChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnEllipseEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnEllipseEditChange", Sender, ACol, ARow);
+  FGrid->OnEllipseEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnEllipseEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnSpinEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnSpinEditChange", Sender, ACol, ARow);
+  FGrid->OnSpinEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnSpinEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnCheckBoxClick = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnCheckBoxClick", Sender, ACol, ARow);
+  FGrid->OnCheckBoxClick = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnCheckBoxClick", Sender, Zelle, ACol, ARow);
   };
   FGrid->OnEllipseClick = TCellEvent(this, &TDemoForm::EllipseClick);
   FGrid->OnGroupTitleClick = TGroupTitleClickEvent(this, &TDemoForm::GroupTitleClick);
@@ -47,6 +50,7 @@ void TDemoForm::WireGridEvents() {
     SpinBound("OnSpinEditUnderflow", Sender, ACol, ARow, NewValue);
   };
   FGrid->OnDeleteCellComponent = TDeleteCellComponentEvent(this, &TDemoForm::CellCommitted);
+  FGrid->OnPasteRejected = TPasteRejectedEvent(this, &TDemoForm::PasteRejected);
 }
 
 // --- Reporting -------------------------------------------------------------------
@@ -69,8 +73,8 @@ void TDemoForm::Report(const std::string& Name, int ACol, int ARow, const AnsiSt
     FEventLabel->AddLine(line);
 }
 
-void TDemoForm::ReportCell(const std::string& Name, TObject* Sender, int ACol, int ARow) {
-  Report(Name, ACol, ARow, EditorValue(Sender));
+void TDemoForm::ReportCell(const std::string& Name, TObject* Sender, const TCell& Zelle, int ACol, int ARow) {
+  Report(Name, ACol, ARow, Sender == FGrid ? DescribeValue(Zelle) : EditorValue(Sender));
 }
 
 int TDemoForm::CountEvents(const std::string& Name) const {
@@ -97,8 +101,8 @@ AnsiString TDemoForm::NextFileName() {
 // --- Grid events -------------------------------------------------------------------
 
 // A "..." button stands for a file chooser; the demo picks the next name.
-void TDemoForm::EllipseClick(TObject* Sender, TCell&, int ACol, int ARow) {
-  ReportCell("OnEllipseClick", Sender, ACol, ARow);
+void TDemoForm::EllipseClick(TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+  ReportCell("OnEllipseClick", Sender, Zelle, ACol, ARow);
   if (auto* editor = dynamic_cast<TEditBtn*>(Sender)) editor->SetText(NextFileName());
 }
 
@@ -114,6 +118,13 @@ void TDemoForm::SpinBound(const char* Name, TObject*, int ACol, int ARow, double
 
 void TDemoForm::CellCommitted(TDrawGridSE*, TCell& Zelle, int ACol, int ARow) {
   Report("OnDeleteCellComponent", ACol, ARow, DescribeValue(Zelle));
+}
+
+void TDemoForm::PasteRejected(TDrawGridSE*, TCell&, int ACol, int ARow, const AnsiString& Value,
+                              TPasteRejection Reason) {
+  static const char* const reasons[] = {"outside the grid", "not editable", "disabled", "read-only",
+                                        "too long", "no number", "no such item", "no yes or no"};
+  Report("OnPasteRejected", ACol, ARow, AnsiString("\"") + Value + "\" " + reasons[Reason]);
 }
 
 // --- Save ------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The demo program: the form of TDemoForm in a real window when there is a
 // display, else the scripted session of TDemoSession on the headless
-// backend, writing its pictures under out/ and exiting with 0 when every
-// step did what it should.
+// backend (the classic tour, then the spreadsheet tour), writing its
+// pictures under out/ and exiting with 0 when every step did what it
+// should.
 #include <iostream>
 
 #include "demo/TDemoForm.h"
@@ -17,7 +18,8 @@ int main() {
   int result = 0;
   if (Application->GetBackend()->IsHeadless()) {
     TDemoSession session(form, "out", std::cout);
-    result = session.Run() == 0 ? 0 : 1;
+    const int failed = session.Run() + session.RunSpreadsheetTour();
+    result = failed == 0 ? 0 : 1;
   } else {
     Application->Run();
   }
