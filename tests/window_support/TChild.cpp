@@ -1,4 +1,4 @@
-#include "tests/platform/backends/TChild.h"
+#include "tests/window_support/TChild.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -90,5 +90,5 @@ bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::
 }
 
 std::string LeakSuppressionsEnv() {
-  return "LSAN_OPTIONS=suppressions=" + std::string(DGSE_SOURCE_DIR) + "/tests/platform/backends/lsan-suppressions.txt";
+  return "LSAN_OPTIONS=suppressions=" + std::string(DGSE_SOURCE_DIR) + "/tests/window_support/lsan-suppressions.txt";
 }
