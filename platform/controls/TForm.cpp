@@ -77,6 +77,12 @@ void TForm::SetActiveControl(TWinControl* Control) {
 
 bool TForm::GetActive() const { return Application && Application->GetActiveForm() == this; }
 
+void TForm::SetFocus() {
+  if (GetActive()) return;
+  if (!GetVisible() || !GetEnabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (Application) Application->SetActiveForm(this);
+}
+
 void TForm::SetFocusedControl(TWinControl* Control) {
   if (!Control) return;
   TControlRef target(Control);
