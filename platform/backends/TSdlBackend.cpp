@@ -18,6 +18,7 @@
 
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/X11ErrorFilter.h"
+#include "platform/backends/X11WindowFill.h"
 #include "platform/core/Messages.h"
 #include "platform/graphics/Win1252.h"
 
@@ -214,6 +215,14 @@ void TSdlBackend::SetWindowBounds(TBackendWindow* Window, int ScreenX, int Scree
 void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) {
   if (auto* w = dynamic_cast<TSdlWindow*>(Window))
     SDL_SetWindowTitle(w->Get(), Win1252ToUtf8(Caption.c_str()).c_str());
+}
+
+void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
+  auto* w = dynamic_cast<TSdlWindow*>(Window);
+  if (!w || !w->Get()) return;
+  X11WindowFill::Set(w->Get(), (static_cast<std::uint32_t>(GetRValue(Color)) << 16) |
+                                   (static_cast<std::uint32_t>(GetGValue(Color)) << 8) |
+                                   static_cast<std::uint32_t>(GetBValue(Color)));
 }
 
 void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) {

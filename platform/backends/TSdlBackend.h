@@ -25,6 +25,7 @@ public:
                                                int Height, const AnsiString& Caption) override;
   void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width, int Height) override;
   void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) override;
+  void SetWindowColor(TBackendWindow* Window, TColor Color) override;
   void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) override;
   void ActivateWindow(TBackendWindow* Window) override;
   bool PumpEvents(TBackendInputSink& Sink, int TimeoutMs) override;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/window_support/TChild.h"
@@ -85,6 +86,38 @@ TEST_F(ProbeWindow, TheCharacterOfAKeyIsQueuedBeforeWhatItsKeyDownPosts) {
   const std::string seen = ReadAll(Out);
   EXPECT_NE(seen.find("change x\nposted x\nchange xy\nposted xy\nchange xyz\nposted xyz\n"), std::string::npos)
       << seen;
+  EXPECT_EQ(Finish(), 0) << ReadAll(Err);
+}
+
+// The desktop makes the window larger: from the moment it has, the new
+// area shows the form's colour and the old area keeps what was painted,
+// with no black frame before the form's next paint.
+TEST_F(ProbeWindow, AGrownWindowShowsTheFormAtOnce) {
+  Start(151, {"SDL_AUDIODRIVER=dummy"});
+  Display* display = XOpenDisplay((":" + std::to_string(Xvfb->GetDisplay())).c_str());
+  ASSERT_NE(display, nullptr);
+  const auto pixelAt = [display](int X, int Y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), X, Y, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long p = image ? XGetPixel(image, 0, 0) : 0;
+    if (image) XDestroyImage(image);
+    return p & 0xFFFFFF;
+  };
+  ASSERT_EQ(pixelAt(200, 100), 0xFFFFFFu) << "the form is white";
+  ASSERT_EQ(pixelAt(400, 300), 0x000000u) << "the bare screen is black";
+
+  XResizeWindow(display, Window, 480, 360);
+  XSync(display, False);
+  int samples = 0, blackNew = 0, changedOld = 0;
+  const auto end = std::chrono::steady_clock::now() + 400ms;
+  while (std::chrono::steady_clock::now() < end) {
+    ++samples;
+    blackNew += pixelAt(400, 300) != 0xFFFFFFu;
+    changedOld += pixelAt(70, 120) != 0x00FF00u;
+  }
+  XCloseDisplay(display);
+  EXPECT_GT(samples, 20);
+  EXPECT_EQ(blackNew, 0) << "of " << samples << " looks at the new area";
+  EXPECT_EQ(changedOld, 0) << "of " << samples << " looks at the second box";
   EXPECT_EQ(Finish(), 0) << ReadAll(Err);
 }
 
