@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config make
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libsdl2-dev libx11-dev libstb-dev
+  libsdl2-dev libx11-dev libasound2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
 )

@@ -13,9 +13,9 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "platform/backends/AlsaQuiet.h"
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/X11ErrorFilter.h"
 #include "platform/backends/X11WindowFill.h"
@@ -359,9 +359,12 @@ void TSdlBackend::SetCursor(TCursor Cursor) {
   SDL_ShowCursor(Cursor == crNone ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// The audio opens at the first beep; where no device exists the beep stays
+// silent, and nothing of it is written to the terminal.
 void TSdlBackend::Beep(unsigned Type) {
   if (!FAudioTried) {
     FAudioTried = true;
+    AlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{};
       want.freq = 22050;
@@ -372,12 +375,7 @@ void TSdlBackend::Beep(unsigned Type) {
       if (FAudioDevice) SDL_PauseAudioDevice(FAudioDevice, 0);
     }
   }
-  if (!FAudioDevice) {
-    // No sound device: the terminal's bell.
-    std::fputc('\a', stderr);
-    std::fflush(stderr);
-    return;
-  }
+  if (!FAudioDevice) return;
   // A short square tone, higher for warnings than for the plain beep.
   const double freq = Type == MB_ICONHAND || Type == MB_ICONEXCLAMATION ? 880.0 : 660.0;
   std::vector<Sint16> samples(22050 / 10);

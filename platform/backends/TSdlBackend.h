@@ -3,7 +3,7 @@
 // surface is blitted to the window's; the keyboard as virtual-key codes (the
 // printable characters from SDL's text input, the control characters from
 // the keys), the mouse, the system cursors, a short tone for MessageBeep
-// (the terminal bell when there is no audio device), and the clipboard.
+// (silent where there is no audio device), and the clipboard.
 #include <map>
 #include <memory>
 

@@ -121,4 +121,36 @@ TEST_F(ProbeWindow, AGrownWindowShowsTheFormAtOnce) {
   EXPECT_EQ(Finish(), 0) << ReadAll(Err);
 }
 
+// Without SDL_AUDIODRIVER set, as a user runs it: the beep goes to the
+// sound device when there is one and is silent without; nothing of it
+// reaches the terminal. (Xvfb machines have no sound device.)
+TEST_F(ProbeWindow, ABeepWritesNothingToTheTerminal) {
+  Start(161);
+  ASSERT_EQ(Xdotool({"mousemove", "70", "40", "click", "1"}), 0);
+  ASSERT_TRUE(WaitForLine(Out, "enter first", 5s)) << ReadAll(Out);
+  ASSERT_EQ(Xdotool({"key", "F9"}), 0);
+  ASSERT_TRUE(WaitForLine(Out, "key first 120", 5s)) << ReadAll(Out);
+  ASSERT_EQ(Xdotool({"key", "F9"}), 0);
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(ReadAll(Err), "");
+}
+
+// Where there is a device the beep is heard: SDL's disk driver stands for
+// one and writes what it plays to a file, a tone of square waves.
+TEST_F(ProbeWindow, ABeepPlaysATone) {
+  const std::string played = std::string(DGSE_BINARY_DIR) + "/sdl_events_beep.raw";
+  fs::remove(played);
+  Start(171, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played});
+  ASSERT_EQ(Xdotool({"mousemove", "70", "40", "click", "1", "key", "F9"}), 0);
+  ASSERT_TRUE(WaitForLine(Out, "key first 120", 5s)) << ReadAll(Out);
+  std::this_thread::sleep_for(300ms);
+  // (The disk driver announces itself on standard error: it is SDL's test
+  // driver, not a device a user has.)
+  EXPECT_EQ(Finish(), 0);
+  const std::string samples = ReadAll(played);
+  const std::string high("\x70\x17", 2);  // +6000, 16-bit little-endian
+  EXPECT_NE(samples.find(high), std::string::npos) << samples.size() << " bytes played";
+  fs::remove(played);
+}
+
 }  // namespace
