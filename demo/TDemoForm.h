@@ -112,6 +112,8 @@ private:
   AnsiString DescribeValue(const TCell& Cell) const;
   // The next of a few file names, for the "..." buttons.
   AnsiString NextFileName();
+  // A "..." button's work: the next name in Editor, the focus in its edit.
+  void TakeFileName(TEditBtn* Editor);
 
   TDrawGridSE* FGrid = nullptr;
   TDemoLabel* FEventLabel = nullptr;
@@ -124,4 +126,5 @@ private:
   AnsiString FListing;
   std::ostream* FOut;
   int FNextFile = 0;
+  int FRowHeight = 0;  // every row's: the combo box's height
 };
