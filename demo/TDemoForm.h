@@ -81,6 +81,11 @@ public:
   // Where Save writes; null writes nowhere. Standard output at first.
   void SetOutput(std::ostream* Out) { FOut = Out; }
 
+  // A value cell's stored value as the listing shows it: "text", "text"
+  // (value n) for a combo box, the position of an integer spin edit, the
+  // text and number of a decimal one, checked or unchecked.
+  AnsiString DescribeValue(const TCell& Cell) const;
+
   // The group title at ARow is folded (its rows hidden).
   bool IsFolded(int ARow);
   const std::vector<TDemoEvent>& GetEvents() const { return FEvents; }
@@ -109,7 +114,6 @@ private:
   void SpinBound(const char* Name, TObject* Sender, int ACol, int ARow, double NewValue);
   void CellCommitted(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow);
 
-  AnsiString DescribeValue(const TCell& Cell) const;
   // The next of a few file names, for the "..." buttons.
   AnsiString NextFileName();
   // A "..." button's work: the next name in Editor, the focus in its edit.
