@@ -168,7 +168,8 @@ TEST_F(DemoEndToEnd, APersonsSessionInTheRealWindowStoresEveryValue) {
                   Base + ".window");
     ASSERT_EQ(search.Wait(20s), 0) << "no demo window\n" << ReadAll(err);
   }
-  Window = ReadAll(Base + ".window").substr(0, ReadAll(Base + ".window").find('\n'));
+  const std::string ids = ReadAll(Base + ".window");
+  Window = ids.substr(0, ids.find('\n'));
   Report = ReadReport(report);
   ASSERT_EQ(Report.Cells.size(), 33u);
   ASSERT_GT(Report.ComboItemHeight, 0);
