@@ -15,11 +15,12 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoLabel.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/core/SysUtils.h"
-#include "platform/stdctrls/TCustomCheckBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/stdctrls/TCustomCheckBox.h"
+#include "drawgridse/using.h"
 
 void TDemoForm::WireGridEvents() {
   FGrid->OnEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {

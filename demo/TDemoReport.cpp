@@ -3,7 +3,8 @@
 #include <ostream>
 
 #include "demo/TDemoForm.h"
-#include "platform/stdctrls/TComboBox.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
+#include "drawgridse/using.h"
 
 void TDemoReport::Start(TDemoForm& Form) {
   TDrawGridSE* grid = Form.GetGrid();

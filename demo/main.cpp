@@ -17,7 +17,8 @@
 #include "demo/TDemoForm.h"
 #include "demo/TDemoReport.h"
 #include "demo/TDemoSession.h"
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "platform/backends/AlsaQuiet.h"
+#include "drawgridse/platform/backends/AlsaQuiet.h"
 
 #include <alsa/asoundlib.h>
+
+namespace dgse {
 
 namespace {
 
@@ -13,3 +15,5 @@ namespace AlsaQuiet {
 void Install() { snd_lib_error_set_handler(Discard); }
 
 }  // namespace AlsaQuiet
+
+}  // namespace dgse

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // AlsaQuiet: keeps the ALSA library, which SDL's audio loads, from writing
 // its errors to standard error.
 //
@@ -13,3 +16,5 @@ namespace AlsaQuiet {
 void Install();
 
 }  // namespace AlsaQuiet
+
+}  // namespace dgse

@@ -7,7 +7,7 @@
 // key-down call (virtual-key code plus the control character or the text),
 // so that the characters reach the message queue before the key-down is
 // handled. Text that comes alone (an input method) is a text call.
-#include "platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -15,12 +15,14 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/backends/AlsaQuiet.h"
-#include "platform/backends/KeyboardLayout.h"
-#include "platform/backends/X11ErrorFilter.h"
-#include "platform/backends/X11WindowFill.h"
-#include "platform/core/Messages.h"
-#include "platform/graphics/Win1252.h"
+#include "drawgridse/platform/backends/AlsaQuiet.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/backends/X11ErrorFilter.h"
+#include "drawgridse/platform/backends/X11WindowFill.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/graphics/Win1252.h"
+
+namespace dgse {
 
 class TSdlBackend::TSdlWindow : public TBackendWindow {
 public:
@@ -400,3 +402,5 @@ TPoint TSdlBackend::GetScreenSize() const {
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return TPoint(0, 0);
   return TPoint(mode.w, mode.h);
 }
+
+}  // namespace dgse

@@ -1,7 +1,9 @@
-#include "platform/backends/X11WindowFill.h"
+#include "drawgridse/platform/backends/X11WindowFill.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+
+namespace dgse {
 
 namespace {
 
@@ -44,3 +46,5 @@ void Set(SDL_Window* Window, std::uint32_t Rgb) {
 }
 
 }  // namespace X11WindowFill
+
+}  // namespace dgse

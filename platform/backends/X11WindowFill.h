@@ -13,9 +13,13 @@
 
 struct SDL_Window;
 
+namespace dgse {
+
 namespace X11WindowFill {
 
 // Rgb as 0xRRGGBB. Does nothing for a window of another video driver.
 void Set(SDL_Window* Window, std::uint32_t Rgb);
 
 }  // namespace X11WindowFill
+
+}  // namespace dgse

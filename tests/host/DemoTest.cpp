@@ -10,12 +10,12 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TEditBtn.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/SysUtils.h"
 
 namespace {
 

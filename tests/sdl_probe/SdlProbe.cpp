@@ -16,11 +16,11 @@
 // it.
 #include <cstdio>
 
-#include "editors/TDrawGridSEEdit.h"
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TCustomControl.h"
-#include "platform/controls/TTimer.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
+#include "drawgridse/platform/controls/TTimer.h"
 
 namespace {
 

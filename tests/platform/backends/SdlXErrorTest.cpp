@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
 #include "tests/window_support/TChild.h"
 #include "tests/window_support/TXvfb.h"
 
