@@ -20,6 +20,7 @@
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
 #include "drawgridse/platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
 #include "drawgridse/using.h"
 
 namespace {
@@ -27,9 +28,18 @@ namespace {
 constexpr int kFieldWidth = 110;
 constexpr int kValueWidth = 190;
 constexpr int kStyleWidth = 112;
-constexpr int kRowHeight = 22;
 constexpr int kMargin = 8;
 constexpr int kSideLeft = 456;
+
+// A combo box's height with Font: its row takes that height while its
+// editor is open, so every row has it, and opening the combo moves nothing.
+int ComboBoxHeight(TFont* Font) {
+  auto* combo = new TComboBox(nullptr);
+  combo->SetFont(Font);
+  const int height = combo->GetHeight();
+  delete combo;
+  return height;
+}
 
 }  // namespace
 
@@ -51,7 +61,8 @@ void TDemoForm::CreateGrid() {
   FGrid->SetRowCount(drRowCount);
   FGrid->SetFixedCols(0);
   FGrid->SetFixedRows(1);
-  FGrid->SetDefaultRowHeight(kRowHeight);
+  FRowHeight = ComboBoxHeight(FGrid->GetFont());
+  FGrid->SetDefaultRowHeight(FRowHeight);
   FGrid->SetColWidths(FieldCol, kFieldWidth);
   FGrid->SetColWidths(ValueCol, kValueWidth);
   FGrid->SetColWidths(StyleCol, kStyleWidth);
@@ -59,7 +70,7 @@ void TDemoForm::CreateGrid() {
   // single border adds two pixels on each side.
   const int line = FGrid->GetGridLineWidth();
   const int width = kFieldWidth + kValueWidth + kStyleWidth + 3 * line + 4;
-  const int height = drRowCount * (kRowHeight + line) + 4;
+  const int height = drRowCount * (FRowHeight + line) + 4;
   FGrid->SetBounds(kMargin, kMargin, width, height);
   FGrid->SetScrollBars(ssNone);
 }
@@ -102,7 +113,7 @@ void TDemoForm::CreateSideControls() {
   };
   FEditBtn->OnClick = [this](TObject* Sender) {
     Report("TEditBtn.OnClick", -1, -1, EditorValue(Sender));
-    static_cast<TEditBtn*>(Sender)->SetText(NextFileName());
+    TakeFileName(static_cast<TEditBtn*>(Sender));
   };
 
   FKeyModelBox = new TCheckBox(this);
@@ -267,7 +278,7 @@ void TDemoForm::SetFolded(int TitleRow, bool Folded) {
   int last = 0;
   GroupRows(TitleRow, first, last);
   for (int row = first; row <= last; ++row) {
-    FGrid->SetRowHeights(row, Folded ? 0 : kRowHeight);
+    FGrid->SetRowHeights(row, Folded ? 0 : FRowHeight);
     for (int col = 0; col < FGrid->GetColCount(); ++col) {
       TCell* cell = FGrid->GetCell(col, row);
       if (!cell) continue;

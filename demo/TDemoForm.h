@@ -88,6 +88,11 @@ public:
   // Where Save writes; null writes nowhere. Standard output at first.
   void SetOutput(std::ostream* Out) { FOut = Out; }
 
+  // A value cell's stored value as the listing shows it: "text", "text"
+  // (value n) for a combo box, the position of an integer spin edit, the
+  // text and number of a decimal one, checked or unchecked.
+  AnsiString DescribeValue(const TCell& Cell) const;
+
   // The group title at ARow is folded (its rows hidden).
   bool IsFolded(int ARow);
   const std::vector<TDemoEvent>& GetEvents() const { return FEvents; }
@@ -120,9 +125,10 @@ private:
   void PasteRejected(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow, const AnsiString& Value,
                      TPasteRejection Reason);
 
-  AnsiString DescribeValue(const TCell& Cell) const;
   // The next of a few file names, for the "..." buttons.
   AnsiString NextFileName();
+  // A "..." button's work: the next name in Editor, the focus in its edit.
+  void TakeFileName(TEditBtn* Editor);
 
   TDrawGridSE* FGrid = nullptr;
   TDemoLabel* FEventLabel = nullptr;
@@ -136,4 +142,5 @@ private:
   AnsiString FListing;
   std::ostream* FOut;
   int FNextFile = 0;
+  int FRowHeight = 0;  // every row's: the combo box's height
 };

@@ -3,8 +3,9 @@
 //
 //   editor change / click  -> ReportCell (the editor's value: the stored
 //                             cell still holds the old one)
-//   "..." clicked           -> EllipseClick -> a new file name in the editor
-//                             (which reports its own change)
+//   "..." clicked           -> EllipseClick -> TakeFileName: a new file name
+//                             in the editor (which reports its own change),
+//                             the focus back in its edit
 //   spin past a bound       -> SpinBound
 //   group box clicked       -> GroupTitleClick -> SetFolded
 //   editor removed          -> CellCommitted (the stored value)
@@ -17,6 +18,7 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoLabel.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/platform/core/SysUtils.h"
@@ -103,7 +105,18 @@ AnsiString TDemoForm::NextFileName() {
 // A "..." button stands for a file chooser; the demo picks the next name.
 void TDemoForm::EllipseClick(TObject* Sender, TCell& Zelle, int ACol, int ARow) {
   ReportCell("OnEllipseClick", Sender, Zelle, ACol, ARow);
-  if (auto* editor = dynamic_cast<TEditBtn*>(Sender)) editor->SetText(NextFileName());
+  if (auto* editor = dynamic_cast<TEditBtn*>(Sender)) TakeFileName(editor);
+}
+
+// As a file chooser closing would: the name in the edit, and the focus back
+// from the button to the edit, the caret after the name, so that typing
+// goes on there.
+void TDemoForm::TakeFileName(TEditBtn* Editor) {
+  TControlRef alive(Editor);
+  Editor->SetText(NextFileName());
+  if (!alive || !Editor->CanFocus()) return;
+  Editor->SetFocus();
+  if (TDrawGridSEEdit* edit = alive ? Editor->GetEdit() : nullptr) edit->SetSelStart(edit->GetText().Length());
 }
 
 void TDemoForm::GroupTitleClick(TObject*, TCell& Zelle, int ACol, int ARow, int) {

@@ -13,7 +13,7 @@ set -euo pipefail
 HOST_PACKAGES=(
   build-essential cmake pkg-config make
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libsdl2-dev libx11-dev libstb-dev
+  libsdl2-dev libx11-dev libasound2-dev libstb-dev
 )
 
 DEV_PACKAGES=(

@@ -6,6 +6,7 @@
 //   application                           backend
 //   -----------                           -------
 //   CreateWindow(owner, w, h, caption) -> a TBackendWindow per shown form
+//   SetWindowColor(window, rgb)        -> what a grown window shows at once
 //   Present(window, surface, dirty)    -> copies painted pixels to the screen
 //   PumpEvents(sink, timeout)          -> raw input, as sink calls:
 //                                          sink.BackendMouseMove(owner, x, y)
@@ -24,6 +25,7 @@
 #include "drawgridse/platform/backends/Cursors.h"
 #include "drawgridse/platform/core/AnsiString.h"
 #include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/Colors.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -80,6 +82,11 @@ public:
   virtual void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width,
                                int Height) = 0;
   virtual void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) = 0;
+  // The colour (RGB) the desktop shows where the window has no painted
+  // pixels yet: the new area of a window made larger, until the next
+  // Present. The form's own colour, so that the area shows what its paint
+  // will put there.
+  virtual void SetWindowColor(TBackendWindow*, TColor) {}
   // Copies the Dirty part (surface coordinates) of an ARGB32 image surface of
   // the window's size to the screen.
   virtual void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) = 0;

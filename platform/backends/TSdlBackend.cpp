@@ -2,19 +2,23 @@
 //
 // Input flow: PumpEvents waits for the first event (at most the timeout),
 // then drains the queue; each event becomes one sink call with the form
-// that owns the window (keys: virtual-key code plus the control character
-// the key types; the printable text follows from SDL_TEXTINPUT).
+// that owns the window. A key comes as SDL_KEYDOWN with the text it types
+// in an SDL_TEXTINPUT of its own right behind it: the two go out as one
+// key-down call (virtual-key code plus the control character or the text),
+// so that the characters reach the message queue before the key-down is
+// handled. Text that comes alone (an input method) is a text call.
 #include "drawgridse/platform/backends/TSdlBackend.h"
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "drawgridse/platform/backends/AlsaQuiet.h"
 #include "drawgridse/platform/backends/KeyboardLayout.h"
 #include "drawgridse/platform/backends/X11ErrorFilter.h"
+#include "drawgridse/platform/backends/X11WindowFill.h"
 #include "drawgridse/platform/core/Messages.h"
 #include "drawgridse/platform/graphics/Win1252.h"
 
@@ -75,6 +79,28 @@ TMouseButton ButtonFor(Uint8 Button) {
 }
 
 AnsiString FromUtf8(const char* Text) { return AnsiString(Utf8ToWin1252(Text ? Text : "")); }
+
+AnsiString TypedText(const SDL_TextInputEvent& Event) {
+  // With Ctrl held the key already typed its control character.
+  if (SDL_GetModState() & KMOD_CTRL) return AnsiString();
+  return FromUtf8(Event.text);
+}
+
+// The text a key types: the SDL_TEXTINPUT events that SDL queued right
+// behind the key's SDL_KEYDOWN, taken from the queue. Delivered with the
+// key, its characters are queued before the key-down is handled, as the
+// classic loop's translation step queues them and as the test input does;
+// a key-down handler that posts a message then finds the character ahead
+// of it, whichever backend runs.
+AnsiString TakeTextOfKey(Uint32 WindowId) {
+  AnsiString text;
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_TEXTINPUT && next.text.windowID == WindowId &&
+         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+    text += TypedText(next.text);
+  return text;
+}
 
 }  // namespace
 
@@ -193,6 +219,14 @@ void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Cap
     SDL_SetWindowTitle(w->Get(), Win1252ToUtf8(Caption.c_str()).c_str());
 }
 
+void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
+  auto* w = dynamic_cast<TSdlWindow*>(Window);
+  if (!w || !w->Get()) return;
+  X11WindowFill::Set(w->Get(), (static_cast<std::uint32_t>(GetRValue(Color)) << 16) |
+                                   (static_cast<std::uint32_t>(GetGValue(Color)) << 8) |
+                                   static_cast<std::uint32_t>(GetBValue(Color)));
+}
+
 void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) {
   auto* w = dynamic_cast<TSdlWindow*>(Window);
   if (!w || !Surface) return;
@@ -271,11 +305,16 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       return;
     case SDL_KEYDOWN:
       if (TObject* o = OwnerOf(E.key.windowID)) {
+        const AnsiString typed = TakeTextOfKey(E.key.windowID);
         const Word vk = VirtualKeyFor(E.key.keysym.sym);
-        if (!vk) return;
+        if (!vk) {
+          // A key without a virtual-key code still types its text.
+          if (!typed.IsEmpty()) Sink.BackendText(o, typed);
+          return;
+        }
         const bool ctrl = (E.key.keysym.mod & KMOD_CTRL) != 0;
         const char ch = KeyboardLayout::ControlCharForKey(vk, ctrl);
-        Sink.BackendKeyDown(o, vk, ch ? AnsiString(ch) : AnsiString(), E.key.repeat != 0);
+        Sink.BackendKeyDown(o, vk, ch ? AnsiString(ch) : typed, E.key.repeat != 0);
       }
       return;
     case SDL_KEYUP:
@@ -285,9 +324,7 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       return;
     case SDL_TEXTINPUT:
       if (TObject* o = OwnerOf(E.text.windowID)) {
-        // With Ctrl held the key already typed its control character.
-        if (SDL_GetModState() & KMOD_CTRL) return;
-        const AnsiString text = FromUtf8(E.text.text);
+        const AnsiString text = TypedText(E.text);
         if (!text.IsEmpty()) Sink.BackendText(o, text);
       }
       return;
@@ -324,9 +361,12 @@ void TSdlBackend::SetCursor(TCursor Cursor) {
   SDL_ShowCursor(Cursor == crNone ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// The audio opens at the first beep; where no device exists the beep stays
+// silent, and nothing of it is written to the terminal.
 void TSdlBackend::Beep(unsigned Type) {
   if (!FAudioTried) {
     FAudioTried = true;
+    AlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{};
       want.freq = 22050;
@@ -337,12 +377,7 @@ void TSdlBackend::Beep(unsigned Type) {
       if (FAudioDevice) SDL_PauseAudioDevice(FAudioDevice, 0);
     }
   }
-  if (!FAudioDevice) {
-    // No sound device: the terminal's bell.
-    std::fputc('\a', stderr);
-    std::fflush(stderr);
-    return;
-  }
+  if (!FAudioDevice) return;
   // A short square tone, higher for warnings than for the plain beep.
   const double freq = Type == MB_ICONHAND || Type == MB_ICONEXCLAMATION ? 880.0 : 660.0;
   std::vector<Sint16> samples(22050 / 10);

@@ -475,7 +475,9 @@ TEST_F(SpreadsheetKeys, TheClassicModelKeepsItsKeys) {
   Press(VK_ESCAPE);
   EXPECT_EQ(Grid->GetEdit()->GetText(), "2,2x") << "Escape kept what was typed";
   Press(VK_RETURN);
-  EXPECT_EQ(Focused(), Form) << "Return hands the focus to the edit's parent";
+  // The edit hands the focus to its parent, the active form, which leaves
+  // it where it is: the edit keeps it, and the cell stays current.
+  EXPECT_EQ(Focused(), Grid->GetEdit()) << "Return leaves the focus in the edit";
   EXPECT_EQ(Current(), (TGridCoord{2, 2}));
   SetUpCell(3, 3, stReadOnlyText, "");
   Grid->SetActiveCell(3, 3);

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
@@ -279,6 +282,50 @@ TEST_F(DemoTest, SpreadsheetTourWorksTheGridByItsKeys) {
   const TRect onForm(o.x + r.Left, o.y + r.Top, o.x + r.Right, o.y + r.Bottom);
   EXPECT_GT(MarkedBoxPixels(session.GetPictures()[18], onForm), 0);
   EXPECT_EQ(MarkedBoxPixels(session.GetPictures()[26], onForm), 0);
+}
+
+// A "..." button stands for a file chooser: after the click the edit has
+// the focus again, with the caret after the new name, and typing goes on
+// there, in the grid's Notes cell and in the standalone edit alike.
+TEST_F(DemoTest, AfterTheDotsButtonTypingGoesOnInTheEdit) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drNotes, 20);
+  TEditBtn* notes = grid->GetEditBtn();
+  ASSERT_NE(notes, nullptr);
+  const struct {
+    TEditBtn* Editor;
+    const char* Typed;
+    const char* Expected;
+  } Cases[] = {{notes, ".bak", "chapter-1.txt.bak"}, {Form->GetEditBtn(), "-v2", "chapter-2.txt-v2"}};
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Expected);
+    TControl* button = c.Editor->GetButton();
+    const TPoint p = button->GetFormOffset();
+    TestInput::Click(Form, p.x + button->GetWidth() / 2, p.y + button->GetHeight() / 2);
+    EXPECT_EQ(Application->GetFocusedControl(), c.Editor->GetEdit());
+    TestInput::TypeText(Form, c.Typed);
+    EXPECT_EQ(c.Editor->GetText(), c.Expected);
+  }
+  Form->Save();
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "chapter-1.txt.bak");
+}
+
+// The rows are as high as the combo box, which its row takes while it is
+// open: opening the Role cell moves no row.
+TEST_F(DemoTest, OpeningTheComboCellMovesNoRow) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  std::vector<TRect> before;
+  for (int row = 0; row < grid->GetRowCount(); ++row) before.push_back(grid->CellRect(TDemoForm::ValueCol, row));
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drRole, 20);
+  ASSERT_NE(grid->GetComboBox(), nullptr);
+  EXPECT_EQ(grid->GetComboBox()->GetHeight(), before[TDemoForm::drRole].Height());
+  for (int row = 0; row < grid->GetRowCount(); ++row) {
+    const TRect r = grid->CellRect(TDemoForm::ValueCol, row);
+    EXPECT_EQ(r.Top, before[static_cast<std::size_t>(row)].Top) << "row " << row;
+    EXPECT_EQ(r.Bottom, before[static_cast<std::size_t>(row)].Bottom) << "row " << row;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/platform/backends/TXvfb.h"
+#include "tests/window_support/TXvfb.h"
 
 #include <filesystem>
 #include <thread>

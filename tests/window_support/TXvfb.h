@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/platform/backends/TChild.h"
+#include "tests/window_support/TChild.h"
 
 class TXvfb {
 public:

@@ -38,5 +38,6 @@ std::string ReadAll(const std::string& Path);
 // Waits until the file holds Line as a line of its own.
 bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::milliseconds Timeout);
 // "LSAN_OPTIONS=suppressions=...", for a sanitized child: the leaks of system
-// libraries that no call can release (the file says which and why).
+// libraries that no call can release (the file says which and why), let
+// through without a word on standard error.
 std::string LeakSuppressionsEnv();

@@ -1,4 +1,4 @@
-#include "tests/platform/backends/TChild.h"
+#include "tests/window_support/TChild.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -90,5 +90,8 @@ bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::
 }
 
 std::string LeakSuppressionsEnv() {
-  return "LSAN_OPTIONS=suppressions=" + std::string(DGSE_SOURCE_DIR) + "/tests/platform/backends/lsan-suppressions.txt";
+  // Without print_suppressions=0 a clean exit would still list the
+  // suppressions used on standard error, which the tests keep empty.
+  return "LSAN_OPTIONS=suppressions=" + std::string(DGSE_SOURCE_DIR) +
+         "/tests/window_support/lsan-suppressions.txt:print_suppressions=0";
 }
