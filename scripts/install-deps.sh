@@ -5,7 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config make
-  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-noto-color-emoji
   libsdl2-dev libx11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick

@@ -16,7 +16,7 @@
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/X11ErrorFilter.h"
 #include "platform/core/Messages.h"
-#include "platform/graphics/Win1252.h"
+#include "platform/core/Win1252.h"
 
 class TSdlBackend::TSdlWindow : public TBackendWindow {
 public:

@@ -10,6 +10,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Win1252.h"
 
 // The block header is followed by Length + 1 bytes, the last one a NUL so that
 // c_str() needs no copy.
@@ -211,6 +212,9 @@ double AnsiString::ToDouble() const { return StrToFloat(*this); }
 AnsiString AnsiString::StringOfChar(char c, int count) {
   return count > 0 ? AnsiString(std::string(static_cast<std::size_t>(count), c)) : AnsiString();
 }
+
+AnsiString AnsiString::FromWin1252(std::string_view Bytes) { return AnsiString(Win1252ToUtf8(Bytes)); }
+AnsiString AnsiString::ToWin1252() const { return AnsiString(Utf8ToWin1252(view())); }
 
 int AnsiString::Compare(const AnsiString& rhs) const noexcept {
   const int r = view().compare(rhs.view());
