@@ -16,7 +16,7 @@
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/X11ErrorFilter.h"
 #include "platform/core/Messages.h"
-#include "platform/core/Win1252.h"
+#include "platform/core/Utf8.h"
 
 class TSdlBackend::TSdlWindow : public TBackendWindow {
 public:
@@ -72,7 +72,16 @@ TMouseButton ButtonFor(Uint8 Button) {
   }
 }
 
-AnsiString FromUtf8(const char* Text) { return AnsiString(Utf8ToWin1252(Text ? Text : "")); }
+// SDL's text is UTF-8, as ours is: taken byte for byte (ill-formed bytes
+// stay and show as U+FFFD).
+AnsiString FromSdl(const char* Text) { return AnsiString(Text ? Text : ""); }
+
+// SDL counts an input method's caret in code points; ours is a byte offset.
+int ByteOffsetOfCodePoint(std::string_view Text, int CodePoints) {
+  std::size_t at = 0;
+  for (int i = 0; i < CodePoints && at < Text.size(); ++i) Utf8::Decode(Text, at);
+  return static_cast<int>(at);
+}
 
 }  // namespace
 
@@ -165,7 +174,7 @@ TSdlBackend::~TSdlBackend() {
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
                                                           int Height, const AnsiString& Caption) {
-  SDL_Window* w = SDL_CreateWindow(Win1252ToUtf8(Caption.c_str()).c_str(), ScreenX, ScreenY,
+  SDL_Window* w = SDL_CreateWindow(Caption.c_str(), ScreenX, ScreenY,
                                    std::max(Width, 1), std::max(Height, 1),
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!w) return std::make_unique<TBackendWindow>(Owner);
@@ -188,7 +197,7 @@ void TSdlBackend::SetWindowBounds(TBackendWindow* Window, int ScreenX, int Scree
 
 void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) {
   if (auto* w = dynamic_cast<TSdlWindow*>(Window))
-    SDL_SetWindowTitle(w->Get(), Win1252ToUtf8(Caption.c_str()).c_str());
+    SDL_SetWindowTitle(w->Get(), Caption.c_str());
 }
 
 void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) {
@@ -285,8 +294,16 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       if (TObject* o = OwnerOf(E.text.windowID)) {
         // With Ctrl held the key already typed its control character.
         if (SDL_GetModState() & KMOD_CTRL) return;
-        const AnsiString text = FromUtf8(E.text.text);
+        // An input method's commit, a dead key's or a compose sequence's
+        // character, or a key's own: one text, one change.
+        const AnsiString text = FromSdl(E.text.text);
         if (!text.IsEmpty()) Sink.BackendText(o, text);
+      }
+      return;
+    case SDL_TEXTEDITING:
+      if (TObject* o = OwnerOf(E.edit.windowID)) {
+        const AnsiString text = FromSdl(E.edit.text);
+        Sink.BackendComposition(o, text, ByteOffsetOfCodePoint(text.view(), E.edit.start));
       }
       return;
     case SDL_WINDOWEVENT: {
@@ -351,13 +368,18 @@ void TSdlBackend::Beep(unsigned Type) {
 
 AnsiString TSdlBackend::GetClipboardText() {
   char* text = SDL_GetClipboardText();
-  AnsiString result = FromUtf8(text);
+  AnsiString result = FromSdl(text);
   SDL_free(text);
   return result;
 }
 
 void TSdlBackend::SetClipboardText(const AnsiString& Text) {
-  SDL_SetClipboardText(Win1252ToUtf8(Text.c_str()).c_str());
+  SDL_SetClipboardText(Text.c_str());
+}
+
+void TSdlBackend::SetTextInputRect(TBackendWindow*, const TRect& Caret) {
+  SDL_Rect r{Caret.Left, Caret.Top, Caret.Width(), Caret.Height()};
+  SDL_SetTextInputRect(&r);
 }
 
 TPoint TSdlBackend::GetScreenSize() const {
