@@ -112,8 +112,13 @@ int PreviousCharacter(std::string_view Text, int At) {
   TSegmentedText text(Text);
   UBreakIterator* it = text.Iterator();
   if (!it) return At - 1;
-  const int previous = ubrk_preceding(it, At);
-  return previous == UBRK_DONE ? 0 : previous;
+  // ICU takes an offset inside a code point for that code point's start,
+  // so the boundary it answers may lie one character short.
+  int previous = ubrk_preceding(it, At);
+  if (previous == UBRK_DONE) return 0;
+  for (int next = ubrk_following(it, previous); next != UBRK_DONE && next < At; next = ubrk_following(it, next))
+    previous = next;
+  return previous;
 }
 
 bool IsCharacterBoundary(std::string_view Text, int At) {
