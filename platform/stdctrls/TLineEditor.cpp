@@ -264,8 +264,10 @@ void TLineEditor::SetSelection(int Start, int Length) {
   const std::string& t = FImpl->Str.Text;
   int s = FImpl->Clamp(Start);
   int e = s + std::clamp(Length, 0, GetLength() - s);
+  const bool empty = e == s;
   if (!TextBoundaries::IsCharacterBoundary(t, s)) s = TextBoundaries::PreviousCharacter(t, s);
-  if (!TextBoundaries::IsCharacterBoundary(t, e)) e = TextBoundaries::NextCharacter(t, e);
+  if (empty) e = s;
+  else if (!TextBoundaries::IsCharacterBoundary(t, e)) e = TextBoundaries::NextCharacter(t, e);
   FImpl->State.select_start = s;
   FImpl->State.select_end = e;
   FImpl->State.cursor = e;
