@@ -483,11 +483,14 @@ void TLineEditor::ScrollCaretIntoView(int ViewWidth) {
     scroll = 0;
     return;
   }
-  const int caret = IndexToX(GetCaret());
+  // While an input method composes, its caret and text count.
+  const int caret = GetCaretX();
+  int width = GetTextWidth();
+  if (!FImpl->Composition.empty()) width += TFontEngine::Get().TextWidth(*FImpl->Str.Font, FImpl->Composition);
   if (caret < scroll) scroll = caret;
   if (caret >= scroll + ViewWidth) scroll = caret - ViewWidth + 1;
   // The caret is one pixel wide; past that, nothing right of the text is worth showing.
-  scroll = std::clamp(scroll, 0, std::max(0, GetTextWidth() + 1 - ViewWidth));
+  scroll = std::clamp(scroll, 0, std::max(0, width + 1 - ViewWidth));
 }
 
 void TLineEditor::Paint(TCanvas* Canvas, const TRect& Area, int TextTop,
