@@ -5,6 +5,7 @@
 // Noto Color Emoji.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,15 @@ TEST_F(UnicodeText, CaretPositionsStandOnCharacterBoundaries) {
   EXPECT_EQ(X[4], aoe);
   EXPECT_EQ(X[6], aoe);
   EXPECT_EQ(X.back(), C->TextWidth(T));
+}
+
+// A file name is text too: UTF-8, as the file system takes it.
+TEST_F(UnicodeText, APictureIsSavedUnderAUtf8FileName) {
+  const std::string Path = std::string(DGSE_BINARY_DIR) + "/Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC.png";
+  std::filesystem::remove(Path);
+  ASSERT_TRUE(C->SaveToPNG(AnsiString(Path)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(Path));
+  std::filesystem::remove(Path);
 }
 
 }  // namespace
