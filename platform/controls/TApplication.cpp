@@ -10,9 +10,11 @@
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
 #include "platform/controls/TApplication.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/controls/TControlCanvas.h"
 #include "platform/controls/THintController.h"
 #include "platform/controls/TInputRouter.h"
@@ -53,6 +55,22 @@ void CloseBackendAtExitOnce() {
   static_cast<void>(registered);
 }
 
+// A program whose environment asks for a backend that cannot start has no
+// sensible way on: it ends here, before it has a window or a timer, with
+// the one message that says why, rather than run where it was not asked to
+// or wait for a display that never comes. _Exit, because the objects that
+// exit() would destroy (the application among them) are in use here.
+std::unique_ptr<TBackend> CreateBackendOrEnd() {
+  try {
+    return CreateBackend();
+  } catch (const EBackendError& E) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::cerr << "DrawGridSE cannot start: " << E.GetMessage().c_str() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -68,7 +86,7 @@ TApplication::~TApplication() { SetMessageDeliveryHook(nullptr); }
 // --- Backend -------------------------------------------------------------------
 
 TBackend* TApplication::GetBackend() {
-  if (!FBackend) SetBackend(CreateBackend());
+  if (!FBackend) SetBackend(CreateBackendOrEnd());
   return FBackend.get();
 }
 

@@ -56,6 +56,8 @@ public:
   ~TApplication() override;
 
   // --- Start and loop --------------------------------------------------------
+  // Makes the backend (GetBackend), so that a program whose backend cannot
+  // start ends at its first line.
   void Initialize();
   // Creates a form owned by the application; the first becomes MainForm.
   template <class T>
@@ -66,9 +68,14 @@ public:
   TForm* GetMainForm() const { return FMainForm.As<TForm>(); }
   void SetMainForm(TForm* Form) { FMainForm = Form; }
   // Shows the main form and handles messages until Terminate (or the main
-  // form closes). Headless, where nothing comes from outside, the loop also
-  // ends when no timer is left, or after a virtual minute with timers only
-  // (a blinking caret) and no message.
+  // form closes).
+  //
+  // Headless, nothing can come from outside: Run delivers what is posted,
+  // runs the paint passes, and moves the virtual clock straight to the next
+  // timer instead of waiting, so it returns at once in real time. It ends,
+  // besides Terminate, when no timer is left, or after a virtual minute of
+  // timers alone (a blinking caret) with no message. A headless host that
+  // wants its form used drives it with TestInput before or instead of Run.
   void Run();
   // Handles everything that is pending (posted messages, due timers, paints,
   // backend input) without waiting.
@@ -151,6 +158,10 @@ public:
   // input method's candidate window.
   void SetTextInputRect(TForm* Form, const TRect& Caret);
 
+  // The backend, made on first need (CreateBackend). When the environment
+  // asks for one that cannot start (an unknown DGSE_BACKEND, or sdl without
+  // a display), the program ends here: the reason and what to do on
+  // standard error, exit status 1.
   TBackend* GetBackend();
   // Replaces the backend (tests of the backends); the old one is dropped
   // with every form's window. Null closes the backend for good (SDL shuts
