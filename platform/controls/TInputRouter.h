@@ -25,9 +25,11 @@
 //                    the text being composed, shown at the caret
 #include <deque>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Messages.h"
+
+namespace dgse {
 
 class TApplication;
 class TControl;
@@ -85,3 +87,5 @@ private:
   AnsiString FRepeatText;
   int FRepeatTimer = 0;
 };
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
-#include "platform/controls/TestInput.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
-#include "platform/backends/KeyboardLayout.h"
-#include "platform/controls/TApplication.h"
-#include "platform/core/TextBoundaries.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+
+namespace dgse {
 
 namespace TestInput {
 
@@ -174,3 +176,5 @@ char CharForKey(Word VKey, TShiftState Shift) {
 }
 
 }  // namespace TestInput
+
+}  // namespace dgse

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+namespace dgse {
+
 class AnsiString {
 public:
   AnsiString() noexcept = default;
@@ -138,9 +140,11 @@ AnsiString operator+(const AnsiString& a, double b);
 
 std::ostream& operator<<(std::ostream& os, const AnsiString& s);
 
+}  // namespace dgse
+
 template <>
-struct std::hash<AnsiString> {
-  std::size_t operator()(const AnsiString& s) const noexcept {
+struct std::hash<dgse::AnsiString> {
+  std::size_t operator()(const dgse::AnsiString& s) const noexcept {
     return std::hash<std::string_view>()(s.view());
   }
 };

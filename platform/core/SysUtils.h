@@ -2,8 +2,10 @@
 // The runtime's conversions and locale settings.
 #include <cstdint>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/TTextChar.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/TTextChar.h"
+
+namespace dgse {
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
@@ -80,3 +82,5 @@ AnsiString UpperCase(const AnsiString& S);
 AnsiString LowerCase(const AnsiString& S);
 AnsiString Trim(const AnsiString& S);
 AnsiString StringReplaceAll(const AnsiString& S, const AnsiString& OldPattern, const AnsiString& NewPattern);
+
+}  // namespace dgse

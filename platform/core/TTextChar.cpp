@@ -1,11 +1,13 @@
-#include "platform/core/TTextChar.h"
+#include "drawgridse/platform/core/TTextChar.h"
 
 #include <algorithm>
 #include <cstring>
 #include <ostream>
 
-#include "platform/core/TextBoundaries.h"
-#include "platform/core/Win1252.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/core/Win1252.h"
+
+namespace dgse {
 
 TTextChar::TTextChar(char Ch) {
   if (Ch == '\0') return;
@@ -39,3 +41,5 @@ AnsiString operator+(const AnsiString& a, const TTextChar& b) { return a + b.ToS
 AnsiString operator+(const char* a, const TTextChar& b) { return AnsiString(a) + b.ToString(); }
 
 std::ostream& operator<<(std::ostream& os, const TTextChar& c) { return os << c.view(); }
+
+}  // namespace dgse

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TTextChar {
 public:
@@ -41,3 +43,5 @@ private:
 AnsiString operator+(const AnsiString& a, const TTextChar& b);
 AnsiString operator+(const char* a, const TTextChar& b);
 std::ostream& operator<<(std::ostream& os, const TTextChar& c);
+
+}  // namespace dgse

@@ -1,4 +1,4 @@
-#include "platform/core/TextBoundaries.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Utf8.h"
+#include "drawgridse/platform/core/Utf8.h"
+
+namespace dgse {
 
 namespace {
 
@@ -168,3 +170,5 @@ int CharacterPrefix(std::string_view Text, int Count) {
 bool IsWhiteSpace(char32_t CodePoint) { return u_isUWhiteSpace(static_cast<UChar32>(CodePoint)) != 0; }
 
 }  // namespace TextBoundaries
+
+}  // namespace dgse

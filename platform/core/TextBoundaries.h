@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dgse {
+
 namespace TextBoundaries {
 
 // The first character boundary after At (the text's end at most).
@@ -31,3 +33,5 @@ int CharacterPrefix(std::string_view Text, int Count);
 bool IsWhiteSpace(char32_t CodePoint);
 
 }  // namespace TextBoundaries
+
+}  // namespace dgse

@@ -1,4 +1,6 @@
-#include "platform/core/Utf8.h"
+#include "drawgridse/platform/core/Utf8.h"
+
+namespace dgse {
 
 namespace Utf8 {
 
@@ -101,3 +103,5 @@ std::size_t CodePointCount(std::string_view Text) {
 }
 
 }  // namespace Utf8
+
+}  // namespace dgse

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace dgse {
+
 namespace Utf8 {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -33,3 +35,5 @@ std::string Sanitize(std::string_view Text);
 std::size_t CodePointCount(std::string_view Text);
 
 }  // namespace Utf8
+
+}  // namespace dgse

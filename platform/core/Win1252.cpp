@@ -1,8 +1,10 @@
-#include "platform/core/Win1252.h"
+#include "drawgridse/platform/core/Win1252.h"
 
 #include <array>
 
-#include "platform/core/Utf8.h"
+#include "drawgridse/platform/core/Utf8.h"
+
+namespace dgse {
 
 namespace {
 
@@ -41,3 +43,5 @@ std::string Utf8ToWin1252(std::string_view Text) {
   for (std::size_t i = 0; i < Text.size();) out += CodePointToWin1252(Utf8::Decode(Text, i));
   return out;
 }
+
+}  // namespace dgse

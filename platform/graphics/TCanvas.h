@@ -40,12 +40,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/TPersistent.h"
-#include "platform/core/Types.h"
-#include "platform/graphics/TBrush.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/graphics/TPen.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/TBrush.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TPen.h"
+
+namespace dgse {
 
 class TGraphic;
 
@@ -196,3 +198,5 @@ private:
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;
 };
+
+}  // namespace dgse

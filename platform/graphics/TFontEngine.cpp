@@ -1,4 +1,4 @@
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/core/TextBoundaries.h"
-#include "platform/core/Utf8.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/core/Utf8.h"
+#include "drawgridse/platform/graphics/TFont.h"
+
+namespace dgse {
 
 namespace {
 
@@ -702,3 +704,5 @@ void TFontEngine::CaretPositions(const TFontFace& Face, std::string_view Text, s
     for (int b = FBoundaries[k] + 1; b < FBoundaries[k + 1]; ++b)
       Out[static_cast<std::size_t>(b)] = Out[static_cast<std::size_t>(FBoundaries[k + 1])];
 }
+
+}  // namespace dgse

@@ -50,12 +50,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/graphics/TTextWidthCache.h"
+#include "drawgridse/platform/graphics/TTextWidthCache.h"
 
-class TFont;
 struct _FcPattern;  // fontconfig's FcPattern
 struct hb_font_t;
 struct hb_buffer_t;
+
+namespace dgse {
+
+class TFont;
 
 // One resolved face at one pixel size. Metrics are whole pixels.
 struct TFontFace {
@@ -252,3 +255,5 @@ private:
   // must not drop.
   std::vector<const TFontFace*> FInUse;
 };
+
+}  // namespace dgse

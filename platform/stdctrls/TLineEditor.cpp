@@ -15,7 +15,7 @@
 // Key codes handed to stb_textedit: an ASCII character is its byte value; a
 // command carries kKeyDown, so the library never takes it for text, plus
 // kShift when the selection is to be extended.
-#include "platform/stdctrls/TLineEditor.h"
+#include "drawgridse/platform/stdctrls/TLineEditor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,13 +23,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/TClipboard.h"
-#include "platform/core/Messages.h"
-#include "platform/core/TextBoundaries.h"
-#include "platform/core/Utf8.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/core/Utf8.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+
+namespace dgse {
 
 namespace dgse_stb {
 
@@ -556,3 +558,5 @@ void TLineEditor::PaintComposing(TCanvas* Canvas, const TRect& Area, int TextTop
   if (ShowCaret && IntersectRect(bar, TRect(cx, TextTop, cx + 1, TextTop + h), Area)) Canvas->FillRect(bar);
   Canvas->RestoreState();
 }
+
+}  // namespace dgse

@@ -18,9 +18,11 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 class TCanvas;
 class TFont;
@@ -140,3 +142,5 @@ private:
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
 };
+
+}  // namespace dgse

@@ -2,8 +2,8 @@
 // input path and stored as UTF-8, cut to the column with "..." between whole
 // characters, painted with real glyphs (the same for typed text as for a
 // literal), and shown whole in the cell's hint.
-#include "platform/controls/TestInput.h"
-#include "platform/core/TextBoundaries.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
 #include "tests/grid/GridPaintFixture.h"
 
 namespace {

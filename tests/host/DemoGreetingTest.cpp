@@ -7,10 +7,10 @@
 #include <string>
 
 #include "demo/TDemoForm.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TTimer.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TTimer.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 

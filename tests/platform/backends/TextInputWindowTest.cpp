@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 #include "tests/platform/backends/TChild.h"
 #include "tests/platform/backends/TXvfb.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/TTextChar.h"
-#include "platform/core/TextBoundaries.h"
-#include "platform/core/Utf8.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/TTextChar.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/core/Utf8.h"
 
 namespace {
 

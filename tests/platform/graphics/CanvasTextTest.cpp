@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "platform/core/Win1252.h"
+#include "drawgridse/platform/core/Win1252.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "platform/core/TextBoundaries.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // pasted, composed by an input method; positions are byte offsets that
 // always fall between whole characters.
 #include "StdCtrlsTestSupport.h"
-#include "platform/backends/THeadlessBackend.h"
-#include "platform/core/TextBoundaries.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/backends/THeadlessBackend.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 
