@@ -216,6 +216,15 @@ void TDemoForm::FillCells() {
   printer.Text = "Office, 2nd floor";
   printer.Selectable = false;
   SetRowCells(drPrinter, "Printer", printer, "fixed text");
+
+  // Text is UTF-8: every script shows, each from a font that has it.
+  TCell greeting;
+  greeting.Style = stEdit;
+  greeting.Text = kGreeting;
+  greeting.MaxLength = 40;
+  greeting.Hint = "Greek, Cyrillic, Chinese, Arabic and an emoji";
+  greeting.ShowHint = true;
+  SetRowCells(drGreeting, "Greeting", greeting, "edit, any script");
 }
 
 void TDemoForm::SetRowCells(int ARow, const char* Field, TCell& Value, const char* StyleName) {

@@ -65,11 +65,16 @@ public:
     drScale,
     drPrint,
     drPrinter,
+    drGreeting,
     drRowCount
   };
   static constexpr int FieldCol = 0;
   static constexpr int ValueCol = 1;
   static constexpr int StyleCol = 2;
+  // The greeting row's text, in five scripts (UTF-8): Γειά Привет 你好 مرحبا 👋
+  static constexpr const char* kGreeting =
+      "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 "
+      "\xE4\xBD\xA0\xE5\xA5\xBD \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xF0\x9F\x91\x8B";
 
   explicit TDemoForm(TComponent* AOwner);
 

@@ -55,14 +55,6 @@ DGSE_PUBLISHED(TRaSpinEdit, "OnDestroy", "TNotifyEvent", "none");
 
 namespace {
 
-// Text without every occurrence of Ch.
-AnsiString WithoutChar(const AnsiString& Text, char Ch) {
-  AnsiString result;
-  for (int i = 1; i <= Text.Length(); ++i)
-    if (Text[i] != Ch) result += Text[i];
-  return result;
-}
-
 // V without the noise that binary fractions leave in a sum: rounded to 15
 // significant digits, as many as a double always keeps. A step of 0.1 from 0.2 must land
 // on a bound of 0.3, not just above it, while digits the user typed beyond
@@ -201,7 +193,7 @@ void TRaSpinEdit::SetCommaShow(bool Value) {
 
 bool TRaSpinEdit::ReadDecimalText(double& Value) {
   if (!GetEdit()) return false;
-  const AnsiString digits = WithoutChar(GetEdit()->GetText(), FormatSettings().ThousandSeparator);
+  const AnsiString digits = WithoutThousandSeparators(GetEdit()->GetText());
   try {
     Value = StrToFloat(digits);
     return true;

@@ -125,8 +125,7 @@ bool IsDecimalInteger(std::string_view Text, bool& Negative) {
 // any integer type, even) saturates rather than keeping its low bits (70000
 // is not 4464). False for text that is no integer.
 bool TypedPosition(const AnsiString& Text, short& Position) {
-  std::string Digits(Text.view());
-  std::erase(Digits, FormatSettings().ThousandSeparator);
+  const std::string Digits(WithoutThousandSeparators(Text).view());
   long long Typed = 0;
   if (!TryStrToInt64(AnsiString(Digits), Typed)) {
     bool Negative = false;

@@ -12,7 +12,8 @@ set -euo pipefail
 
 HOST_PACKAGES=(
   build-essential cmake pkg-config make
-  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-noto-color-emoji
   libsdl2-dev libx11-dev libasound2-dev libstb-dev
 )
 

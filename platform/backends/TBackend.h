@@ -18,7 +18,7 @@
 // A backend knows no controls: windows carry the owner the application gave
 // them (the form), and input comes back with it. Coordinates are window
 // client coordinates; key codes are Windows virtual-key codes; text is
-// Windows-1252.
+// UTF-8.
 #include <cstdint>
 #include <memory>
 
@@ -58,8 +58,12 @@ public:
   // set for the keyboard's auto-repeat.
   virtual void BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& Text, bool Repeat) = 0;
   virtual void BackendKeyUp(TObject* Owner, Word VKey) = 0;
-  // Text typed without a key press of its own (an input method).
+  // Text typed without a key press of its own: an input method's commit,
+  // a dead key's or a compose sequence's character.
   virtual void BackendText(TObject* Owner, const AnsiString& Text) = 0;
+  // The text an input method is composing (empty when it ended); Caret is
+  // a byte offset in it.
+  virtual void BackendComposition(TObject*, const AnsiString&, int) {}
   virtual void BackendClose(TObject* Owner) = 0;
   virtual void BackendMoved(TObject* Owner, int ScreenX, int ScreenY) = 0;
   virtual void BackendResized(TObject* Owner, int Width, int Height) = 0;
@@ -107,6 +111,10 @@ public:
   virtual void SetCursor(TCursor Cursor) = 0;
   virtual TCursor GetCursor() const = 0;
   virtual void Beep(unsigned Type) = 0;
+
+  // Where the focused text's caret is (window client coordinates), so the
+  // input method puts its candidate window there.
+  virtual void SetTextInputRect(TBackendWindow*, const TRect&) {}
 
   virtual AnsiString GetClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& Text) = 0;

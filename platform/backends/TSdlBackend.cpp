@@ -20,7 +20,7 @@
 #include "drawgridse/platform/backends/X11ErrorFilter.h"
 #include "drawgridse/platform/backends/X11WindowFill.h"
 #include "drawgridse/platform/core/Messages.h"
-#include "drawgridse/platform/graphics/Win1252.h"
+#include "drawgridse/platform/core/Utf8.h"
 
 namespace dgse {
 
@@ -78,12 +78,21 @@ TMouseButton ButtonFor(Uint8 Button) {
   }
 }
 
-AnsiString FromUtf8(const char* Text) { return AnsiString(Utf8ToWin1252(Text ? Text : "")); }
+// SDL's text is UTF-8, as ours is: taken byte for byte (ill-formed bytes
+// stay and show as U+FFFD).
+AnsiString FromSdl(const char* Text) { return AnsiString(Text ? Text : ""); }
+
+// SDL counts an input method's caret in code points; ours is a byte offset.
+int ByteOffsetOfCodePoint(std::string_view Text, int CodePoints) {
+  std::size_t at = 0;
+  for (int i = 0; i < CodePoints && at < Text.size(); ++i) Utf8::Decode(Text, at);
+  return static_cast<int>(at);
+}
 
 AnsiString TypedText(const SDL_TextInputEvent& Event) {
   // With Ctrl held the key already typed its control character.
   if (SDL_GetModState() & KMOD_CTRL) return AnsiString();
-  return FromUtf8(Event.text);
+  return FromSdl(Event.text);
 }
 
 // The text a key types: the SDL_TEXTINPUT events that SDL queued right
@@ -193,7 +202,7 @@ TSdlBackend::~TSdlBackend() {
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
                                                           int Height, const AnsiString& Caption) {
-  SDL_Window* w = SDL_CreateWindow(Win1252ToUtf8(Caption.c_str()).c_str(), ScreenX, ScreenY,
+  SDL_Window* w = SDL_CreateWindow(Caption.c_str(), ScreenX, ScreenY,
                                    std::max(Width, 1), std::max(Height, 1),
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!w) return std::make_unique<TBackendWindow>(Owner);
@@ -216,7 +225,7 @@ void TSdlBackend::SetWindowBounds(TBackendWindow* Window, int ScreenX, int Scree
 
 void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) {
   if (auto* w = dynamic_cast<TSdlWindow*>(Window))
-    SDL_SetWindowTitle(w->Get(), Win1252ToUtf8(Caption.c_str()).c_str());
+    SDL_SetWindowTitle(w->Get(), Caption.c_str());
 }
 
 void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
@@ -324,8 +333,16 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       return;
     case SDL_TEXTINPUT:
       if (TObject* o = OwnerOf(E.text.windowID)) {
+        // An input method's commit, a dead key's or a compose sequence's
+        // character, or a character no key typed: one text, one change.
         const AnsiString text = TypedText(E.text);
         if (!text.IsEmpty()) Sink.BackendText(o, text);
+      }
+      return;
+    case SDL_TEXTEDITING:
+      if (TObject* o = OwnerOf(E.edit.windowID)) {
+        const AnsiString text = FromSdl(E.edit.text);
+        Sink.BackendComposition(o, text, ByteOffsetOfCodePoint(text.view(), E.edit.start));
       }
       return;
     case SDL_WINDOWEVENT: {
@@ -388,13 +405,18 @@ void TSdlBackend::Beep(unsigned Type) {
 
 AnsiString TSdlBackend::GetClipboardText() {
   char* text = SDL_GetClipboardText();
-  AnsiString result = FromUtf8(text);
+  AnsiString result = FromSdl(text);
   SDL_free(text);
   return result;
 }
 
 void TSdlBackend::SetClipboardText(const AnsiString& Text) {
-  SDL_SetClipboardText(Win1252ToUtf8(Text.c_str()).c_str());
+  SDL_SetClipboardText(Text.c_str());
+}
+
+void TSdlBackend::SetTextInputRect(TBackendWindow*, const TRect& Caret) {
+  SDL_Rect r{Caret.Left, Caret.Top, Caret.Width(), Caret.Height()};
+  SDL_SetTextInputRect(&r);
 }
 
 TPoint TSdlBackend::GetScreenSize() const {

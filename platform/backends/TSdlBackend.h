@@ -41,6 +41,7 @@ public:
   TCursor GetCursor() const override { return FCursor; }
   void Beep(unsigned Type) override;
 
+  void SetTextInputRect(TBackendWindow* Window, const TRect& Caret) override;
   AnsiString GetClipboardText() override;
   void SetClipboardText(const AnsiString& Text) override;
 

@@ -171,7 +171,7 @@ TEST_F(DemoEndToEnd, APersonsSessionInTheRealWindowStoresEveryValue) {
   const std::string ids = ReadAll(Base + ".window");
   Window = ids.substr(0, ids.find('\n'));
   Report = ReadReport(report);
-  ASSERT_EQ(Report.Cells.size(), 33u);
+  ASSERT_EQ(Report.Cells.size(), 36u);  // 12 rows of 3 columns
   ASSERT_GT(Report.ComboItemHeight, 0);
 
   // A quiet moment: the pointer away from the window, nothing typed yet.

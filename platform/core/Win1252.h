@@ -1,6 +1,8 @@
 #pragma once
-// Conversions between the Windows-1252 bytes of an AnsiString and the UTF-8
-// that Cairo, fontconfig and SDL speak.
+// Conversions between Windows-1252 (the code page of old data: files and
+// databases written before texts were UTF-8) and UTF-8, the encoding of
+// every AnsiString. AnsiString::FromWin1252 and ToWin1252 are the same for
+// strings.
 #include <string>
 #include <string_view>
 
