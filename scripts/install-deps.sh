@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config make
+  clang libclang-rt-14-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libsdl2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
