@@ -27,11 +27,11 @@ namespace {
 
 constexpr unsigned long long kFixedSeed = 20141226;
 constexpr int kShards = 4;
-// Steps of the fixed run and of the fresh run. A sanitized build takes
-// about three times as long per step, so it runs the same steps on more
-// shards' worth of time; see docs/reliability.md for the figures.
+// Steps of the fixed run and of the fresh run, sized for CI on two cores:
+// the sanitized build makes about 1100 steps a second, the normal one
+// about 7000 (docs/reliability.md).
 constexpr long long kFixedEvents = 200000;
-constexpr long long kFreshEvents = 20000;
+constexpr long long kFreshEvents = 50000;
 
 long long EnvNumber(const char* Name, long long Default) {
   const char* V = std::getenv(Name);

@@ -125,7 +125,8 @@ void TRandomUserHost::WireEvents() {
   });
   FGrid->OnExitCell = TGridCellEvent([this](TDrawGridSE* G, TObject* Sender, TCell&, int ACol, int ARow) {
     if (auto* Editor = dynamic_cast<TControl*>(Sender))
-      FShadow.Exited(Editor, G->GetDeletingEditor(), TEditorValue::Read(Editor));
+      FShadow.Exited(Editor, G->GetDeletingEditor(), TEditorValue::Read(Editor),
+                     static_cast<unsigned>(ARow * (G->GetColCount() + 1) + ACol));
     React(heExitCell, ACol, ARow);
   });
   FGrid->OnDeleteCellComponent = TDeleteCellComponentEvent(

@@ -86,8 +86,10 @@ TInvariantFinding TRandomUserInvariants::Place(TRandomUserHost& Host) {
   }
   const TRect R = G->CellRect(Col, Row);
   const bool Shown = E->GetVisible() && E->GetWidth() > 0;
-  const bool InView = !(R.Left == 0 && R.Right == 0 && R.Top == 0 && R.Bottom == 0);
-  if (!InView) {
+  // CellRect is all zero for a cell out of view; the grid tells it by the
+  // left and right edges alone, so a column of width 0 at the left edge
+  // counts as out of view too.
+  if (R.Left == 0 && R.Right == 0) {
     if (!Shown) return {};
     Out << "the editor is shown at (" << E->GetLeft() << "," << E->GetTop() << ") " << E->GetWidth() << " wide while "
         << "its cell (" << Col << "," << Row << ") is out of view";
@@ -98,7 +100,9 @@ TInvariantFinding TRandomUserInvariants::Place(TRandomUserHost& Host) {
   const int Y = G->GetTop() + R.Top + Border;
   const bool CheckBox = TEditorValue::StyleOf(E) == stCheckBox;
   const bool LeftOk = E->GetLeft() == X || (CheckBox && E->GetLeft() == X + 1);
-  if (Shown && LeftOk && E->GetTop() == Y && E->GetWidth() <= R.Width()) return {};
+  // A cell of width 0 shows nothing, so its editor may be hidden.
+  const bool VisibleOk = E->GetVisible() || R.Width() <= 0;
+  if (VisibleOk && LeftOk && E->GetTop() == Y && E->GetWidth() <= R.Width()) return {};
   Out << "the editor lies at (" << E->GetLeft() << "," << E->GetTop() << ") " << E->GetWidth() << " wide"
       << (E->GetVisible() ? "" : ", hidden") << "; the current cell (" << Col << "," << Row << ") is at (" << X
       << "," << Y << ") " << R.Width() << " wide";

@@ -1,6 +1,7 @@
 #include "reliability/TRandomUserRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -11,7 +12,7 @@
 namespace {
 
 // Replays a shrink may spend on one failure.
-constexpr int kShrinkBudget = 400;
+constexpr int kShrinkBudget = 300;
 
 unsigned long long SplitMix(unsigned long long X) {
   X += 0x9E3779B97F4A7C15ull;
@@ -77,6 +78,8 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
   F.Seed = Seed;
   F.FailedAtStep = First.Step;
   F.Setup = First.Setup;
+  const char* Ignored = std::getenv("DGSE_RANDOM_IGNORE");
+  const std::string Unasked = Ignored && *Ignored ? std::string(" DGSE_RANDOM_IGNORE=") + Ignored : "";
   FLog << "\nrandom user: " << F.Signature << " after step " << F.FailedAtStep << " of episode seed " << Seed
        << " (run seed " << RunSeed << ", episode " << Index << ")\n  " << F.Detail << std::endl;
 
@@ -107,7 +110,8 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
   std::ostringstream Comment;
   Comment << F.Signature << ": " << F.Detail << "\nepisode seed " << Seed << ", failed after step "
           << F.FailedAtStep << ", shrunk from " << Recorded.size() << " steps in " << Shrinker.GetReplays()
-          << " replays" << (Reproduces ? "" : " (the shrunk list did NOT reproduce it)");
+          << " replays" << (Reproduces ? "" : " (the shrunk list did NOT reproduce it)")
+          << (Unasked.empty() ? "" : "\nfound with" + Unasked);
   Save(F.File, F.Setup, F.Shrunk, Comment.str());
 
   if (Reproduces) FLog << "  shrunk: " << F.Detail << "\n";
@@ -115,9 +119,9 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
        << " replays" << (Reproduces ? "" : "; the shrunk list does NOT reproduce it") << "):\n";
   FLog << "    setup " << F.Setup << "\n";
   for (const TRandomAction& A : F.Shrunk) FLog << "    " << A.ToString() << "\n";
-  FLog << "  replay the shrunk steps: DGSE_RANDOM_REPLAY=" << F.File.string()
+  FLog << "  replay the shrunk steps:" << Unasked << " DGSE_RANDOM_REPLAY=" << F.File.string()
        << " test_reliability --gtest_filter=RandomUser.Replay\n"
-       << "  replay the episode:      DGSE_RANDOM_SEED=" << Seed << " DGSE_RANDOM_EVENTS=" << F.FailedAtStep + 1
+       << "  replay the episode:     " << Unasked << " DGSE_RANDOM_SEED=" << Seed << " DGSE_RANDOM_EVENTS=" << F.FailedAtStep + 1
        << " test_reliability --gtest_filter=RandomUser.FreshSeed" << std::endl;
   FFindings.push_back(F);
   return false;

@@ -69,9 +69,12 @@ void TShadowStore::Entered(TControl* Editor, TCellStyle CellStyle, int Col, int 
   FSessions[Editor] = S;
 }
 
-void TShadowStore::Exited(TControl* Editor, bool InRemoval, const TEditorValue& Final) {
+void TShadowStore::Exited(TControl* Editor, bool InRemoval, const TEditorValue& Final, unsigned CurrentIndex) {
   auto It = FSessions.find(Editor);
-  if (It == FSessions.end()) return;
+  if (It == FSessions.end()) {
+    if (InRemoval && CurrentIndex < FCells.size()) FCells[CurrentIndex].Known = false;
+    return;
+  }
   const TSession S = It->second;
   FSessions.erase(It);
   if (InRemoval) WriteBack(S, Final, "written back from the " + SessionName(S, Final.Style));

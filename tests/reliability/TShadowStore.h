@@ -51,8 +51,12 @@ public:
 
   // --- Editor sessions -----------------------------------------------------
   void Entered(TControl* Editor, TCellStyle CellStyle, int Col, int Row, int ColCount, int Step);
-  // OnExitCell for Editor; InRemoval: the grid's removal is running.
-  void Exited(TControl* Editor, bool InRemoval, const TEditorValue& Final);
+  // OnExitCell for Editor; InRemoval: the grid's removal is running and
+  // has written the editor's value into the current cell, CurrentIndex.
+  // An editor removed before it was ever reported entered (a host handler
+  // removed it while it was being loaded) wrote a value nobody typed into
+  // a cell the session rule cannot name: that cell becomes unknown.
+  void Exited(TControl* Editor, bool InRemoval, const TEditorValue& Final, unsigned CurrentIndex);
   // At the end of a step: the editor that is open now (or null). A
   // session whose editor is not it has ended.
   void EndOfStep(TControl* OpenEditor);
