@@ -1,5 +1,6 @@
 // The picture decoder on arbitrary bytes: it answers a surface or null, and
-// a surface it answers is a valid one whose every pixel can be read.
+// a surface it answers is a valid one (empty for a BMP of no rows) whose
+// every pixel can be read.
 #include <cairo.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const int W = cairo_image_surface_get_width(Surface);
   const int H = cairo_image_surface_get_height(Surface);
   const int Stride = cairo_image_surface_get_stride(Surface);
-  if (W <= 0 || H <= 0 || Stride < W * 4) std::abort();
+  if (W < 0 || H < 0 || (H > 0 && Stride < W * 4)) std::abort();
   cairo_surface_flush(Surface);
   const unsigned char* Pixels = cairo_image_surface_get_data(Surface);
   // Premultiplied: no colour channel above its alpha.

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "grid/DrawGridSE.h"
 #include "platform/controls/TForm.h"
@@ -36,18 +35,8 @@ TDrawGridSE* Grid() {
 
 }  // namespace
 
-// The font engine and fontconfig fill their caches on first use of a size
-// and a character; done here, those fills do not count as leaks of a run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("DGSE_BACKEND", "headless", 1);
-  std::string Every;
-  for (int c = 1; c < 256; ++c) Every += static_cast<char>(c);
-  TCanvas* Canvas = Grid()->GetCanvas();
-  for (int Size = 1; Size <= 48; ++Size) {
-    Canvas->GetFont()->SetSize(Size);
-    Canvas->TextWidth(AnsiString(Every));
-    Canvas->TextWidth(AnsiString("..."));
-  }
   return 0;
 }
 

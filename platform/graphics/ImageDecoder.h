@@ -6,5 +6,5 @@
 #include <cstddef>
 
 // A new surface (the caller destroys it), or null when the bytes are not a
-// picture of a known format.
+// picture of a known format, or a BMP that ends before its pixels do.
 cairo_surface_t* DecodeImage(const unsigned char* Data, std::size_t Size);

@@ -32,7 +32,7 @@ TRandomAction TActionGenerator::Next(TRandomUserHost& Host) {
   }
   if (Roll < 67) {
     TRandomAction W = PointIn(Host, TActionKind::Wheel);
-    W.C = (Chance(50) ? 1 : -1) * 120 * Between(1, 3);
+    W.C = (Chance(50) ? 1 : -1) * 120 * (Chance(3) ? 100000 : Between(1, 3));
     return W;
   }
   if (Roll < 70) return PointIn(Host, TActionKind::MouseMove);
@@ -74,6 +74,7 @@ TRandomAction TActionGenerator::Typing() {
   };
   TRandomAction R = Make(TActionKind::TypeText);
   R.Text = kTexts[Below(sizeof(kTexts) / sizeof(kTexts[0]))];
+  if (Chance(1)) R.Text = std::string(300, 'W');
   if (Chance(10)) R.Text += kTexts[Below(sizeof(kTexts) / sizeof(kTexts[0]))];
   return R;
 }
@@ -134,12 +135,21 @@ TRandomAction TActionGenerator::PointIn(TRandomUserHost& Host, TActionKind Kind)
   return Make(Kind, O.x + Below(G->GetClientWidth() + 1), O.y + Below(G->GetClientHeight() + 1));
 }
 
+// Sizes far past any screen, up to the largest int.
+int TActionGenerator::Huge() {
+  static const int kHuge[] = {100000, 1 << 30, 2147483647};
+  return kHuge[Below(3)];
+}
+
 TRandomAction TActionGenerator::HostCall(TRandomUserHost& Host) {
   TDrawGridSE* G = Host.GetGrid();
   int Col = 0, Row = 0;
   PickCell(Host, Col, Row);
   const int Roll = Below(100);
-  if (Roll < 8) return Make(TActionKind::SetRowCount, Chance(5) ? Between(200, 400) : Between(0, 40));
+  if (Roll < 8) {
+    if (Chance(2)) return Make(TActionKind::SetRowCount, Between(5000, 20000));
+    return Make(TActionKind::SetRowCount, Chance(5) ? Between(200, 400) : Between(0, 40));
+  }
   if (Roll < 16) return Make(TActionKind::SetColCount, Between(0, 12));
   if (Roll < 38) return Make(TActionKind::SetCell, Col, Row, static_cast<int>(FRng() & 0x7FFFFFFF));
   if (Roll < 39) return Make(TActionKind::Clear);
@@ -153,8 +163,8 @@ TRandomAction TActionGenerator::HostCall(TRandomUserHost& Host) {
   if (Roll < 74) return Make(TActionKind::AutoSize, Below(2));
   if (Roll < 82) return Make(TActionKind::DeleteEditor);
   if (Roll < 86) return Make(TActionKind::ResizeEditor);
-  if (Roll < 94) return Make(TActionKind::ColWidth, Col, Chance(10) ? 0 : Between(1, 200));
-  return Make(TActionKind::RowHeight, Row, Chance(10) ? 0 : Between(1, 60));
+  if (Roll < 94) return Make(TActionKind::ColWidth, Col, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 200));
+  return Make(TActionKind::RowHeight, Row, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 60));
 }
 
 TRandomAction TActionGenerator::Handler() {

@@ -29,6 +29,7 @@ private:
   TRandomAction PointIn(TRandomUserHost& Host, TActionKind Kind);
   TRandomAction HostCall(TRandomUserHost& Host);
   TRandomAction Handler();
+  int Huge();
   void PickCell(TRandomUserHost& Host, int& ACol, int& ARow);
 
   std::mt19937_64 FRng;

@@ -1,5 +1,6 @@
 #include "reliability/TRandomUserHost.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <typeinfo>
@@ -18,6 +19,13 @@ TShiftState ShiftOf(int Bits) {
   if (Bits & 1) S << ssShift;
   if (Bits & 2) S << ssCtrl;
   return S;
+}
+
+// Start + Percent % of Length, kept on the screen: a cell may reach far
+// past the form when the host made it huge.
+int Within(int Start, int Length, int Percent) {
+  const long long V = static_cast<long long>(Start) + static_cast<long long>(Length) * Percent / 100;
+  return static_cast<int>(std::clamp<long long>(V, -2000, 4000));
 }
 
 unsigned Mix(unsigned A, unsigned B) { return A * 2654435761u ^ (B + 0x9E3779B9u + (A << 6) + (A >> 2)); }
@@ -310,9 +318,7 @@ void TRandomUserHost::RunUserInput(const TRandomAction& A) {
       if (A.A < 0 || A.B < 0 || A.A >= FGrid->GetColCount() || A.B >= FGrid->GetRowCount()) return;
       const TRect R = FGrid->CellRect(A.A, A.B);
       if (R.IsEmpty()) return;
-      const int X = R.Left + 1 + (R.Width() - 2) * A.C / 100;
-      const int Y = R.Top + 1 + (R.Height() - 2) * A.D / 100;
-      const TPoint P = GridToForm(X, Y);
+      const TPoint P = GridToForm(Within(R.Left + 1, R.Width() - 2, A.C), Within(R.Top + 1, R.Height() - 2, A.D));
       if (A.Kind == TActionKind::ClickCell) TestInput::Click(FForm, P.x, P.y);
       else TestInput::DblClick(FForm, P.x, P.y);
       return;
@@ -336,8 +342,9 @@ void TRandomUserHost::DragBorder(int ACol, int Width) {
   if (ACol < 0 || ACol >= FGrid->GetColCount() || FGrid->GetRowCount() < 1) return;
   const TRect R = FGrid->CellRect(ACol, 0);
   if (R.IsEmpty()) return;
-  const TPoint Border = GridToForm(R.Right, R.Top + R.Height() / 2);
-  const TPoint Target = GridToForm(R.Left + Width, R.Top + R.Height() / 2);
+  const int Y = Within(R.Top, R.Height(), 50);
+  const TPoint Border = GridToForm(Within(R.Right, 0, 0), Y);
+  const TPoint Target = GridToForm(Within(R.Left, Width, 100), Y);
   TestInput::MouseMove(FForm, Border.x, Border.y);
   TestInput::MouseDown(FForm, Border.x, Border.y);
   TestInput::MouseMove(FForm, (Border.x + Target.x) / 2, Target.y);
