@@ -217,13 +217,18 @@ void TRandomUserHost::DoSetRowCount(int Value) {
 }
 
 void TRandomUserHost::DoSetColCount(int Value) {
+  const int Before = FGrid->GetColCount();
+  auto Follow = [&] {
+    FShadow.Resized(FGrid->GetCells().size());
+    if (FGrid->GetColCount() != Before) FShadow.StrideChanged();
+  };
   try {
     FGrid->SetColCount(Value);
   } catch (...) {
-    FShadow.Resized(FGrid->GetCells().size());
+    Follow();
     throw;
   }
-  FShadow.Resized(FGrid->GetCells().size());
+  Follow();
 }
 
 void TRandomUserHost::DoSetCell(int ACol, int ARow, unsigned Seed, const char* Why) {
@@ -235,15 +240,19 @@ void TRandomUserHost::DoSetCell(int ACol, int ARow, unsigned Seed, const char* W
 }
 
 void TRandomUserHost::DoClear() {
+  const int Before = FGrid->GetColCount();
+  auto Follow = [&] {
+    FShadow.Resized(FGrid->GetCells().size());
+    if (FGrid->GetColCount() != Before) FShadow.StrideChanged();
+    FShadow.Cleared();
+  };
   try {
     FGrid->Clear();
   } catch (...) {
-    FShadow.Resized(FGrid->GetCells().size());
-    FShadow.Cleared();
+    Follow();
     throw;
   }
-  FShadow.Resized(FGrid->GetCells().size());
-  FShadow.Cleared();
+  Follow();
 }
 
 // --- Steps ------------------------------------------------------------------------

@@ -48,6 +48,13 @@ void TShadowStore::Resized(std::size_t Size) {
     if (C.Style == stComboBox) C.TextKnown = false;
 }
 
+void TShadowStore::StrideChanged() {
+  for (auto& Entry : FSessions) {
+    Entry.second.Drifted = true;
+    if (Entry.second.Index < FCells.size()) FCells[Entry.second.Index].Known = false;
+  }
+}
+
 void TShadowStore::Cleared() {
   if (!FCells.empty()) FCells[0].Known = false;
 }
@@ -77,6 +84,10 @@ void TShadowStore::Exited(TControl* Editor, bool InRemoval, const TEditorValue& 
   }
   const TSession S = It->second;
   FSessions.erase(It);
+  if (S.Drifted) {
+    if (InRemoval && CurrentIndex < FCells.size()) FCells[CurrentIndex].Known = false;
+    return;
+  }
   if (InRemoval) WriteBack(S, Final, "written back from the " + SessionName(S, Final.Style));
   else Lost(S);
 }
@@ -137,7 +148,7 @@ void TShadowStore::WriteBack(const TSession& S, const TEditorValue& Value, const
 // An editor gone without its value written: the value it showed must be
 // in its cell all the same.
 void TShadowStore::Lost(const TSession& S) {
-  if (S.Index >= FCells.size()) return;
+  if (S.Index >= FCells.size() || S.Drifted) return;
   if (!S.Seen || S.Shown.Style == stSpinEdit) {
     if (S.Seen) FCells[S.Index].Known = false;
     return;

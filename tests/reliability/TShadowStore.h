@@ -20,7 +20,9 @@
 // The expectation is dropped (the cell becomes unknown until the host sets
 // it again) when the cell is no longer there or no longer of the session's
 // style: the host shrank the store past it, cleared the grid, or set a cell
-// of another style in its place. A spin edit that went without a
+// of another style in its place; and for an editor that stayed open while
+// ColCount changed (both its own cell and the one it is written into
+// become unknown). A spin edit that went without a
 // write-back is dropped too: its shown text is not yet the value it would
 // keep. Everything the host does to cells (SetCell, the counts, Clear,
 // from its own code or from its handlers) is applied to the model in the
@@ -47,6 +49,11 @@ public:
   // --- The host's changes --------------------------------------------------
   void CellSet(unsigned Index, const TCell& Source, const std::string& Why);
   void Resized(std::size_t Size);
+  // ColCount changed: the cells moved to other positions. An editor still
+  // open across the change (a handler opened it during the removal that
+  // the count change starts) was loaded from a cell that is no longer at
+  // its position, so where its value belongs is not the rule's to say.
+  void StrideChanged();
   void Cleared();
 
   // --- Editor sessions -----------------------------------------------------
@@ -85,6 +92,7 @@ private:
     TCellStyle CellStyle = stEdit;
     int Step = 0;
     bool Seen = false;
+    bool Drifted = false;
     TEditorValue Shown;
   };
 
