@@ -8,17 +8,23 @@
 //                                kShards cases that CTest runs side by side
 //   RandomUser.FreshSeed         a new seed each run (printed)
 //   RandomUser.Replay            plays DGSE_RANDOM_REPLAY, a file a failure wrote
+//   Replays/KnownFailure.*       plays each file of tests/reliability/replays: the
+//                                shrunk steps of faults the random user found,
+//                                kept so that each stays mended
 //   RandomUser.Soak              fresh seeds for DGSE_RANDOM_MINUTES (make soak)
 //
 // DGSE_RANDOM_EVENTS sets the steps of the fixed run (all shards together)
 // and of the fresh run; DGSE_RANDOM_SEED replaces the fresh seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "reliability/TRandomUserRun.h"
 #include "reliability/TReplayProcess.h"
@@ -85,6 +91,36 @@ TEST(RandomUser, Replay) {
   const TReplayOutcome O = TReplayProcess::Play(Setup, Steps, false);
   EXPECT_FALSE(O.Failed) << O.Signature << " after step " << O.Step << ": " << O.Detail;
 }
+
+std::vector<std::string> ReplayFiles() {
+  std::vector<std::string> Names;
+  const std::filesystem::path Folder = std::filesystem::path(DGSE_SOURCE_DIR) / "tests" / "reliability" / "replays";
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+    if (Entry.path().extension() == ".txt") Names.push_back(Entry.path().stem().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+class KnownFailure : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(KnownFailure, StaysMended) {
+  const std::filesystem::path File =
+      std::filesystem::path(DGSE_SOURCE_DIR) / "tests" / "reliability" / "replays" / (GetParam() + ".txt");
+  unsigned Setup = 0;
+  TActionList Steps;
+  ASSERT_TRUE(TRandomUserRun::Load(File, Setup, Steps)) << File;
+  const TReplayOutcome O = TReplayProcess::Play(Setup, Steps, true);
+  EXPECT_FALSE(O.Failed) << O.Signature << " after step " << O.Step << ": " << O.Detail
+                         << "\n(DGSE_RANDOM_REPLAY=" << File.string()
+                         << " test_reliability --gtest_filter=RandomUser.Replay traces it)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, KnownFailure, ::testing::ValuesIn(ReplayFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& Info) {
+                           std::string Name = Info.param;
+                           std::replace(Name.begin(), Name.end(), '-', '_');
+                           return Name;
+                         });
 
 TEST(RandomUser, Soak) {
   const long long Minutes = EnvNumber("DGSE_RANDOM_MINUTES", 0);

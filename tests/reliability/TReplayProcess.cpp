@@ -172,7 +172,8 @@ TReplayOutcome TReplayProcess::Play(unsigned Setup, const TActionList& Actions, 
   TReplayOutcome Out = RunChild([&](int Fd) { Report(Fd, TRandomUserEpisode::Play(Setup, Actions, !Quiet)); }, Quiet);
   Out.Setup = Setup;
   Out.Steps = Actions;
-  if (Out.Failed && Out.Step >= 0 && Out.Step < static_cast<int>(Actions.size()) && Out.Signature.rfind("crash", 0) == 0)
-    Out.Step = static_cast<int>(Actions.size()) - 1;
+  // A child that died sent no step; the crash came at the last step or at
+  // the closing commit.
+  if (Out.Failed && Out.Signature.rfind("crash", 0) == 0) Out.Step = static_cast<int>(Actions.size()) - 1;
   return Out;
 }
