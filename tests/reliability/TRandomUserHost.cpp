@@ -268,8 +268,14 @@ void TRandomUserHost::HostCall(TCall Call) {
   Application->ProcessMessages();
 }
 
+bool TRandomUserHost::SpinFocused() const {
+  TWinControl* F = Application->GetFocusedControl();
+  return F && (F == FSpin->GetEdit() || F == FSpin->GetUpDown());
+}
+
 void TRandomUserHost::Run(const TRandomAction& A, int Step) {
   FStep = Step;
+  FSpinFocusedBefore = SpinFocused();
   FForeign.clear();
   for (THandler& H : FHandlers) H.FiredThisStep = false;
   const int Cols = FGrid->GetColCount();

@@ -67,6 +67,10 @@ public:
   // One line on the grid's state: counts, current cell and its rectangle,
   // the view, the open editor's place (for a replay's trace).
   std::string Describe() const;
+  // True when the standalone spin edit had the focus at the start of the
+  // last step and has it no more: the user left it.
+  bool SpinWasLeft() const { return FSpinFocusedBefore && !SpinFocused(); }
+  bool SpinFocused() const;
   // Form coordinates of a point in the grid's client area.
   TPoint GridToForm(int X, int Y) const;
 
@@ -106,4 +110,5 @@ private:
   int FStep = 0;
   std::vector<std::string> FForeign;
   TControl* FStaleEditor = nullptr;
+  bool FSpinFocusedBefore = false;
 };

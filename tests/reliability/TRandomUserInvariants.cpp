@@ -34,7 +34,27 @@ TInvariantFinding TRandomUserInvariants::Check(TRandomUserHost& Host) {
   }
   if (Asked("errors") && !Host.GetForeignExceptions().empty())
     return Found("errors", Host.GetForeignExceptions().front());
+  if (Asked("spin"))
+    if (TInvariantFinding F = Spin(Host)) return F;
   return {};
+}
+
+TInvariantFinding TRandomUserInvariants::Spin(TRandomUserHost& Host) {
+  if (!Host.SpinWasLeft()) return {};
+  TRaSpinEdit* S = Host.GetSpin();
+  std::ostringstream Out;
+  if (S->GetCommaShow()) {
+    if (S->CommaMin <= S->CommaPosition && S->CommaPosition <= S->CommaMax) return {};
+    Out << "left with the decimal value " << S->CommaPosition << " outside " << S->CommaMin << ".." << S->CommaMax
+        << " (text \"" << S->GetText().ToStdString() << "\")";
+    return Found("spin", Out.str());
+  }
+  const int Position = S->GetPosition();
+  const int UpDown = S->GetUpDown()->GetPosition();
+  if (S->GetMin() <= Position && Position <= S->GetMax() && UpDown == Position) return {};
+  Out << "left with the position " << Position << " (its up-down's " << UpDown << ") for " << S->GetMin() << ".."
+      << S->GetMax() << " (text \"" << S->GetText().ToStdString() << "\")";
+  return Found("spin", Out.str());
 }
 
 TInvariantFinding TRandomUserInvariants::Store(TRandomUserHost& Host) {

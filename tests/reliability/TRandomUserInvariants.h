@@ -15,7 +15,11 @@
 //             host's values and the values typed into the editors (see
 //             TShadowStore for when a typed value is expected);
 //   errors    no exception other than the host's own reached the host's
-//             code or the application.
+//             code or the application;
+//   spin      the spin edit standing by itself, once the user has left it,
+//             holds a value within its bounds (the position, and the
+//             up-down's, within Min..Max; the decimal value within
+//             CommaMin..CommaMax).
 // Each finding has a name (its invariant) and a description.
 // DGSE_RANDOM_IGNORE (names, comma-separated) leaves invariants unasked, to
 // look past a known finding while its fix is pending.
@@ -38,4 +42,5 @@ private:
   static TInvariantFinding Store(TRandomUserHost& Host);
   static TInvariantFinding Editors(TRandomUserHost& Host);
   static TInvariantFinding Place(TRandomUserHost& Host);
+  static TInvariantFinding Spin(TRandomUserHost& Host);
 };

@@ -24,7 +24,7 @@ unsigned long long SplitMix(unsigned long long X) {
 }  // namespace
 
 unsigned long long TRandomUserRun::EpisodeSeed(unsigned long long RunSeed, int Episode) {
-  return Episode == 0 ? RunSeed : SplitMix(RunSeed + static_cast<unsigned long long>(Episode));
+  return Episode == 0 ? RunSeed : SplitMix(SplitMix(RunSeed) + static_cast<unsigned long long>(Episode));
 }
 
 bool TRandomUserRun::RunEvents(unsigned long long RunSeed, long long Events, int First, int Stride,
