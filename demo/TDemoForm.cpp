@@ -5,8 +5,9 @@
 //                 cell, every style) -> CreateSideControls (standalone spin
 //                 edit and edit with button, Save, the event list) ->
 //                 WireGridEvents
-//   group title clicked -> GroupTitleClick -> SetFolded: row heights 0 or
-//                 back, styles parked in UserData1 or given back
+//   group title clicked -> GroupTitleClick -> SetFolded: [folding: an open
+//                 editor committed] -> row heights 0 or back, styles parked
+//                 in UserData1 or given back
 #include "demo/TDemoForm.h"
 
 #include <iostream>
@@ -239,9 +240,16 @@ bool TDemoForm::IsFolded(int ARow) {
   return title && title->Style == stGroupTitle && title->GroupState == 1;
 }
 
+// An editor still open is committed before rows fold: its cell is about to
+// lose its height and, parked as plain text, the style its value is for, so
+// the grid would take nothing from it afterwards.
 void TDemoForm::SetFolded(int TitleRow, bool Folded) {
+  if (!FGrid->GetCell(FieldCol, TitleRow) || IsFolded(TitleRow) == Folded) return;
+  int col = 0;
+  int row = 0;
+  if (Folded && FGrid->GetActiveCell(col, row)) FGrid->DeleteZellenKomponente();
   TCell* title = FGrid->GetCell(FieldCol, TitleRow);
-  if (!title || IsFolded(TitleRow) == Folded) return;
+  if (!title) return;
   title->GroupState = Folded ? 1 : 2;
   int first = 0;
   int last = 0;

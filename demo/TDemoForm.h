@@ -21,7 +21,9 @@
 // by setting their heights to 0 or back. Tab walks all rows, hidden ones
 // too, and passes over plain-text cells only; so while a group is folded its
 // cells are plain text, their own style kept in UserData1 (UserFlag marks
-// them), and unfolding gives the style back.
+// them), and unfolding gives the style back. An editor still open when rows
+// fold is committed first (DeleteZellenKomponente), as the grid writes an
+// editor's value only into a cell that still has the editor's style.
 #include <iosfwd>
 #include <string>
 #include <vector>

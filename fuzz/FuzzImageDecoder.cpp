@@ -1,4 +1,5 @@
-// The picture decoder on arbitrary bytes: it answers a surface or null, and
+// The picture decoder on arbitrary bytes: it answers a surface or null with
+// the reason, and
 // a surface it answers is a valid one (empty for a BMP of no rows) whose
 // every pixel can be read.
 #include <cairo.h>
@@ -6,12 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "platform/graphics/ImageDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  cairo_surface_t* Surface = DecodeImage(Data, Size);
-  if (!Surface) return 0;
+  std::string Problem;
+  cairo_surface_t* Surface = DecodeImage(Data, Size, Problem);
+  if (!Surface) {
+    if (Problem.empty()) std::abort();  // every refusal says why
+    return 0;
+  }
   if (cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS) std::abort();
   if (cairo_image_surface_get_format(Surface) != CAIRO_FORMAT_ARGB32) std::abort();
   const int W = cairo_image_surface_get_width(Surface);

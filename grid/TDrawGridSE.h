@@ -17,7 +17,10 @@
 //   TDrawGridSE_Editors.cpp     ActivateEditor, EnterCell,
 //                               EnterCellCheckBoxStyle, ExitCell,
 //                               DeleteZellenKomponente, GetKomponenteAt,
-//                               ResizeAktivFeld
+//                               ResizeAktivFeld, the edit's state (the
+//                               cell waiting for its activation, the cell
+//                               the open editor belongs to) and the editor
+//                               following its cell
 //   TDrawGridSE_Navigation.cpp  SelectCell, AktivierNextZelle /
 //                               AktivierPrevZelle, TabDown, ComboBoxKeyDown,
 //                               SetActiveCell, GetActiveCell, Focused,
@@ -35,12 +38,15 @@
 //   paint loop -> DrawCell(ACol, ARow, ARect, AState)
 //       FUpdating? stop -> GetCell -> [FAutoSize: BestColSize]
 //       -> static paint (ModifyText, bitmaps, DrawGroupTitle)
-//        | activation paint (Activate && Enabled, or FSettingActiveCell):
-//          styles 1-5: ActivateEditor (create, place, load, wire, focus)
+//        | activation paint (Activate && Enabled, or FSettingActiveCell;
+//          styles 1-5 only for the current cell):
+//          styles 1-5: ActivateEditor (an editor of another cell or kind
+//                      removed first; create, place, load, wire, focus)
 //                      -> EnterCell [-> EnterCellCheckBoxStyle]
 //          styles 0, 6, 7: text / DrawGroupTitle -> EnterCell
 //              -> [style 7] CheckClickOnGroupTitle -> OnGroupTitleClick
-//   click / Col / Row -> SelectCell -> Activate := true,
+//   click / Col / Row -> SelectCell -> Activate := true (the mark of the
+//                        cell asked before dropped),
 //                        DeleteZellenKomponente -> (repaint opens editor)
 //   Tab in an editor -> OnTabDown -> TabDown -> AktivierNextZelle /
 //                       AktivierPrevZelle -> SetActiveCell
@@ -49,6 +55,9 @@
 //   editor OnChange / OnClick -> EditChange, ComboBoxChange, ... -> On...
 //   editor destroyed -> OnDestroy -> ExitCell -> OnExitCell
 //                       [-> DeleteZellenKomponente -> OnDeleteCellComponent]
+//                       (both for the cell the editor was opened for)
+//   widths, heights, fixed counts change -> FollowEditorCell: the editor
+//                       over its cell, hidden while the cell shows nothing
 //   inherited events (wired in the constructor):
 //     TCustomGrid::OnTopLeftChanged -> GitterBewegung -> OnTopLeftChanged
 //     TControl::OnMouseMove / Down / Up -> MausBewegung / MausDown / MausUp
@@ -103,6 +112,10 @@ public:
     int ErrorNo;
   };
 
+  // The largest cell store, (RowCount + 1) x (ColCount + 1) cells: 16 777 216
+  // (about 4 GiB of default cells), a million rows of 15 columns.
+  static constexpr std::size_t kMaxStoreCells = std::size_t{1} << 24;
+
   explicit TDrawGridSE(TComponent* AOwner);
   ~TDrawGridSE() override;
 
@@ -129,7 +142,10 @@ public:
   virtual void CheckBoxClick(TObject* Sender);
   virtual void EllipseClick(TObject* Sender);
   // The counts: setting removes the editor and resizes the store; the
-  // getters answer the inherited grid's counts.
+  // getters answer the inherited grid's counts. A count whose store of
+  // (RowCount + 1) x (ColCount + 1) cells would exceed kMaxStoreCells, or
+  // the memory, raises E_DrawGridSE 4 and changes nothing (the open editor
+  // stays open).
   virtual void SetRowCount(const int Value);
   virtual int GetRowCount();
   virtual void SetColCount(const int Value);
@@ -140,7 +156,11 @@ public:
   // The stored cell itself (valid until the counts change, Clear or the
   // grid goes), or null for a position outside the grid.
   virtual TCell* GetCell(const int ACol, const int ARow);
+  // Both change the current cell (the platform starts again at the first
+  // scrollable cell); an editor whose cell is no longer current is
+  // removed, one whose cell still is follows it.
   virtual void SetFixedRows(int Value);
+  void SetFixedCols(int Value);
   virtual void SetHint(AnsiString Value);
   virtual void SetShowHint(bool Value);
 
@@ -173,11 +193,15 @@ public:
   void EnterCellCheckBoxStyle(TObject* Sender);
   // Wired to every editor's OnDestroy.
   void ExitCell(TObject* Sender);
-  // Writes the open editor's value into the current cell and destroys it.
+  // Writes the open editor's value into the cell it was opened for (only
+  // while that cell exists and still has the editor's style) and destroys
+  // it; the events name that cell. Without an editor the events name the
+  // current cell.
   void DeleteZellenKomponente();
   // The editor under (X, Y), given in the grid's client coordinates (as its
   // mouse messages carry them), or null.
   TControl* GetKomponenteAt(int X, int Y);
+  // Lays the open editor over its cell again.
   void ResizeAktivFeld();
 
   // --- Navigation (TDrawGridSE_Navigation.cpp) -----------------------------
@@ -187,6 +211,7 @@ public:
   void TabDown(TObject* Sender, Word& Key, TShiftState Shift);
   void ComboBoxKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void SetActiveCell(int ACol, int ARow);
+  // The cell whose editor is open, and its position.
   TCell* GetActiveCell(int& ACol, int& ARow);
   void EnterTabelle(TObject* Sender);
   // Fires OnExit with the current cell; in column 0, or with no current
@@ -285,8 +310,12 @@ protected:
   // An editor destroyed by anyone else must not stay in its member.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
-  // The activation paint of the editing styles 1 to 5 (TDrawGridSE_Editors.cpp).
-  void ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState);
+  // The activation paint of the editing styles 1 to 5, for the current
+  // cell (TDrawGridSE_Editors.cpp).
+  void ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
+  // Geometry changes: the open editor follows its cell.
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
 
   // Settings behind published properties.
   bool FShowCellHint = false;
@@ -325,8 +354,13 @@ protected:
 private:
   // GetIndex without the exception: false outside the grid.
   bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
-  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index.
-  void ResizeStore();
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index;
+  // false (the store unchanged) when the memory cannot hold them.
+  bool ResizeStore();
+  // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
+  void ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // E_DrawGridSE 4 for the cells of the counts the grid has now.
+  E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
   void DisconnectInheritedEvents();
   void ReleaseEditorsQuietly();
@@ -334,7 +368,7 @@ private:
   // Painting (TDrawGridSE_Paint.cpp).
   void PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrushColor, TColor SavedFontColor);
   void PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor);
-  void PaintActivation(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState,
+  void PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                        TColor SavedFontColor);
   // Top edge of a cell's text: centred on the grid font's height, Lift
   // pixels higher.
@@ -360,6 +394,50 @@ private:
   void LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place);
   void LoadCheckBox(const TCell& Cell, const TEditorPlace& Place);
   bool ReportsCells() const;
+
+  // The state of the edit (TDrawGridSE_Editors.cpp), kept here alone:
+  //   Requested  the cell SelectCell or SetActiveCell last marked for its
+  //              activation paint; a newer request drops its mark, and so
+  //              does a change of the store, which moves records by index
+  //   Open       the cell the open editor was opened for, the style it was
+  //              opened in and the rectangle it was last laid over; valid
+  //              while an editor exists. The write-back, the events of the
+  //              removal and the following of the geometry go by it.
+  struct TEditState {
+    TGridCoord Requested{-1, -1};
+    TGridCoord Open{-1, -1};
+    TCellStyle OpenStyle = stReadOnlyText;
+    TRect LaidOver;
+  };
+  TEditState FEditState;
+  // The editor that exists (the first in the removal's order), or null.
+  TControl* OpenEditor() const;
+  bool IsCurrent(int ACol, int ARow) { return ACol == GetCol() && ARow == GetRow(); }
+  bool HasCurrentCell() {
+    return GetCol() >= 0 && GetRow() >= 0 && GetCol() < GetColCount() && GetRow() < GetRowCount();
+  }
+  // The activation request of SelectCell and SetActiveCell.
+  void RequestActivation(int ACol, int ARow);
+  // Before the store changes: the request's mark goes.
+  void DropActivationRequest();
+  // After a change of ColCount: the open editor's record kept its index.
+  void FollowEditorRecord(int OldColCount);
+  // The activation paint's condition (DrawCell): the cell's request or
+  // SetActiveCell's paint; an editing style's only for the current cell.
+  bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);
+  // An editor of another cell, or of another kind, is removed through the
+  // end path before the activation goes on; false when one still exists.
+  bool CloseOtherEditor(int ACol, int ARow, TCellStyle Style);
+  // The cell an event of the open editor is about: its own cell, else the
+  // current one.
+  TGridCoord EditedCell() const;
+  // The open editor over its cell, hidden while the cell shows nothing.
+  void FollowEditorCell();
+  // After the platform moved the current cell by itself (the fixed
+  // counts): an editor whose cell is no longer current is removed, else it
+  // follows its cell.
+  void KeepEditWithCurrentCell();
+  void LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation);
 
   // The combo box's hint (TDrawGridSE_Forwarding.cpp): its shown text when
   // that is wider than the box without its button, else CellHint, shown

@@ -1,28 +1,43 @@
 // The in-place editor lifecycle: the one begin path (ActivateEditor, from
 // the activation paint) and the one end path (DeleteZellenKomponente) of an
-// edit, the cell events that mark them, GetKomponenteAt and ResizeAktivFeld.
+// edit, the cell events that mark them, the edit's state (FEditState),
+// GetKomponenteAt, ResizeAktivFeld and the editor following its cell.
 //
-//   DrawCell, activation paint, styles 1-5 -> ActivateEditor
-//       copy of the cell -> the style's editor made to exist (reused for
-//       styles 1-4; the check box destroyed and built anew) -> its load
-//       steps in their fixed order (LoadEdit ... LoadCheckBox), stopping
-//       when a host handler took the editor away -> EnterCell(editor)
+//   SelectCell / SetActiveCell -> RequestActivation: the cell marked, the
+//       mark of the cell asked for before dropped (a paint that never came,
+//       held back by BeginUpdate or by a cell without pixels, leaves none)
+//   DrawCell, activation paint, styles 1-5, the current cell only
+//       -> ActivateEditor
+//       an editor of another cell or kind -> DeleteZellenKomponente first
+//       -> copy of the cell -> FEditState.Open := the cell, its style
+//       -> the style's editor made to exist (reused for styles 1-4; the
+//       check box destroyed and built anew) -> its load steps in their
+//       fixed order (LoadEdit ... LoadCheckBox), stopping when a host
+//       handler took the editor away -> EnterCell(editor)
 //       [-> EnterCellCheckBoxStyle(check box), OnCheckBoxClick held back]
+//       -> FollowEditorCell (the layout may have moved during the paint)
 //   editor OnEnter -> EnterCell -> OnEnterCell [-> group-title click report]
-//   leaving the cell -> DeleteZellenKomponente
-//       FDeletingEditor (scoped) -> the open editor's value into the cell
-//       -> delete -> its OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
+//   leaving the cell -> DeleteZellenKomponente (nothing without a current
+//       cell) FDeletingEditor (scoped) -> the open editor's value into its
+//       own cell, while that exists in the editor's style -> delete -> its
+//       OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
 //       -> OnDeleteCellComponent with the cell looked up again
 //   an editor destroyed by anyone else -> OnDestroy -> ExitCell
 //       -> OnExitCell -> DeleteZellenKomponente (finds it Deleting(): reads
 //       and frees nothing) -> OnDeleteCellComponent; the owner's
 //       Notification (TDrawGridSE.cpp) then nulls the member
+//   widths, heights -> ColWidthsChanged / RowHeightsChanged
+//       -> FollowEditorCell: the editor over its cell, hidden while the
+//       cell shows nothing; the fixed counts -> KeepEditWithCurrentCell
 //
 // The editors lie on the grid's parent, beside the grid, so their positions
 // are the grid's position plus the cell's, in the parent's coordinates.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
 
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEComboBox.h"
@@ -31,40 +46,46 @@
 #include "editors/TRaSpinEdit.h"
 #include "grid/TDrawGridSE.h"
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
-#include "platform/stdctrls/TFlagGuard.h"
 
 namespace {
 
 // A drop-down longer than this scrolls instead of growing.
 constexpr int kMaxDropDownCount = 20;
 
-// Takes a closure aside for a scope and puts it back on every path out, so
-// a throwing handler cannot leave the host's handler gone for good.
+// Takes a closure of Owner's aside for a scope and puts it back on every
+// path out, so a throwing handler cannot leave the host's handler gone for
+// good. A handler that destroyed Owner leaves nothing to put it back into.
 template <class TEvent>
 class TEventAside {
 public:
-  explicit TEventAside(TEvent& Event) : FEvent(Event), FSaved(Event) { FEvent = nullptr; }
-  ~TEventAside() { FEvent = FSaved; }
+  TEventAside(TControl* Owner, TEvent& Event) : FOwner(Owner), FEvent(Event), FSaved(Event) { FEvent = nullptr; }
+  ~TEventAside() {
+    if (FOwner) FEvent = FSaved;
+  }
   TEventAside(const TEventAside&) = delete;
   TEventAside& operator=(const TEventAside&) = delete;
 
 private:
+  TControlRef FOwner;
   TEvent& FEvent;
   TEvent FSaved;
 };
 
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
-// removes the editor ends the load there: the next step would touch a
-// destroyed control.
+// removes the editor, or destroys the grid, ends the load there: the next
+// step would touch a destroyed control.
 using TLoadStep = std::function<void()>;
 
-void RunLoad(const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+void RunLoad(TControl* Grid, const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+  const TControlRef Alive(Grid);
   for (const TLoadStep& Step : Steps) {
-    if (!StillOpen()) return;
+    if (!Alive || !StillOpen()) return;
     Step();
   }
 }
@@ -88,33 +109,74 @@ void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText()
 
 void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
 
-// Decimal mode: the control takes a typed number into CommaPosition only
-// when it is left, and a removal without a focus move (the counts, Clear,
-// a column-border drag) leaves it no chance; so it finishes the entry here
-// as on leaving (read, bound, format; again after a real exit it changes
-// nothing).
-//
-// Integer mode: the typed number becomes the position, saturated to the
-// up-down's 16-bit range (taking its low 16 bits would turn 70000 into
-// 4464). Text that is no integer keeps the position the control has.
+// Blanks, a sign, then decimal digits only: an integer however long.
+bool IsDecimalInteger(std::string_view Text, bool& Negative) {
+  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+  Negative = !Text.empty() && Text.front() == '-';
+  if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) Text.remove_prefix(1);
+  return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
+}
+
+// A typed integer as the spin edit's 16-bit position: grouped digits are
+// read as the up-down reads them, and a number beyond the 16 bits (beyond
+// any integer type, even) saturates rather than keeping its low bits (70000
+// is not 4464). False for text that is no integer.
+bool TypedPosition(const AnsiString& Text, short& Position) {
+  std::string Digits(Text.view());
+  std::erase(Digits, FormatSettings().ThousandSeparator);
+  long long Typed = 0;
+  if (!TryStrToInt64(AnsiString(Digits), Typed)) {
+    bool Negative = false;
+    if (!IsDecimalInteger(Digits, Negative)) return false;
+    Typed = Negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  }
+  Position = static_cast<short>(std::clamp<long long>(Typed, std::numeric_limits<short>::min(),
+                                                      std::numeric_limits<short>::max()));
+  return true;
+}
+
 void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
   if (Cell.CommaShow) {
-    Spin->Exit(Spin);
     Cell.CommaPosition = Spin->CommaPosition;
     Cell.Text = Spin->GetText();
     return;
-  }
-  try {
-    const int Typed = StrToInt(Spin->GetText());
-    Spin->SetPosition(static_cast<short>(std::clamp(Typed, -32768, 32767)));
-  } catch (...) {
-    // The control's own position stands; nothing is reported.
   }
   Cell.Position = Spin->GetPosition();
   Cell.Text = AnsiString(static_cast<int>(Cell.Position));
 }
 
 void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
+
+// What an editor still takes from its own text before it is read; only
+// the spin edit has such a step.
+template <class TEditor>
+void FinishEntry(TEditor*, const TCell&) {}
+
+// The control takes a typed number within its bounds only when it is left,
+// and a removal without a focus move (the host's commit, the counts, Clear)
+// leaves it no chance; so the entry is finished here as on leaving (read,
+// bound with the reports, show; again after a real exit it changes
+// nothing), and every way out stores the same value. An exception of a
+// host's bound handler ends the removal with the editor open, as it does
+// when the control is left.
+//
+// Integer mode: the typed number becomes the position first (saturated to
+// 16 bits, see TypedPosition), so that the bounds see what the user typed.
+// Text that is no integer keeps the position the control has.
+//
+// Either way the control's events may run (a bound reported, the text
+// following the position), and with them host code.
+void FinishEntry(TRaSpinEdit* Spin, const TCell& Cell) {
+  if (Cell.CommaShow) {
+    Spin->Exit(Spin);
+    return;
+  }
+  short Typed = 0;
+  const TControlRef Alive(Spin);
+  if (TypedPosition(Spin->GetText(), Typed)) Spin->SetPosition(Typed);
+  if (Alive) Spin->Exit(Spin);
+}
 
 // One of the editor kinds, already marked as going: its OnDestroy is
 // running.
@@ -127,24 +189,50 @@ bool IsEditorInItsDestruction(TObject* Sender) {
   return false;
 }
 
-// Writes the editor's value into Cell and destroys the editor; its
-// OnDestroy fires during the delete, and the grid's Notification nulls the
-// member. An editor already in its destruction is neither read nor freed.
+// Writes the editor's value into the cell at At, when that cell still has
+// the editor's Style (else the value goes nowhere), and destroys the
+// editor; its OnDestroy fires during the delete, and the grid's
+// Notification nulls the member. An editor already in its destruction is
+// neither read nor freed. Host code that runs while the entry is finished
+// may resize the store (the cell is looked up afresh) or take the editor,
+// or the whole grid, away (then there is nothing left to do).
 template <class TEditor>
-void WriteBackAndDestroy(TEditor* Editor, TCell& Cell) {
+void WriteBackAndDestroy(TDrawGridSE& Grid, TEditor* Editor, TGridCoord At, TCellStyle Style) {
   if (Editor->Deleting()) return;
-  WriteBack(Editor, Cell);
+  auto Into = [&]() -> TCell* {
+    TCell* Cell = Grid.GetCell(At.X, At.Y);
+    return Cell && Cell->Style == Style ? Cell : nullptr;
+  };
+  const TControlRef Alive(Editor);
+  if (const TCell* Cell = Into()) FinishEntry(Editor, *Cell);
+  if (!Alive) return;
+  if (TCell* Cell = Into()) WriteBack(Editor, *Cell);
   delete Editor;
 }
 
-// Destroys an editor without writing it back (one already in its
+bool IsEditingStyle(TCellStyle Style) {
+  switch (Style) {
+    case stEdit:
+    case stComboBox:
+    case stEllipseEdit:
+    case stSpinEdit:
+    case stCheckBox: return true;
+    default: return false;
+  }
+}
+
+// Destroys an editor of Grid's without writing it back (one already in its
 // destruction is left to whoever destroys it); its OnDestroy still fires.
+// False when a host handler reached from there destroyed the grid.
 template <class TEditor>
-void DestroyEditor(TEditor*& Member) {
+bool DestroyEditor(TControl* Grid, TEditor*& Member) {
   TEditor* Editor = Member;
-  if (!Editor) return;
+  if (!Editor) return true;
+  const TControlRef Alive(Grid);
   if (!Editor->Deleting()) delete Editor;
+  if (!Alive) return false;
   Member = nullptr;
+  return true;
 }
 
 }  // namespace
@@ -171,9 +259,17 @@ TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
 
 // The editor loads from a copy of the cell: a host handler reached from a
 // load step (a change event, the old check box's removal, the focus) may
-// resize the store under the stored record.
-void TDrawGridSE::ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGridDrawState AState) {
+// resize the store under the stored record. The removal of an editor left
+// open runs host code too, so the cell is looked up again after it.
+void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  const TControlRef Alive(this);
+  if (!CloseOtherEditor(ACol, ARow, Cell->Style) || !Alive) return;
+  Cell = GetCell(ACol, ARow);
+  if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
+  FEditState.Open = TGridCoord{ACol, ARow};
+  FEditState.OpenStyle = Source.Style;
+  FEditState.LaidOver = ARect;
   const TEditorPlace Place = PlaceOver(ARect);
   switch (Source.Style) {
     case stEdit: LoadEdit(Source, Place, AState); break;
@@ -183,6 +279,88 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ARow, const TRect& ARect, TGri
     case stCheckBox: LoadCheckBox(Source, Place); break;
     default: break;
   }
+  // A column fitted earlier in this paint, or by this very cell, has moved
+  // the cell away from the rectangle the paint was given.
+  if (Alive) FollowEditorCell();
+}
+
+// Only the editor of this cell in this style is the activation's own (the
+// edit, combo box, ellipsis and spin edit are reused, the check box is
+// built anew); anything else still open goes first, its value into its own
+// cell, so that no moment has two editors.
+bool TDrawGridSE::CloseOtherEditor(int ACol, int ARow, TCellStyle Style) {
+  TControl* Editor = OpenEditor();
+  if (!Editor) return true;
+  // One that is going (its destruction is running further up) can be
+  // neither reused nor removed: no editor opens until it is gone.
+  if (IsEditorInItsDestruction(Editor)) return false;
+  TControl* OfStyle = nullptr;
+  switch (Style) {
+    case stEdit: OfStyle = FEdit; break;
+    case stComboBox: OfStyle = FComboBox; break;
+    case stEllipseEdit: OfStyle = FEditBtn; break;
+    case stSpinEdit: OfStyle = FSpinEdit; break;
+    case stCheckBox: OfStyle = FCheckBox; break;
+    default: break;
+  }
+  if (Editor == OfStyle && FEditState.Open == TGridCoord{ACol, ARow}) return true;
+  const TControlRef Alive(this);
+  DeleteZellenKomponente();
+  return Alive && OpenEditor() == nullptr;
+}
+
+// --- The edit's state ------------------------------------------------------------
+
+TControl* TDrawGridSE::OpenEditor() const {
+  if (FComboBox) return FComboBox;
+  if (FEdit) return FEdit;
+  if (FEditBtn) return FEditBtn;
+  if (FSpinEdit) return FSpinEdit;
+  return FCheckBox;
+}
+
+TGridCoord TDrawGridSE::EditedCell() const {
+  return OpenEditor() ? FEditState.Open : TGridCoord{GetCol(), GetRow()};
+}
+
+// One request at a time: a cell whose paint never came (BeginUpdate held
+// it back, its row or column has no pixels, the current cell moved on)
+// must not open an editor, nor report an entered cell, at a later paint.
+void TDrawGridSE::RequestActivation(int ACol, int ARow) {
+  if (!(FEditState.Requested == TGridCoord{ACol, ARow})) DropActivationRequest();
+  FEditState.Requested = TGridCoord{ACol, ARow};
+  if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
+}
+
+// The store keeps records by index, not by position: a request left on a
+// record would travel with it to another position. Without a request the
+// store is not asked at all.
+void TDrawGridSE::DropActivationRequest() {
+  const TGridCoord At = FEditState.Requested;
+  FEditState.Requested = TGridCoord{-1, -1};
+  if (At.X < 0 || At.Y < 0) return;
+  if (TCell* Cell = GetCell(At.X, At.Y)) Cell->Activate = false;
+}
+
+// An editor still open across a change of ColCount (the removal does
+// nothing while there is no current cell) edits the record it was opened
+// for; the record kept its index, so its position is that index in the new
+// stride, or none when the index now lies in a row's spare slot or beyond.
+void TDrawGridSE::FollowEditorRecord(int OldColCount) {
+  TGridCoord& At = FEditState.Open;
+  if (!OpenEditor() || At.X < 0 || At.Y < 0) return;
+  const long long Index = static_cast<long long>(At.Y) * (OldColCount + 1) + At.X;
+  const long long Stride = static_cast<long long>(GetColCount()) + 1;
+  const TGridCoord Moved{static_cast<int>(Index % Stride), static_cast<int>(Index / Stride)};
+  At = Moved.X < GetColCount() && Moved.Y < GetRowCount() ? Moved : TGridCoord{-1, -1};
+}
+
+// A request left on a cell that is not current (a stale mark, or one a
+// host set by hand) gets the static paint, which drops the mark: only the
+// current cell's editor may open.
+bool TDrawGridSE::TakesActivationPaint(const TCell& Cell, int ACol, int ARow) {
+  if (!((Cell.Activate && Cell.Enabled) || FSettingActiveCell)) return false;
+  return !IsEditingStyle(Cell.Style) || IsCurrent(ACol, ARow);
 }
 
 template <class TEditor>
@@ -197,7 +375,7 @@ TEditor* TDrawGridSE::MakeEditor(TEditor*& Member) {
 
 void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState) {
   TDrawGridSEEdit* Edit = MakeEditor(FEdit);
-  RunLoad([=, this] { return FEdit == Edit; },
+  RunLoad(this, [=, this] { return FEdit == Edit; },
           {
               [&] { Edit->SetFont(GetFont()); },
               [&] {
@@ -255,7 +433,7 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
 // grid sets a row height).
 void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place) {
   TDrawGridSEComboBox* Combo = MakeEditor(FComboBox);
-  RunLoad([=, this] { return FComboBox == Combo; },
+  RunLoad(this, [=, this] { return FComboBox == Combo; },
           {
               [&] { Combo->SetFont(GetFont()); },
               [&] { Combo->SetStyle(Cell.ComboStyle); },
@@ -284,7 +462,7 @@ void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& 
 
 void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
   TEditBtn* EditBtn = MakeEditor(FEditBtn);
-  RunLoad([=, this] { return FEditBtn == EditBtn; },
+  RunLoad(this, [=, this] { return FEditBtn == EditBtn; },
           {
               [&] { EditBtn->SetFont(GetFont()); },
               [&] {
@@ -319,7 +497,7 @@ void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
 // may already report changes.
 void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
   TRaSpinEdit* Spin = MakeEditor(FSpinEdit);
-  RunLoad([=, this] { return FSpinEdit == Spin; },
+  RunLoad(this, [=, this] { return FSpinEdit == Spin; },
           {
               [&] { Spin->SetFont(GetFont()); },
               [&] {
@@ -371,15 +549,17 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
 
 // A new check box at every activation. The old one's removal reaches
 // ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
-// starts, which reads nothing from a box in its destruction).
+// starts, which reads nothing from a box in its destruction); null when a
+// handler there destroyed the grid.
 TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
-  DestroyEditor(FCheckBox);
+  if (!DestroyEditor(this, FCheckBox)) return nullptr;
   return MakeEditor(FCheckBox);
 }
 
 void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
   TDrawGridSECheckBox* CheckBox = RebuildCheckBox();
-  RunLoad([=, this] { return FCheckBox == CheckBox; },
+  if (!CheckBox) return;
+  RunLoad(this, [=, this] { return FCheckBox == CheckBox; },
           {
               [&] { CheckBox->SetFont(GetFont()); },
               [&] {
@@ -404,7 +584,7 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
               [&] {
                 // Loading the state is no click of the user's: the grid's
                 // handler runs, the host's does not.
-                const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+                const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
                 CheckBox->SetChecked(Cell.Checked);
               },
               [&] { CheckBox->SetVisible(true); },
@@ -435,8 +615,9 @@ void TDrawGridSE::EnterCell(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell) return;
+  const TControlRef Alive(this);
   if (OnEnterCell) OnEnterCell(Sender, *Cell, GetCol(), GetRow());
-  ReportGroupTitleClick(Sender);
+  if (Alive) ReportGroupTitleClick(Sender);
 }
 
 // A handler that toggles the check box does not reach the host's
@@ -445,7 +626,7 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell || !OnEnterCellCheckBoxStyle) return;
-  const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+  const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
   OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 
@@ -462,12 +643,16 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // host's handlers is shown by the application, as one that escapes a
 // message handler is, and the destruction goes on. Called any other way,
 // ExitCell lets it reach its caller.
+//
+// The cell reported is the one the editor was opened for.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
+  const TControlRef Alive(this);
   auto Report = [&] {
-    if (TCell* Cell = GetCell(GetCol(), GetRow()); Cell && OnExitCell)
-      OnExitCell(this, Sender, *Cell, GetCol(), GetRow());
-    if (!FDeletingEditor) DeleteZellenKomponente();
+    const TGridCoord At = EditedCell();
+    if (TCell* Cell = HasCurrentCell() ? GetCell(At.X, At.Y) : nullptr; Cell && OnExitCell)
+      OnExitCell(this, Sender, *Cell, At.X, At.Y);
+    if (Alive && !FDeletingEditor) DeleteZellenKomponente();
   };
   if (!IsEditorInItsDestruction(Sender)) {
     Report();
@@ -476,7 +661,7 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
   try {
     Report();
   } catch (...) {
-    if (Application) Application->HandleException(this);
+    if (Application) Application->HandleException(Alive ? this : nullptr);
   }
 }
 
@@ -486,35 +671,41 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
 // editor's destruction runs from starting a removal inside this one; it is
 // scoped, so a throwing host handler cannot leave the grid refusing every
 // later removal. At most one editor exists; the first found is handled.
+//
+// The value goes into the cell the editor was opened for, never into
+// whichever cell is current now. A cell that has since taken another style
+// (a host restyled it, or parked it as plain text) takes nothing; a cell
+// that no longer exists neither, and no event names it.
 void TDrawGridSE::DeleteZellenKomponente() {
-  const int ACol = GetCol();
-  const int ARow = GetRow();
-  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  if (!HasCurrentCell()) return;
+  const TGridCoord At = EditedCell();
+  const TControlRef Alive(this);
   {
-    const TFlagGuard Deleting(FDeletingEditor);
-    TCell* Cell = GetCell(ACol, ARow);
+    const TFlagGuard Deleting(this, FDeletingEditor);
+    TCell* Cell = GetCell(At.X, At.Y);
     if (!Cell) {
-      DestroyEditor(FComboBox);
-      DestroyEditor(FEdit);
-      DestroyEditor(FEditBtn);
-      DestroyEditor(FSpinEdit);
-      DestroyEditor(FCheckBox);
+      // A removal that destroyed the grid ends the rest.
+      if (!DestroyEditor(this, FComboBox) || !DestroyEditor(this, FEdit) || !DestroyEditor(this, FEditBtn) ||
+          !DestroyEditor(this, FSpinEdit))
+        return;
+      DestroyEditor(this, FCheckBox);
       return;
     }
     if (FComboBox)
-      WriteBackAndDestroy(FComboBox, *Cell);
+      WriteBackAndDestroy(*this, FComboBox, At, FEditState.OpenStyle);
     else if (FEdit)
-      WriteBackAndDestroy(FEdit, *Cell);
+      WriteBackAndDestroy(*this, FEdit, At, FEditState.OpenStyle);
     else if (FEditBtn)
-      WriteBackAndDestroy(FEditBtn, *Cell);
+      WriteBackAndDestroy(*this, FEditBtn, At, FEditState.OpenStyle);
     else if (FSpinEdit)
-      WriteBackAndDestroy(FSpinEdit, *Cell);
+      WriteBackAndDestroy(*this, FSpinEdit, At, FEditState.OpenStyle);
     else if (FCheckBox)
-      WriteBackAndDestroy(FCheckBox, *Cell);
+      WriteBackAndDestroy(*this, FCheckBox, At, FEditState.OpenStyle);
   }
-  // OnExitCell ran during the destruction and may have changed the store.
-  if (!OnDeleteCellComponent || !ReportsCells()) return;
-  if (TCell* Cell = GetCell(ACol, ARow)) OnDeleteCellComponent(this, *Cell, ACol, ARow);
+  // OnExitCell ran during the destruction and may have changed the store,
+  // or destroyed the grid.
+  if (!Alive || !OnDeleteCellComponent || !ReportsCells()) return;
+  if (TCell* Cell = GetCell(At.X, At.Y)) OnDeleteCellComponent(this, *Cell, At.X, At.Y);
 }
 
 // --- Geometry ------------------------------------------------------------------
@@ -539,10 +730,16 @@ TControl* TDrawGridSE::GetKomponenteAt(int X, int Y) {
 // For the host, after it changed sizes or positions. Unlike the activation,
 // the edit alone keeps to the client width here.
 void TDrawGridSE::ResizeAktivFeld() {
-  const int ACol = GetCol();
-  const int ARow = GetRow();
-  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
-  const TEditorPlace Place = PlaceOver(CellRect(ACol, ARow));
+  if (!HasCurrentCell() || !OpenEditor()) return;
+  const TGridCoord At = FEditState.Open;
+  FEditState.LaidOver = CellRect(At.X, At.Y);
+  LayEditors(PlaceOver(FEditState.LaidOver), false);
+}
+
+// Width, top, left, then the height where it is set. The edit keeps its
+// height and the combo box its own; ClipLikeTheActivation keeps the spin
+// edit and the check box to the client width, as their activation does.
+void TDrawGridSE::LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation) {
   auto Lay = [&](TControl* Editor, int Width, int LeftShift, bool SetsHeight) {
     if (!Editor) return;
     Editor->SetWidth(Width);
@@ -553,6 +750,46 @@ void TDrawGridSE::ResizeAktivFeld() {
   Lay(FComboBox, Place.FullWidth, 0, false);
   Lay(FEdit, Place.ClippedWidth, 0, false);
   Lay(FEditBtn, Place.FullWidth, 0, true);
-  Lay(FSpinEdit, Place.FullWidth, 0, true);
-  Lay(FCheckBox, Place.FullWidth, 1, true);
+  Lay(FSpinEdit, ClipLikeTheActivation ? Place.ClippedWidth : Place.FullWidth, 0, true);
+  Lay(FCheckBox, ClipLikeTheActivation ? Place.ClippedWidth - 1 : Place.FullWidth, 1, true);
+}
+
+// --- Following the cell --------------------------------------------------------------
+
+// A cell that shows nothing (out of view, or a row or column of no
+// pixels) hides its editor, so that the editor never lies over another
+// cell and takes the typing meant for that one. An editor that is going
+// is left alone.
+void TDrawGridSE::FollowEditorCell() {
+  TControl* Editor = OpenEditor();
+  if (!Editor || FDeletingEditor || IsEditorInItsDestruction(Editor)) return;
+  const TRect R = CellRect(FEditState.Open.X, FEditState.Open.Y);
+  const bool Shows = !R.IsEmpty();
+  if (Shows && !(R == FEditState.LaidOver)) {
+    FEditState.LaidOver = R;
+    LayEditors(PlaceOver(R), true);
+  }
+  Editor->SetVisible(Shows);
+}
+
+void TDrawGridSE::ColWidthsChanged() {
+  TDrawGrid::ColWidthsChanged();
+  FollowEditorCell();
+}
+
+void TDrawGridSE::RowHeightsChanged() {
+  TDrawGrid::RowHeightsChanged();
+  FollowEditorCell();
+}
+
+// The platform puts the current cell elsewhere by itself when the fixed
+// counts change: an editor (or a request) left on the old cell would stay
+// with a cell that is not current.
+void TDrawGridSE::KeepEditWithCurrentCell() {
+  if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
+  if (!OpenEditor()) return;
+  if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
+    FollowEditorCell();
+  else
+    DeleteZellenKomponente();  // the last step: its host code may destroy the grid
 }

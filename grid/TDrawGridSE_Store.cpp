@@ -11,13 +11,29 @@
 // RowCount therefore keeps every surviving cell in place, while a change of
 // ColCount changes the stride and moves cells to other positions.
 //
-//   SetRowCount / SetColCount -> DeleteZellenKomponente -> [row height]
-//       -> FStoreReady := false -> inherited count -> ResizeStore
-//       -> FStoreReady := true
+//   SetRowCount / SetColCount -> ReserveStoreFor (refuses a store beyond
+//       kMaxStoreCells or the memory: E_DrawGridSE 4, nothing changed)
+//       -> DeleteZellenKomponente -> the activation request dropped
+//       -> [row height] -> FStoreReady := false -> inherited count
+//       -> ResizeStore -> [an editor still open: its record's new position]
+//       -> FStoreReady := true -> [that editor over its cell, hidden when
+//       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "grid/TDrawGridSE.h"
 
+#include <algorithm>
+#include <new>
+
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
+
+namespace {
+
+TDrawGridSE::E_DrawGridSE NoMemory(const char* Caller, std::size_t Cells) {
+  return TDrawGridSE::E_DrawGridSE(4, AnsiString(Caller) + ": no memory for " + AnsiString(Cells) + " cells");
+}
+
+}  // namespace
 
 TDrawGridSE::E_DrawGridSE::E_DrawGridSE(int AErrorNo, AnsiString Detail)
     : Exception("E_DrawGridSE"), ErrorNo(AErrorNo) {
@@ -72,32 +88,94 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 
 // FStoreReady is set by hand, not by a scoped guard: when the inherited
 // setter or the resize raises, the store no longer follows the counts and
-// must stay "not ready" until a later resize succeeds.
+// must stay "not ready" until a later resize succeeds. A store too large is
+// refused before anything changes: the open editor, the counts, the cells
+// and the row height stay as they were. Should the new cells themselves
+// find no memory, the inherited count is put back and the store is whole.
+// The activation request goes before the resize, which would move its mark
+// with the record to another position; an editor left open (no cell was
+// current) follows its record. A host handler of the removal may destroy
+// the grid, and then nothing is left to resize.
 void TDrawGridSE::SetRowCount(const int Value) {
+  ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return;
+  DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
+  const int OldRows = TCustomGrid::GetRowCount();
   TCustomGrid::SetRowCount(Value);
-  ResizeStore();
+  if (!ResizeStore()) {
+    const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
+    TCustomGrid::SetRowCount(OldRows);
+    FStoreReady = true;
+    throw Error;
+  }
   FStoreReady = true;
+  FollowEditorCell();
 }
 
 void TDrawGridSE::SetColCount(const int Value) {
+  ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return;
+  DropActivationRequest();
   FStoreReady = false;
+  const int OldCols = TCustomGrid::GetColCount();
   TCustomGrid::SetColCount(Value);
-  ResizeStore();
+  if (!ResizeStore()) {
+    const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
+    TCustomGrid::SetColCount(OldCols);
+    FStoreReady = true;
+    throw Error;
+  }
+  FollowEditorRecord(OldCols);
   FStoreReady = true;
+  FollowEditorCell();
+}
+
+// The store the counts Cols and Rows need, as the inherited grid takes them
+// (never below 1), checked against the limit and its memory taken before
+// anything else changes, while failing still leaves the grid whole. The
+// cells themselves follow the inherited count in ResizeStore.
+void TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
+  Rows = std::max(Rows, 1);
+  Cols = std::max(Cols, 1);
+  const std::size_t Size = (static_cast<std::size_t>(Rows) + 1) * (static_cast<std::size_t>(Cols) + 1);
+  if (Size > kMaxStoreCells)
+    throw E_DrawGridSE(4, AnsiString(Caller) + ": " + Rows + " rows of " + Cols + " columns need " +
+                              AnsiString(Size) + " cells, more than the grid's limit of " +
+                              AnsiString(kMaxStoreCells));
+  if (Size <= FCells.size()) return;
+  try {
+    FCells.reserve(Size);
+  } catch (const std::bad_alloc&) {
+    throw NoMemory(Caller, Size);
+  }
+}
+
+// The counts the grid has now, but no memory for their cells.
+TDrawGridSE::E_DrawGridSE TDrawGridSE::NoMemoryForStore(const char* Caller) {
+  const auto Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
+  const auto Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
+  return NoMemory(Caller, (Rows + 1) * (Cols + 1));
 }
 
 // The counts the inherited grid actually holds (its setter may have
 // adjusted the value it was given). Growing reserves the exact size first,
 // so a resize moves the cells at most once; moved cells are copied by the
 // cell's rules (TCell has no move), dropping DisplayText and Activate.
-void TDrawGridSE::ResizeStore() {
+bool TDrawGridSE::ResizeStore() {
   const std::size_t Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
   const std::size_t Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
   const std::size_t Size = (Rows + 1) * (Cols + 1);
-  if (Size > FCells.size()) FCells.reserve(Size);
-  FCells.resize(Size);
+  try {
+    if (Size > FCells.size()) FCells.reserve(Size);
+    FCells.resize(Size);
+  } catch (const std::bad_alloc&) {
+    return false;  // the store as it was: growing a vector is all or nothing
+  }
+  return true;
 }

@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
+
+#include "platform/graphics/ImageHeader.h"
 
 // stb_image is compiled here, with static linkage, so that no other library
 // that embeds it can clash with this copy.
@@ -22,53 +25,37 @@
 
 namespace {
 
-unsigned ReadLE(const unsigned char* P, int Bytes) {
-  unsigned V = 0;
-  for (int i = Bytes - 1; i >= 0; --i) V = (V << 8) | P[i];
-  return V;
-}
-
-// The decoder reads the pixels of a BMP that ends early as zeros, so a
-// header alone could make it fill a picture of any size. Every BMP it
-// reads is uncompressed: the file must hold the rows its header announces
-// (the last one without its padding).
-bool BmpHoldsItsPixels(const unsigned char* Data, std::size_t Size) {
-  if (Size < 26 || Data[0] != 'B' || Data[1] != 'M') return true;  // not a BMP: the decoder decides
-  const unsigned long long Offset = ReadLE(Data + 10, 4);
-  const unsigned HeaderSize = ReadLE(Data + 14, 4);
-  long long Width = 0, Height = 0, Bits = 0;
-  if (HeaderSize == 12) {
-    Width = ReadLE(Data + 18, 2);
-    Height = ReadLE(Data + 20, 2);
-    Bits = ReadLE(Data + 24, 2);
-  } else {
-    if (Size < 30) return false;
-    Width = static_cast<int>(ReadLE(Data + 18, 4));
-    Height = static_cast<int>(ReadLE(Data + 22, 4));
-    Bits = ReadLE(Data + 28, 2);
-  }
-  if (Width <= 0 || Bits <= 0) return true;  // the decoder refuses these itself
-  if (Height < 0) Height = -Height;
-  if (Height == 0) return true;
-  const unsigned long long RowBits = static_cast<unsigned long long>(Width) * static_cast<unsigned long long>(Bits);
-  const unsigned long long Stride = (RowBits + 31) / 32 * 4;
-  const unsigned long long LastRow = (RowBits + 7) / 8;
-  if (Offset > Size || LastRow > Size - Offset) return false;
-  return static_cast<unsigned long long>(Height - 1) <= (Size - Offset - LastRow) / Stride;
+// What keeps the bytes from being decoded, found from their header alone;
+// empty when they may go to the decoder.
+std::string HeaderProblem(const unsigned char* Data, std::size_t Size) {
+  if (!Data || Size == 0) return "it is empty";
+  if (Size > static_cast<std::size_t>(INT_MAX)) return "it is larger than 2 GB";
+  if (Size >= 2 && std::memcmp(Data, "BM", 2) == 0) return CheckBmpHeader(Data, Size);
+  static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (Size < sizeof kPngSignature || std::memcmp(Data, kPngSignature, sizeof kPngSignature) != 0)
+    return "it is not a BMP or PNG picture";
+  // The decoder's own look at the header refuses sizes past its limits too.
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(Data, static_cast<int>(Size), &w, &h, &channels)) return "its PNG header is not valid";
+  return CheckImageSize(w, h);
 }
 
 }  // namespace
 
-cairo_surface_t* DecodeImage(const unsigned char* Data, std::size_t Size) {
-  if (!Data || Size == 0 || Size > static_cast<std::size_t>(INT_MAX)) return nullptr;
+cairo_surface_t* DecodeImage(const unsigned char* Data, std::size_t Size, std::string& Problem) {
+  Problem = HeaderProblem(Data, Size);
+  if (!Problem.empty()) return nullptr;
   int w = 0, h = 0, channels = 0;
-  if (!BmpHoldsItsPixels(Data, Size)) return nullptr;
   unsigned char* rgba = stbi_load_from_memory(Data, static_cast<int>(Size), &w, &h, &channels, 4);
-  if (!rgba) return nullptr;
+  if (!rgba) {
+    Problem = "its data is corrupt";
+    return nullptr;
+  }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     stbi_image_free(rgba);
     cairo_surface_destroy(surface);
+    Problem = "no surface of its size can be made";
     return nullptr;
   }
   unsigned char* dst = cairo_image_surface_get_data(surface);

@@ -20,6 +20,15 @@ using TGridDrawState = Set<TGridDrawStateElement, gdSelected, gdFixed>;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
+// The largest grid the toolkit lays out. A ColCount or RowCount beyond
+// kMaxGridCount is refused (EInvalidGridOperation "Grid too large for
+// operation") and leaves the grid as it was; a column width, row height,
+// default size or grid line width beyond kMaxCellExtent pixels is taken as
+// kMaxCellExtent. Within these, positions, sums and steps along an axis fit
+// an int.
+constexpr int kMaxGridCount = 100000000;
+constexpr int kMaxCellExtent = 1000000;
+
 // What a press on the grid started. The mouse handlers switch on it, and
 // only TCustomGrid::SetGridState changes it.
 enum TGridState {

@@ -11,7 +11,9 @@
 #include "platform/grids/TCustomGrid.h"
 
 #include <algorithm>
+#include <new>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
@@ -42,8 +44,11 @@ namespace {
 const char* const kIndexOutOfRange = "Grid index out of range";
 const char* const kFixedColTooBig = "Fixed column count must be less than column count";
 const char* const kFixedRowTooBig = "Fixed row count must be less than row count";
+const char* const kGridTooLarge = "Grid too large for operation";
 
 [[noreturn]] void InvalidOp(const char* Message) { throw EInvalidGridOperation(Message); }
+
+int WithinCellExtent(int Value) { return std::clamp(Value, 0, kMaxCellExtent); }
 
 TGridRect NormalisedRect(const TGridCoord& A, const TGridCoord& B) {
   return TGridRect{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
@@ -73,6 +78,7 @@ TCustomGrid::~TCustomGrid() { StopScrollTimer(); }
 void TCustomGrid::SetColCount(int Value) {
   Value = std::max(Value, 1);
   if (Value == GetColCount()) return;
+  if (Value > kMaxGridCount) InvalidOp(kGridTooLarge);
   if (Value <= GetFixedCols()) SetFixedCols(Value - 1);
   ChangeSize(Value, GetRowCount());
 }
@@ -80,15 +86,23 @@ void TCustomGrid::SetColCount(int Value) {
 void TCustomGrid::SetRowCount(int Value) {
   Value = std::max(Value, 1);
   if (Value == GetRowCount()) return;
+  if (Value > kMaxGridCount) InvalidOp(kGridTooLarge);
   if (Value <= GetFixedRows()) SetFixedRows(Value - 1);
   ChangeSize(GetColCount(), Value);
 }
 
+// Only one count changes at a time, and an axis that cannot grow its sizes
+// stays as it was, so a failed growth leaves the grid unchanged.
 void TCustomGrid::ChangeSize(int NewColCount, int NewRowCount) {
   const int oldCols = GetColCount();
   const int oldRows = GetRowCount();
-  FCols.SetCount(NewColCount);
-  FRows.SetCount(NewRowCount);
+  try {
+    FCols.SetCount(NewColCount);
+    FRows.SetCount(NewRowCount);
+  } catch (const std::bad_alloc&) {
+    FCols.SetCount(oldCols);
+    InvalidOp(kGridTooLarge);
+  }
   SizeChanged(oldCols, oldRows);
   LayoutChanged();
 }
@@ -98,8 +112,9 @@ void TCustomGrid::SetFixedCols(int Value) {
   if (Value >= GetColCount()) InvalidOp(kFixedColTooBig);
   if (Value == GetFixedCols()) return;
   FCols.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetFixedRows(int Value) {
@@ -107,42 +122,53 @@ void TCustomGrid::SetFixedRows(int Value) {
   if (Value >= GetRowCount()) InvalidOp(kFixedRowTooBig);
   if (Value == GetFixedRows()) return;
   FRows.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetDefaultColWidth() && !FCols.HasCustomSizes()) return;
   FCols.SetDefaultSize(Value);
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetDefaultRowHeight() && !FRows.HasCustomSizes()) return;
   FRows.SetDefaultSize(Value);
   RowHeightsChanged();
 }
 
+// The first size that differs from the default makes the axis keep a size
+// per cell; a grid too large for that keeps its sizes.
 void TCustomGrid::SetColWidths(int Index, int Value) {
   if (Index < 0 || Index >= GetColCount()) InvalidOp(kIndexOutOfRange);
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetColWidths(Index)) return;
-  FCols.SetSize(Index, Value);
+  try {
+    FCols.SetSize(Index, Value);
+  } catch (const std::bad_alloc&) {
+    InvalidOp(kGridTooLarge);
+  }
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetRowHeights(int Index, int Value) {
   if (Index < 0 || Index >= GetRowCount()) InvalidOp(kIndexOutOfRange);
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == GetRowHeights(Index)) return;
-  FRows.SetSize(Index, Value);
+  try {
+    FRows.SetSize(Index, Value);
+  } catch (const std::bad_alloc&) {
+    InvalidOp(kGridTooLarge);
+  }
   RowHeightsChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int Value) {
-  Value = std::max(Value, 0);
+  Value = WithinCellExtent(Value);
   if (Value == FGridLineWidth) return;
   FGridLineWidth = Value;
   LayoutChanged();
@@ -206,8 +232,9 @@ void TCustomGrid::CMColorChanged(TMessage& Message) {
 }
 
 void TCustomGrid::Resize() {
+  TControlRef self(this);
   LayoutChanged();
-  TCustomControl::Resize();
+  if (self) TCustomControl::Resize();
 }
 
 // --- Layout ----------------------------------------------------------------------
@@ -220,10 +247,14 @@ void TCustomGrid::Initialize() {
   MoveTopLeft(GetFixedCols(), GetFixedRows());
 }
 
+// The view's move may run the host's OnTopLeftChanged, which may destroy
+// the grid.
 void TCustomGrid::LayoutChanged() {
   ++FLayoutSerial;
   UpdateScrollBarVisibility();
+  TControlRef self(this);
   ClampCurrentAndView();
+  if (!self) return;
   UpdateScrollBars();
   Invalidate();
 }

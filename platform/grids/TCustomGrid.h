@@ -45,7 +45,9 @@ public:
 
   // --- Counts and sizes ----------------------------------------------------
   // Never below 1; FixedCols / FixedRows drop along when the count reaches
-  // them. The current cell and the view stay inside the grid.
+  // them. The current cell and the view stay inside the grid. A count beyond
+  // kMaxGridCount (GridTypes.h), or one the memory cannot hold, raises
+  // EInvalidGridOperation "Grid too large for operation" and changes nothing.
   int GetColCount() const { return FCols.GetCount(); }
   void SetColCount(int Value);
   int GetRowCount() const { return FRows.GetCount(); }
@@ -62,7 +64,9 @@ public:
   int GetDefaultRowHeight() const { return FRows.GetDefaultSize(); }
   void SetDefaultRowHeight(int Value);
   // Reading outside the grid gives the default; setting outside raises
-  // EInvalidGridOperation. Negative sizes are taken as 0.
+  // EInvalidGridOperation. Negative sizes are taken as 0, sizes beyond
+  // kMaxCellExtent as kMaxCellExtent, and so are the defaults and the line
+  // width.
   int GetColWidths(int Index) const { return FCols.GetSize(Index); }
   void SetColWidths(int Index, int Value);
   int GetRowHeights(int Index) const { return FRows.GetSize(Index); }

@@ -16,22 +16,33 @@
 // Extent), so its cost does not depend on the count: a grid of a million rows
 // answers as fast as one of ten. Sizes are kept per cell only once one of them
 // differs from the default.
+//
+// Sizes lie within 0..kMaxCellExtent; a walk's position stops growing at
+// kMaxPosition (far beyond any view), so the fixed cells of the largest
+// size, however many, add up without overflow.
 #include <vector>
+
+#include "platform/grids/GridTypes.h"
 
 class TGridAxis {
 public:
   TGridAxis(int ACount, int AFixed, int ADefaultSize);
 
+  static constexpr int kMaxPosition = 1 << 30;
+
   int GetCount() const { return FCount; }
-  // Sizes of cells beyond the old count start at the default.
+  // Sizes of cells beyond the old count start at the default. When the
+  // sizes cannot grow (std::bad_alloc), the axis is left as it was.
   void SetCount(int Value);
   int GetFixed() const { return FFixed; }
   void SetFixed(int Value) { FFixed = Value; }
   int GetDefaultSize() const { return FDefaultSize; }
   // Every cell takes the new default: cell sizes set before are dropped.
+  // Taken within 0..kMaxCellExtent.
   void SetDefaultSize(int Value);
   // The default size for an index outside the axis.
   int GetSize(int Index) const;
+  // Taken within 0..kMaxCellExtent.
   void SetSize(int Index, int Value);
   bool HasCustomSizes() const { return !FSizes.empty(); }
 
@@ -61,6 +72,9 @@ public:
   int FirstToShow(int Index, int OldFirst, int Extent, int LineWidth) const;
 
 private:
+  // Pos + Size + Line, held at kMaxPosition.
+  static int Advance(int Pos, int Size, int Line);
+
   int FCount;
   int FFixed;
   int FDefaultSize;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TCanvas.h"
@@ -88,8 +89,10 @@ void TCustomUpDown::SetPosition(short Value) {
   GetPosition();
   if (Value == FPosition) return;
   FPosition = Value;
+  // The associate's change event may reach a handler that destroys us.
+  TControlRef self(this);
   WriteAssociate();
-  Invalidate();
+  if (self) Invalidate();
 }
 
 void TCustomUpDown::SetAssociate(TWinControl* Value) {
@@ -136,18 +139,21 @@ bool TCustomUpDown::CanChange(short NewValue, TUpDownDirection Direction) {
 
 void TCustomUpDown::Click(TUDBtnType Button) { OnClick(this, Button); }
 
+// The arithmetic is wide: any Increment, INT_MIN and INT_MAX included, lands
+// on a bound instead of overflowing.
 bool TCustomUpDown::Step(TUDBtnType Button) {
   TControlRef self(this);
   GetPosition();
-  const int delta = Button == btNext ? FIncrement : -FIncrement;
-  const int proposed = FPosition + delta;
+  const long long increment = FIncrement;
+  const long long delta = Button == btNext ? increment : -increment;
+  const long long proposed = FPosition + delta;
   const TUpDownDirection direction = delta > 0 ? updUp : delta < 0 ? updDown : updNone;
-  const short offered = static_cast<short>(std::clamp(proposed, -32768, 32767));
+  const short offered = static_cast<short>(std::clamp<long long>(proposed, -32768, 32767));
   if (!CanChange(offered, direction)) return static_cast<bool>(self);
   if (!self) return false;
-  const int lo = std::min(FMin, FMax);
-  const int hi = std::max(FMin, FMax);
-  int next = proposed;
+  const long long lo = std::min(FMin, FMax);
+  const long long hi = std::max(FMin, FMax);
+  long long next = proposed;
   if (next > hi) next = (FWrap && delta > 0) ? lo : hi;
   else if (next < lo) next = (FWrap && delta < 0) ? hi : lo;
   if (next == FPosition) return true;

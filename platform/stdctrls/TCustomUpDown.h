@@ -7,9 +7,11 @@
 //      first: a number (thousands separators allowed) becomes the position
 //      as it stands, beyond Min or Max too; text that is no number (or no
 //      16-bit number) leaves the position as it was;
-//   2. the proposed value is the position plus or minus Increment; OnChanging
-//      and then OnChangingEx (with the proposed value and its Direction)
-//      may refuse the step by setting AllowChange to false;
+//   2. the proposed value is the position plus Increment (btNext) or minus
+//      it (btPrev), of whatever sign and size: a negative Increment makes
+//      the up arrow lower the value; OnChanging and then OnChangingEx (with
+//      the proposed value, held within the 16 bits, and its Direction) may
+//      refuse the step by setting AllowChange to false;
 //   3. the value is clamped to Min..Max, or with Wrap a step across a bound
 //      lands on the opposite bound (the excess is not carried over); a step
 //      from beyond a bound back towards the range stops at that bound;

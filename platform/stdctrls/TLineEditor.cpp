@@ -188,8 +188,9 @@ AnsiString TLineEditor::GetSelText() const {
 }
 
 void TLineEditor::SetSelection(int Start, int Length) {
+  // Any length ends at the text's end: INT_MAX from anywhere is "the rest".
   const int s = FImpl->Clamp(Start);
-  const int e = FImpl->Clamp(s + std::max(Length, 0));
+  const int e = s + std::clamp(Length, 0, GetLength() - s);
   FImpl->State.select_start = s;
   FImpl->State.select_end = e;
   FImpl->State.cursor = e;

@@ -2,9 +2,12 @@
 // the arrows and by the arrow keys, bounds and wrapping with their reports,
 // reading and writing the number with the locale's separators, leaving the
 // control, and the layout and wiring of its parts.
+#include <climits>
 #include <cmath>
+#include <functional>
 
 #include "editors/TRaSpinEdit.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TFont.h"
@@ -536,6 +539,66 @@ TEST_F(SpinEditTest, DecimalArrowKeysStepLikeTheArrows) {
   EXPECT_EQ(Spin->GetUpDown()->GetPosition(), position);
 }
 
+// --- Both modes ----------------------------------------------------------------------
+
+// The up arrow adds Increment in either mode: a negative one steps the value
+// down, and the extreme ones land on the bound they pass, with the same
+// report in both modes.
+TEST_F(SpinEditTest, BothModesStepByIncrementWithItsSign) {
+  struct Case {
+    int Increment;
+    bool Up;
+    const char* Integer;  // the text afterwards, Max 100
+    const char* Decimal;  // the text afterwards, CommaMax 1000, no decimals
+    const char* Report;
+  };
+  const Case cases[] = {
+      {-5, true, "45", "45", ""},
+      {-5, false, "55", "55", ""},
+      {INT_MAX, true, "100", "1,000", "Overflow"},
+      {INT_MAX, false, "0", "0", "Underflow"},
+      {INT_MIN, true, "0", "0", "Underflow"},
+      {INT_MIN, false, "100", "1,000", "Overflow"},
+  };
+  for (const Case& c : cases) {
+    for (const bool decimal : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.Increment) + (c.Up ? " up" : " down") + (decimal ? " decimal" : " integer"));
+      Spin->SetIncrement(c.Increment);
+      if (decimal) {
+        LoadDecimal(50, 0, "50");
+      } else {
+        Spin->SetCommaShow(false);
+        Spin->SetPosition(50);
+      }
+      Bounds.clear();
+      ClickArrow(c.Up);
+      EXPECT_EQ(Spin->GetText(), decimal ? c.Decimal : c.Integer);
+      EXPECT_EQ(BoundKinds(), *c.Report ? std::vector<std::string>{c.Report} : std::vector<std::string>{});
+    }
+  }
+}
+
+// The Up key goes the way of the up arrow in decimal mode, negative
+// Increment included; in integer mode it moves by one and stops at the end
+// of the 16 bits rather than wrapping around.
+TEST_F(SpinEditTest, ArrowKeysFollowTheirModesRuleToTheEnds) {
+  Spin->SetIncrement(-5);
+  LoadDecimal(50, 0, "50");
+  Spin->SetFocus();
+  Press(VK_UP);
+  EXPECT_EQ(Spin->GetText(), "45");
+
+  Spin->SetCommaShow(false);
+  Spin->SetMin(-32768);
+  Spin->SetMax(32767);
+  Spin->SetPosition(32767);
+  Press(VK_UP);
+  EXPECT_EQ(Spin->GetPosition(), 32767);
+  Spin->SetPosition(-32768);
+  Press(VK_DOWN);
+  EXPECT_EQ(Spin->GetPosition(), -32768);
+}
+
 TEST_F(SpinEditTest, EnteringDecimalModeFiresEnterWithTheSpinEdit) {
   LoadDecimal(1, 0, "1");
   ClickOn(Spin->GetEdit());
@@ -553,6 +616,72 @@ TEST_F(SpinEditTest, ADisabledSpinEditTakesNoInput) {
   TestInput::TypeText(Form, "9");
   EXPECT_EQ(Spin->GetText(), "5");
   EXPECT_EQ(Spin->GetPosition(), 5);
+}
+
+// A handler of a bound report may destroy the spin edit (the grid's host
+// destroying the grid): the control stops at once, in either mode and
+// whichever way the bound was passed.
+TEST_F(SpinEditTest, ABoundsHandlerMayDestroyTheControl) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Drive;
+  };
+  const TCase Cases[] = {
+      {"integer, a click beyond Max",
+       [this] {
+         Spin->SetPosition(100);
+         ClickUp();
+       }},
+      {"integer, leaving above Max",
+       [this] {
+         TypeOver("150");
+         Leave();
+       }},
+      {"integer, leaving below Min",
+       [this] {
+         Spin->SetMin(10);
+         TypeOver("5");
+         Leave();
+       }},
+      {"decimal, a click beyond CommaMax",
+       [this] {
+         LoadDecimal(1000, 1, "1000.0");
+         ClickUp();
+       }},
+      {"decimal, Down below CommaMin",
+       [this] {
+         LoadDecimal(0, 1, "0.0");
+         Spin->SetFocus();
+         Press(VK_DOWN);
+       }},
+      {"decimal, leaving above CommaMax",
+       [this] {
+         LoadDecimal(1, 1, "1.0");
+         TypeOver("2000");
+         Leave();
+       }},
+  };
+  for (const TCase& K : Cases) {
+    SCOPED_TRACE(K.Name);
+    TearDown();
+    SetUp();
+    TControlRef alive(Spin);
+    int reports = 0;
+    const TSpinValueEvent destroy([&](TObject*, double) {
+      ++reports;
+      delete alive.Get();
+    });
+    Spin->OnOverflow = destroy;
+    Spin->OnUnderflow = destroy;
+    K.Drive();
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(alive);
+    Spin = nullptr;
+    // The form goes on.
+    ClickOn(Other);
+    TestInput::TypeText(Form, "7");
+    EXPECT_EQ(Other->GetText(), AnsiString("7"));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // font, the combo item sources, the lone-column limit (and a room below 0),
 // columns outside the grid, and the fitting during a paint, which must
 // follow every change that code outside the grid makes while it runs.
+#include <climits>
+
 #include "GridPaintFixture.h"
 #include "platform/core/TStringList.h"
 
@@ -161,6 +163,18 @@ TEST_F(AutoSizeTest, TheLoneColumnLimitTakesAllFixedColumns) {
   ASSERT_EQ(Grid->GetVisibleColCount(), 1);
   ASSERT_EQ(Grid->GetLeftCol(), 2);
   EXPECT_EQ(Fit(2), Grid->GetClientWidth() - 40 - 60 - 10);
+}
+
+// Fixed columns wider in sum than an int: no room at all, so the content
+// width stays.
+TEST_F(AutoSizeTest, FixedColumnsOfTheLargestWidthLeaveTheContentWidth) {
+  Grid->SetColCount(2200);
+  Grid->SetFixedCols(2199);
+  for (int c = 0; c < 2199; ++c) Grid->SetColWidths(c, INT_MAX);
+  SetUpCell(2199, 2, stEdit, kText);
+  ASSERT_EQ(Grid->GetVisibleColCount(), 1);
+  ASSERT_EQ(Grid->GetLeftCol(), 2199);
+  EXPECT_EQ(Fit(2199), Width(kText) + Dots());
 }
 
 // Whatever font the last cell measured in, and whatever was on the canvas

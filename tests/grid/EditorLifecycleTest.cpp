@@ -683,21 +683,9 @@ TEST_F(EditorLifecycle, WithoutACurrentCellTheCellEventsStayQuietAndTheEditorSta
   EXPECT_NE(Grid->GetEdit(), nullptr);
 }
 
-// --- Two editors at once ------------------------------------------------------------
+// --- Never two editors -------------------------------------------------------------
 
-// A host that restyles the open cell and has it activated again gets a
-// second editor beside the first. The removal then handles one editor, the
-// first in the order combo box, edit, edit with button, spin edit, check
-// box; GetKomponenteAt answers the last under the point in the order edit,
-// combo box, edit with button, spin edit, check box.
-struct TTwoEditorsCase {
-  TCellStyle Opened;    // the cell's style when its editor opened
-  TCellStyle Restyled;  // its style when activated again
-  TCellStyle Removed;   // the editor the first removal takes
-  TCellStyle Hit;       // the editor GetKomponenteAt answers
-};
-
-class TwoEditors : public EditorGridFixture {
+class OneEditor : public EditorGridFixture {
 protected:
   TControl* EditorOf(TCellStyle Style) const {
     switch (Style) {
@@ -709,74 +697,88 @@ protected:
       default: return nullptr;
     }
   }
-  // The cell opened in one style, then restyled and activated again.
-  void OpenTwo(TCellStyle Opened, TCellStyle Restyled) {
-    TCell* C = SetUpCell(1, 2, Opened, "1");
-    for (const char* s : {"a", "b"}) C->Items->Add(s);
-    C->ItemIndex = 1;
-    Grid->SetActiveCell(1, 2);
-    ASSERT_NE(EditorOf(Opened), nullptr);
-    Cell(1, 2)->Style = Restyled;
-    Cell(1, 2)->Activate = true;
-    Form->PaintNow();
-    ASSERT_NE(EditorOf(Restyled), nullptr);
-    ASSERT_EQ(OpenEditors(), 2);
+  // What the user does to change the open editor's value.
+  void ChangeValue(TCellStyle Style) {
+    if (Style == stComboBox)
+      Press(VK_DOWN);
+    else if (Style == stCheckBox)
+      Press(VK_SPACE);
+    else
+      Retype("7");
+  }
+  static std::string Value(const TCell& C) {
+    return C.Text.ToStdString() + "#" + std::to_string(C.ItemIndex) + "#" + std::to_string(C.Checked) + "#" +
+           std::to_string(C.Position);
   }
 };
 
-TEST_F(TwoEditors, TheRemovalAndTheHitTestKeepTheirOrders) {
-  const TTwoEditorsCase Cases[] = {
-      {stEdit, stComboBox, stComboBox, stComboBox},
-      {stComboBox, stEdit, stComboBox, stComboBox},
-      {stSpinEdit, stEllipseEdit, stEllipseEdit, stSpinEdit},
-      {stEllipseEdit, stSpinEdit, stEllipseEdit, stSpinEdit},
-      {stCheckBox, stEdit, stEdit, stCheckBox},
+// A host that restyles the open cell and has it activated again gets the
+// new style's editor alone: the old one goes first, through the removal
+// (OnExitCell with it as Sender, then OnDeleteCellComponent, both for its
+// cell), and its value goes nowhere, since the cell no longer has the
+// style it was opened in.
+TEST_F(OneEditor, ARestyledCellsActivationRemovesTheOldEditorFirst) {
+  const std::pair<TCellStyle, TCellStyle> Cases[] = {
+      {stEdit, stComboBox},        {stComboBox, stEdit}, {stSpinEdit, stEllipseEdit},
+      {stEllipseEdit, stSpinEdit}, {stCheckBox, stEdit}, {stEdit, stCheckBox},
   };
-  for (const TTwoEditorsCase& K : Cases) {
-    SCOPED_TRACE(std::string(StyleName(K.Opened)) + " then " + StyleName(K.Restyled));
-    OpenTwo(K.Opened, K.Restyled);
-    TControl* Removed = EditorOf(K.Removed);
-    TControl* Kept = EditorOf(K.Removed == K.Opened ? K.Restyled : K.Opened);
-    const TRect R = Grid->CellRect(1, 2);
-    EXPECT_EQ(Grid->GetKomponenteAt(R.Left + 6, R.Top + 5), EditorOf(K.Hit));
+  for (const auto& [Opened, Restyled] : Cases) {
+    SCOPED_TRACE(std::string(StyleName(Opened)) + " then " + StyleName(Restyled));
+    TCell* C = SetUpCell(1, 2, Opened, "1");
+    for (const char* s : {"a", "b", "c"}) C->Items->Add(s);
+    C->ItemIndex = 1;
+    Grid->SetActiveCell(1, 2);
+    TControl* Old = EditorOf(Opened);
+    ASSERT_NE(Old, nullptr);
+    ChangeValue(Opened);
+    const std::string Before = Value(*Cell(1, 2));
 
     Log.clear();
+    Cell(1, 2)->Style = Restyled;
+    Cell(1, 2)->Activate = true;
+    Form->PaintNow();
+    EXPECT_EQ(OpenEditors(), 1);
+    EXPECT_NE(EditorOf(Restyled), nullptr);
+    const std::vector<std::string> Events = Only(Names(), {"exit", "delete", "enter"});
+    ASSERT_GE(Events.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(Events.begin(), Events.begin() + 3),
+              (std::vector<std::string>{"exit", "delete", "enter"}));
+    EXPECT_EQ(First("exit")->Sender, Old);
+    EXPECT_EQ(First("delete")->Col, 1);
+    EXPECT_EQ(First("delete")->Row, 2);
+    EXPECT_EQ(Value(*Cell(1, 2)), Before) << "the old editor's value went into the restyled cell";
     Grid->DeleteZellenKomponente();
-    ASSERT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
-    EXPECT_EQ(First("exit")->Sender, Removed);
-    EXPECT_EQ(EditorOf(K.Removed), nullptr);
-    ASSERT_EQ(OpenEditors(), 1);
-
-    Log.clear();
-    Grid->DeleteZellenKomponente();
-    ASSERT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
-    EXPECT_EQ(First("exit")->Sender, Kept);
     EXPECT_EQ(OpenEditors(), 0);
   }
 }
 
-// The first editor in the removal's order is already going (its host
-// destroys it): the removal it starts reads and frees nothing, and does not
-// go on to the other editor.
-TEST_F(TwoEditors, AnEditorInItsDestructionStopsTheRemovalAtItself) {
-  OpenTwo(stEdit, stComboBox);
+// The open editor is going (its host destroys it) and the host's
+// OnExitCell moves on to another cell: nothing opens beside the editor in
+// its destruction, nor is that editor loaded again.
+TEST_F(OneEditor, NoEditorOpensWhileTheOldOneIsGoing) {
+  SetUpCell(1, 2, stEdit, "1");
+  SetUpCell(2, 2, stEdit, "2");
+  Grid->SetActiveCell(1, 2);
   TDrawGridSEEdit* Edit = Grid->GetEdit();
-  Edit->SetText("typed");
+  ASSERT_NE(Edit, nullptr);
+  int Most = 0;
+  Grid->OnExitCell = TGridCellEvent([&](TDrawGridSE*, TObject*, TCell&, int, int) {
+    Grid->OnExitCell = nullptr;
+    Grid->SetActiveCell(2, 2);
+    Most = std::max(Most, OpenEditors());
+  });
   Log.clear();
-  delete Grid->GetComboBox();
-  EXPECT_EQ(Only(Names(), {"exit", "delete"}), (std::vector<std::string>{"exit", "delete"}));
-  EXPECT_EQ(Grid->GetComboBox(), nullptr);
-  EXPECT_EQ(Grid->GetEdit(), Edit);
-  EXPECT_EQ(Cell(1, 2)->Text, "1") << "nothing was read";
-
-  Grid->DeleteZellenKomponente();
-  EXPECT_EQ(Cell(1, 2)->Text, "typed");
+  delete Edit;
+  EXPECT_EQ(Most, 1);
   EXPECT_EQ(OpenEditors(), 0);
+  EXPECT_EQ(Grid->GetCol(), 2);
+  for (const TCellEventRecord& e : Log) EXPECT_NE(e.Sender, Edit) << e.Name << ": the going edit was loaded again";
+  EXPECT_EQ(Cell(1, 2)->Text, "1");
+  EXPECT_EQ(Cell(2, 2)->Text, "2");
 }
 
 // A store that has no cell at the current position (a derived grid's
-// GetCell refusing it): every editor goes, in the removal's order, and no
-// event fires.
+// GetCell refusing it): the editor goes, and no event fires.
 class TCelllessGrid : public TDrawGridSE {
 public:
   using TDrawGridSE::TDrawGridSE;
@@ -791,28 +793,29 @@ public:
   std::vector<TComponent*> Removed;
 };
 
-class CelllessRemoval : public TwoEditors {
+class CelllessRemoval : public EditorGridFixture {
 protected:
   TDrawGridSE* MakeGrid() override { return Cellless = new TCelllessGrid(Form); }
   TCelllessGrid* Cellless = nullptr;
 };
 
 TEST_F(CelllessRemoval, WithoutAStoredCellEveryEditorGoesQuietly) {
-  OpenTwo(stCheckBox, stComboBox);
-  TComponent* Combo = Grid->GetComboBox();
-  TComponent* Box = Grid->GetCheckBox();
-  Cellless->NoCells = true;
-  Cellless->Removed.clear();
-  Log.clear();
-  Grid->DeleteZellenKomponente();
-  Cellless->NoCells = false;
-  EXPECT_TRUE(Log.empty()) << Log.front().Name;
-  EXPECT_EQ(OpenEditors(), 0);
-  EXPECT_FALSE(Grid->GetDeletingEditor());
-  std::vector<TComponent*> Editors;
-  for (TComponent* C : Cellless->Removed)
-    if (C == Combo || C == Box) Editors.push_back(C);
-  EXPECT_EQ(Editors, (std::vector<TComponent*>{Combo, Box}));
+  for (TCellStyle Style : {stComboBox, stCheckBox}) {
+    SCOPED_TRACE(StyleName(Style));
+    SetUpCell(1, 2, Style, "1");
+    Grid->SetActiveCell(1, 2);
+    TComponent* E = Editor();
+    ASSERT_NE(E, nullptr);
+    Cellless->NoCells = true;
+    Cellless->Removed.clear();
+    Log.clear();
+    Grid->DeleteZellenKomponente();
+    Cellless->NoCells = false;
+    EXPECT_TRUE(Log.empty()) << Log.front().Name;
+    EXPECT_EQ(OpenEditors(), 0);
+    EXPECT_FALSE(Grid->GetDeletingEditor());
+    EXPECT_EQ(std::count(Cellless->Removed.begin(), Cellless->Removed.end(), E), 1);
+  }
 }
 
 // --- GetKomponenteAt and ResizeAktivFeld -----------------------------------------

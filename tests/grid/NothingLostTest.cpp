@@ -4,7 +4,9 @@
 // the removal) and stays there. While the editor is open the stored cell
 // keeps its old value, so a host that reads its cells then commits the
 // editor first with DeleteZellenKomponente. Also the spin edit's integer
-// write-back, saturated to 16 bits.
+// write-back: saturated to 16 bits, and within Min..Max whichever way the
+// cell is left.
+#include <climits>
 #include <functional>
 
 #include "platform/stdctrls/TButton.h"
@@ -68,7 +70,17 @@ const TStyleCase StyleCases[] = {
      [](const TCell& C) { return std::string(C.Checked ? "checked" : "unchecked"); }, "unchecked", "checked"},
 };
 
-enum TWayOfLeaving { wlClick, wlTab, wlShiftTab, wlSetActiveCell, wlRowCount, wlColCount, wlClear, wlBorderDrag };
+enum TWayOfLeaving {
+  wlClick,
+  wlTab,
+  wlShiftTab,
+  wlSetActiveCell,
+  wlRowCount,
+  wlColCount,
+  wlClear,
+  wlBorderDrag,
+  wlHostCommit
+};
 
 struct TWayCase {
   const char* Name;
@@ -84,8 +96,8 @@ const TWayCase WayCases[] = {
 void PrintTo(const TStyleCase& S, std::ostream* Out) { *Out << S.Name; }
 void PrintTo(const TWayCase& W, std::ostream* Out) { *Out << W.Name; }
 
-class NothingLost : public EditorGridFixture,
-                    public ::testing::WithParamInterface<std::tuple<TStyleCase, TWayCase>> {
+// The edited cell left in each of the ways, or committed by the host.
+class LeavingFixture : public EditorGridFixture {
 protected:
   void Leave(TWayOfLeaving Way) {
     switch (Way) {
@@ -97,6 +109,7 @@ protected:
       case wlColCount: Grid->SetColCount(kCols + 1); break;
       case wlClear: Grid->Clear(); break;
       case wlBorderDrag: DragFirstColumnBorder(); break;
+      case wlHostCommit: Grid->DeleteZellenKomponente(); break;
     }
   }
   // Row 0 is the only row with a border zone; the drag widens column 0.
@@ -112,6 +125,11 @@ protected:
     EXPECT_FALSE(Grid->GetColSizing());
     EXPECT_EQ(Grid->GetColWidths(0), R.Width() + 20);
   }
+};
+
+class NothingLost : public LeavingFixture,
+                    public ::testing::WithParamInterface<std::tuple<TStyleCase, TWayCase>> {
+protected:
   void Enter(const TStyleCase& S) {
     if (*S.Input)
       Retype(S.Input);
@@ -223,5 +241,97 @@ TEST_F(SpinWriteBack, TheSpinEditWritesBackASaturatedPosition) {
     EXPECT_EQ(Cell(kCol, kRow)->Text, AnsiString(K.Position));
   }
 }
+
+// --- A count the store cannot take ------------------------------------------------
+
+using RefusedCount = EditorGridFixture;
+
+// The refusal comes before the editor is removed: what the user typed is
+// still in the open editor, and the next way of leaving stores it.
+TEST_F(RefusedCount, LeavesTheOpenEditorWithItsTypedValue) {
+  SetUpCell(kCol, kRow, stEdit, "old");
+  ClickCell(kCol, kRow);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  Retype("typed");
+  Log.clear();
+  EXPECT_THROW(Grid->SetRowCount(INT_MAX), TDrawGridSE::E_DrawGridSE);
+  EXPECT_THROW(Grid->SetColCount(INT_MAX), TDrawGridSE::E_DrawGridSE);
+  EXPECT_TRUE(Log.empty()) << "no cell event: " << Log.front().Name;
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  EXPECT_EQ(Grid->GetEdit()->GetText(), "typed");
+  EXPECT_EQ(Cell(kCol, kRow)->Text, "old");
+  EXPECT_EQ(Grid->GetRowCount(), kRows);
+  Press(VK_TAB);
+  EXPECT_EQ(Cell(kCol, kRow)->Text, "typed");
+}
+
+// --- One bounded value on every way of leaving -------------------------------------
+
+// A number typed into an integer spin cell beyond its bounds: the stored
+// position is brought within Min..Max, and the bound it passed reported once,
+// whichever way the cell is left, the host's commit step included.
+struct TBoundCase {
+  const char* Name;
+  const char* Typed;
+  short Min;
+  short Max;
+  int Stored;  // the position stored; the text is its decimal form
+  const char* Report;
+};
+
+const TBoundCase BoundCases[] = {
+    {"AboveMax", "150", 0, 100, 100, "overflow"},
+    {"Beyond16Bits", "70000", 0, 100, 100, "overflow"},
+    {"BeyondInt", "99999999999", 0, 100, 100, "overflow"},
+    {"FarBelowMin", "-99999999999", -10, 10, -10, "underflow"},
+    {"NoNumberAboveMax", "12a", 0, 10, 10, "overflow"},  // the position it had, 12
+};
+
+const TWayCase SpinWayCases[] = {
+    {"ClickAnotherCell", wlClick}, {"Tab", wlTab},           {"ShiftTab", wlShiftTab},
+    {"SetActiveCell", wlSetActiveCell}, {"SetRowCount", wlRowCount}, {"SetColCount", wlColCount},
+    {"Clear", wlClear},           {"ColumnBorderDrag", wlBorderDrag}, {"HostCommit", wlHostCommit},
+};
+
+void PrintTo(const TBoundCase& B, std::ostream* Out) { *Out << B.Name; }
+
+class SpinBoundOnLeaving : public LeavingFixture,
+                           public ::testing::WithParamInterface<std::tuple<TBoundCase, TWayCase>> {};
+
+TEST_P(SpinBoundOnLeaving, TheStoredPositionLiesWithinTheBounds) {
+  const TBoundCase& B = std::get<0>(GetParam());
+  const TWayCase& W = std::get<1>(GetParam());
+  TCell* C = SetUpCell(kCol, kRow, stSpinEdit, "5");
+  C->Min = B.Min;
+  C->Max = B.Max;
+  C->Position = 5;
+  const unsigned Index = Grid->GetIndex(kCol, kRow);
+  Grid->SetActiveCell(kCol, kRow);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  Retype(B.Typed);
+  Log.clear();
+
+  Leave(W.Way);
+
+  const TCellEventRecord* Exit = First("exit");
+  ASSERT_NE(Exit, nullptr);
+  EXPECT_EQ(Exit->Position, B.Stored) << "what OnExitCell saw";
+  EXPECT_EQ(Exit->Text, std::to_string(B.Stored));
+  if (W.Way != wlClear) {
+    ASSERT_LT(Index, Grid->GetCells().size());
+    EXPECT_EQ(Grid->GetCells()[Index].Position, B.Stored) << "the stored cell afterwards";
+    EXPECT_EQ(Grid->GetCells()[Index].Text, AnsiString(B.Stored));
+  }
+  EXPECT_EQ(Count(B.Report), 1) << "the bound passed, reported once";
+  EXPECT_EQ(Count("overflow") + Count("underflow"), 1);
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValueByWay, SpinBoundOnLeaving,
+    ::testing::Combine(::testing::ValuesIn(BoundCases), ::testing::ValuesIn(SpinWayCases)),
+    [](const ::testing::TestParamInfo<SpinBoundOnLeaving::ParamType>& Info) {
+      return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
+    });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // exact texts, and how the store follows RowCount and ColCount by index.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "grid/DrawGridSE.h"
@@ -294,6 +295,54 @@ TEST_F(Store, GrowingAllocatesTheExactSizeOnceAndShrinkingKeepsTheMemory) {
   Grid->SetRowCount(10);
   EXPECT_EQ(Grid->GetCells().size(), 11u * 10u);
   EXPECT_EQ(Grid->GetCells().data(), Before);
+}
+
+// A count whose store would exceed the grid's limit is refused before
+// anything changes: an error 4 naming the counts, and the counts, the cells,
+// the row height and the store's memory as they were.
+TEST_F(Store, CountsBeyondTheStoresLimitAreRefusedAndChangeNothing) {
+  struct TCountCase {
+    const char* Name;
+    bool Rows;
+    int Value;
+    const char* Detail;
+  };
+  // 15 columns: (RowCount + 1) x 16 cells, so 1048575 rows fill the limit
+  // and one more row passes it.
+  const TCountCase Cases[] = {
+      {"RowCount INT_MAX", true, INT_MAX,
+       "SetRowCount: 2147483647 rows of 15 columns need 34359738368 cells, more than the grid's limit of "
+       "16777216"},
+      {"ColCount INT_MAX", false, INT_MAX,
+       "SetColCount: 4 rows of 2147483647 columns need 10737418240 cells, more than the grid's limit of "
+       "16777216"},
+      {"RowCount one row beyond", true, 1048576,
+       "SetRowCount: 1048576 rows of 15 columns need 16777232 cells, more than the grid's limit of 16777216"},
+  };
+  for (const TCountCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Size(15, 4);
+    Label("c");
+    Grid->SetDefaultRowHeight(77);
+    const TCell* Store = Grid->GetCells().data();
+    const std::size_t Capacity = Grid->GetCells().capacity();
+    try {
+      if (C.Rows) Grid->SetRowCount(C.Value);
+      else Grid->SetColCount(C.Value);
+      ADD_FAILURE() << "no error";
+    } catch (const E_DrawGridSE& E) {
+      EXPECT_EQ(E.ErrorNo, 4);
+      EXPECT_EQ(E.GetMessage(), AnsiString("Exceptionclass: E_DrawGridSE\nError No. : 4\n") + C.Detail);
+    }
+    EXPECT_EQ(Grid->GetColCount(), 15);
+    EXPECT_EQ(Grid->GetRowCount(), 4);
+    EXPECT_EQ(Grid->GetCells().size(), 16u * 5u);
+    EXPECT_EQ(Grid->GetCells().data(), Store);
+    EXPECT_EQ(Grid->GetCells().capacity(), Capacity);
+    EXPECT_EQ(TextAt(14, 3), "c14,3");
+    EXPECT_EQ(Grid->GetDefaultRowHeight(), 77);
+    EXPECT_TRUE(Grid->GetStoreReady());
+  }
 }
 
 TEST_F(Store, CellsMovedByGrowingFollowTheCopyRules) {

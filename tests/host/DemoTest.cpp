@@ -42,6 +42,30 @@ protected:
     return value;
   }
 
+  // A click X pixels right of the cell's left edge, DY below its top edge.
+  void ClickCellAt(int ACol, int ARow, int X, int DY = -1) {
+    TDrawGridSE* grid = Form->GetGrid();
+    const TRect r = grid->CellRect(ACol, ARow);
+    const TPoint origin = grid->GetClientFormOffset();
+    TestInput::Click(Form, origin.x + r.Left + X, origin.y + (DY < 0 ? (r.Top + r.Bottom) / 2 : r.Top + DY));
+  }
+  int OpenEditors() const {
+    TDrawGridSE* g = Form->GetGrid();
+    return (g->GetEdit() != nullptr) + (g->GetComboBox() != nullptr) + (g->GetEditBtn() != nullptr) +
+           (g->GetSpinEdit() != nullptr) + (g->GetCheckBox() != nullptr);
+  }
+  // At most one editor, and it belongs to the current cell.
+  void ExpectOnlyTheCurrentCellsEditor(const char* Step) {
+    SCOPED_TRACE(Step);
+    TDrawGridSE* grid = Form->GetGrid();
+    EXPECT_LE(OpenEditors(), 1);
+    int col = 0;
+    int row = 0;
+    if (!grid->GetActiveCell(col, row)) return;
+    EXPECT_EQ(col, grid->GetCol());
+    EXPECT_EQ(row, grid->GetRow());
+  }
+
   TDemoForm* Form = nullptr;
   std::ostringstream Out;
   TFormatSettings Saved;
@@ -124,6 +148,76 @@ TEST_F(DemoTest, TabPassesOverAFoldedGroup) {
   Form->Save();
   EXPECT_NE(Form->GetListing().ToStdString().find("Name        \"Ada\""), std::string::npos);
   EXPECT_NE(Form->GetListing().ToStdString().find("Copies      4"), std::string::npos);
+}
+
+// Folding both groups leaves only the grid lines of the hidden rows below
+// the Person title; a click there makes the folded Notes value current,
+// though that cell has no pixels and its activation paint never comes. Tab
+// moves on from it, and unfolding must not open the Notes editor for a cell
+// that is no longer current: Save would then write the Notes text into the
+// Person title. Nothing the user does here edits a value.
+TEST_F(DemoTest, AFoldedRowsCellOpensNoEditorWhenItIsNoLongerCurrent) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drNotes, 20);
+  ASSERT_NE(grid->GetEditBtn(), nullptr);
+  ClickCellAt(TDemoForm::FieldCol, TDemoForm::drSettingsTitle, 6);
+  ClickCellAt(TDemoForm::FieldCol, TDemoForm::drPersonTitle, 6);
+  ASSERT_TRUE(Form->IsFolded(TDemoForm::drSettingsTitle));
+  ASSERT_TRUE(Form->IsFolded(TDemoForm::drPersonTitle));
+  ClickCellAt(TDemoForm::FieldCol, TDemoForm::drSettingsTitle, 60);
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drNotes, 20, 0);
+  ASSERT_EQ(grid->GetRow(), TDemoForm::drNotes) << "the click must land on the folded row's line";
+  ExpectOnlyTheCurrentCellsEditor("click on the folded row");
+  const struct {
+    Word Key;
+    TShiftState Shift;
+  } Keys[] = {{VK_TAB, {}}, {VK_END, {}}, {VK_END, TShiftState() << ssShift}, {VK_TAB, {}}};
+  for (const auto& k : Keys) {
+    TestInput::PressKey(Form, k.Key, k.Shift);
+    ExpectOnlyTheCurrentCellsEditor("a key");
+  }
+  TestInput::TypeText(Form, "xyz");
+  ClickCellAt(TDemoForm::FieldCol, TDemoForm::drPersonTitle, 6);
+  ASSERT_FALSE(Form->IsFolded(TDemoForm::drPersonTitle));
+  ExpectOnlyTheCurrentCellsEditor("unfolded");
+  EXPECT_EQ(grid->GetEditBtn(), nullptr) << "the Notes editor opened for a cell that is not current";
+  // Two folds and the unfold; no editor's focus reported the box once more.
+  EXPECT_EQ(Form->CountEvents("OnGroupTitleClick"), 3);
+
+  Form->Save();
+  EXPECT_EQ(grid->GetCell(TDemoForm::FieldCol, TDemoForm::drPersonTitle)->Text, "Person");
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "notes.txt");
+  for (const TDemoEvent& e : Form->GetEvents()) {
+    if (e.Name != "OnDeleteCellComponent" || e.Value != "\"notes.txt\"") continue;
+    EXPECT_EQ(e.Col, TDemoForm::ValueCol);
+    EXPECT_EQ(e.Row, TDemoForm::drNotes);
+  }
+}
+
+// The demo commits an editor that is still open when rows fold under it;
+// what was typed stays in its cell through the fold and the unfold.
+TEST_F(DemoTest, FoldingCommitsAnOpenEditorFirst) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drNotes, 20);
+  ASSERT_NE(grid->GetEditBtn(), nullptr);
+  TestInput::PressKey(Form, VK_END);
+  TestInput::TypeText(Form, "-2");
+  // A fold while the editor is open: the host's own click handler, as the
+  // grid calls it for a click on the Person box.
+  TCell* title = grid->GetCell(TDemoForm::FieldCol, TDemoForm::drPersonTitle);
+  grid->OnGroupTitleClick(grid, *title, TDemoForm::FieldCol, TDemoForm::drPersonTitle, 0);
+  ASSERT_TRUE(Form->IsFolded(TDemoForm::drPersonTitle));
+  EXPECT_EQ(grid->GetEditBtn(), nullptr);
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "notes.txt-2");
+  EXPECT_EQ(LastValue("OnDeleteCellComponent"), "\"notes.txt-2\"");
+
+  ClickCellAt(TDemoForm::FieldCol, TDemoForm::drPersonTitle, 6);
+  ASSERT_FALSE(Form->IsFolded(TDemoForm::drPersonTitle));
+  Form->Save();
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "notes.txt-2");
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Style, stEllipseEdit);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // TEdit driven by real input: typing, keys, clipboard, mouse, focus, caret
 // and what it paints.
+#include <algorithm>
+#include <climits>
+
 #include "StdCtrlsTestSupport.h"
 #include "platform/stdctrls/TEdit.h"
 
@@ -146,6 +149,20 @@ TEST_F(EditTest, SelectionProperties) {
   EXPECT_EQ(Edit->GetSelLength(), 4);
   Edit->SetSelLength(99);
   EXPECT_EQ(Edit->GetSelLength(), 4);
+}
+
+// The host's "select from here to the end" idiom: a length of INT_MAX from
+// anywhere in the text ends at the text's end.
+TEST_F(EditTest, AnyHugeSelectionEndsAtTheText) {
+  Edit->SetText("abcdef");
+  for (int start : {0, 3, 6, INT_MAX}) {
+    SCOPED_TRACE(start);
+    Edit->SetSelStart(start);
+    Edit->SetSelLength(INT_MAX);
+    const int from = std::min(start, 6);
+    EXPECT_EQ(Edit->GetSelStart(), from);
+    EXPECT_EQ(Edit->GetSelLength(), 6 - from);
+  }
 }
 
 TEST_F(EditTest, AutoSelectOnTabButNotOnClick) {

@@ -1,5 +1,7 @@
 // TUpDown driven by real input: steps within and beyond the bounds, Wrap,
 // refused steps, auto-repeat, arrow keys and the associated edit.
+#include <climits>
+
 #include "StdCtrlsTestSupport.h"
 #include "platform/core/SysUtils.h"
 #include "platform/stdctrls/TEdit.h"
@@ -116,6 +118,39 @@ TEST_F(UpDownTest, ZeroIncrementAsksWithNoDirection) {
   ClickNext();
   EXPECT_EQ(Asked, TLog{"0 none"});
   EXPECT_TRUE(Log.empty());
+}
+
+// The up arrow adds Increment and the down arrow takes it away, whatever its
+// sign and size: a step lands on a bound rather than overflowing, and the
+// value offered is the step's own, held within 16 bits.
+TEST_F(UpDownTest, AnyIncrementStepsTowardsItsSignAndStopsAtTheBounds) {
+  const struct {
+    int Increment;
+    bool Next;
+    bool Wrap;
+    short Position;
+    const char* Asked;
+  } steps[] = {
+      {-5, true, false, 5, "5 down"},
+      {-5, false, false, 15, "15 up"},
+      {INT_MAX, true, false, 100, "32767 up"},
+      {INT_MAX, false, false, 0, "-32768 down"},
+      {INT_MIN, true, false, 0, "-32768 down"},
+      {INT_MIN, false, false, 100, "32767 up"},
+      {INT_MAX, true, true, 0, "32767 up"},
+      {INT_MIN, true, true, 100, "-32768 down"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.Increment) + (s.Next ? " next" : " prev") + (s.Wrap ? " wrap" : ""));
+    Up->SetWrap(s.Wrap);
+    Up->SetIncrement(s.Increment);
+    Up->SetPosition(10);
+    Asked.clear();
+    if (s.Next) ClickNext();
+    else ClickPrev();
+    EXPECT_EQ(Up->GetPosition(), s.Position);
+    EXPECT_EQ(Asked, TLog{s.Asked});
+  }
 }
 
 TEST_F(UpDownTest, HoldingAnArrowRepeatsOnTheApplicationClock) {
