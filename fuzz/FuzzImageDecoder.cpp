@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics/ImageDecoder.h"
+#include "drawgridse/platform/graphics/ImageDecoder.h"
+#include "drawgridse/using.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   std::string Problem;

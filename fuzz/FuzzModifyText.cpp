@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/using.h"
 
 namespace {
 

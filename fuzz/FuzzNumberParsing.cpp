@@ -11,8 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/Exception.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -17,12 +17,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "editors/TRaSpinEdit.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/Exception.h"
-#include "platform/core/SysUtils.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+#include "drawgridse/using.h"
 
 namespace {
 

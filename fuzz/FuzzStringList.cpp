@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/TStringList.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/using.h"
 
 namespace {
 

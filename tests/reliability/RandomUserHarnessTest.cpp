@@ -4,8 +4,8 @@
 // editor exists.
 #include <gtest/gtest.h>
 
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/core/Messages.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/core/Messages.h"
 #include "reliability/TActionShrinker.h"
 #include "reliability/TRandomAction.h"
 #include "reliability/TRandomUserHost.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/core/Messages.h"
 #include "reliability/TRandomUserHost.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // check box's state.
 #include <string>
 
-#include "cell/TCellStyle.h"
+#include "drawgridse/cell/TCellStyle.h"
 
 class TControl;
 

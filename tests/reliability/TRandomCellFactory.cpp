@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/core/TStringList.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 namespace {
 

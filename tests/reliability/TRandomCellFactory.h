@@ -4,7 +4,7 @@
 // texts, empty and long item lists, item indices past the list, spin
 // bounds the wrong way round, disabled and unselectable cells). The same
 // seed always gives the same cell.
-#include "cell/TCell.h"
+#include "drawgridse/cell/TCell.h"
 
 class TRandomCellFactory {
 public:

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
-#include "platform/core/TStringList.h"
-#include "platform/stdctrls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/stdctrls/TFlagGuard.h"
 #include "reliability/TRandomCellFactory.h"
 
 namespace {

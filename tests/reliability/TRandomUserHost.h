@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 #include "reliability/TRandomAction.h"
 #include "reliability/TShadowStore.h"
 

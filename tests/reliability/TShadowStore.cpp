@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "grid/DrawGridSE.h"
+#include "drawgridse/grid/DrawGridSE.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "cell/TCell.h"
+#include "drawgridse/cell/TCell.h"
 #include "reliability/TEditorValue.h"
 
 class TDrawGridSE;
