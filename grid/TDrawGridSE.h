@@ -79,6 +79,7 @@
 // The host's handlers of the six re-published events are this class's own
 // members of the same names; they hide the inherited ones, which keep the
 // grid's handlers. Members a helper file needs are declared here.
+#include <functional>
 #include <vector>
 
 #include "drawgridse/cell/TCell.h"
@@ -495,6 +496,7 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
+  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols);
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);

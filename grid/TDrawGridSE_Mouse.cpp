@@ -102,7 +102,10 @@ void TDrawGridSE::MausUp(TObject*, TMouseButton Button, TShiftState Shift, int X
   if (FColSizing) {
     const TControlRef Alive(this);
     const TDragEnd EndDrag(this, FColSizing);
-    SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
+    // A host handler of the removal at the press may have taken the column
+    // away (Clear, a smaller ColCount): the drag then ends without a width.
+    if (FSizingCol < TCustomGrid::GetColCount())
+      SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
     if (!Alive) return;  // the view's move reached a host that destroyed the grid
     FColSizing = false;
     Invalidate();

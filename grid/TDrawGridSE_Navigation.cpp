@@ -132,7 +132,17 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell || !Cell->Selectable) return false;
   RequestActivation(ACol, ARow);
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return false;
+  // A host handler of the removal may have opened an editor of its own
+  // (SetActiveCell): the user's move wins, and that editor goes too, its
+  // value into its cell. One that will not go keeps the current cell.
+  if (OpenEditor()) {
+    DeleteZellenKomponente();
+    if (!Alive || OpenEditor()) return false;
+    RequestActivation(ACol, ARow);
+  }
   return true;
 }
 

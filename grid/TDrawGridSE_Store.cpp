@@ -22,6 +22,7 @@
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -107,7 +108,7 @@ void TDrawGridSE::SetRowCount(const int Value) {
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
   const int OldRows = TCustomGrid::GetRowCount();
-  TCustomGrid::SetRowCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetRowCount(Value); }, 0);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
     TCustomGrid::SetRowCount(OldRows);
@@ -126,7 +127,7 @@ void TDrawGridSE::SetColCount(const int Value) {
   DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();
-  TCustomGrid::SetColCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetColCount(Value); }, OldCols);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
     TCustomGrid::SetColCount(OldCols);
@@ -136,6 +137,24 @@ void TDrawGridSE::SetColCount(const int Value) {
   FollowEditorRecord(OldCols);
   FStoreReady = true;
   FollowEditorCell();
+}
+
+// The inherited setter runs host code once the count has changed (the
+// view's move reaches OnTopLeftChanged); a handler that raises there must
+// not leave the store behind the count it changed, so the store follows
+// before the exception goes on. OldCols > 0: the columns changed, and an
+// editor still open follows its record.
+void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols) {
+  const TControlRef Alive(this);
+  try {
+    SetCount();
+  } catch (...) {
+    if (Alive && ResizeStore()) {
+      if (OldCols > 0) FollowEditorRecord(OldCols);
+      FStoreReady = true;
+    }
+    throw;
+  }
 }
 
 // The store the counts Cols and Rows need, as the inherited grid takes them

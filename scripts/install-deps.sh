@@ -18,6 +18,7 @@ HOST_PACKAGES=(
 )
 
 DEV_PACKAGES=(
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
 )
