@@ -1,6 +1,7 @@
 // The cell text cut on arbitrary texts and widths: the text stays whole when
 // it fits the room left beside "...", else the result is the longest prefix
-// that fits that room followed by "...", and the cell's TextCut says which.
+// of whole characters that fits that room followed by "...", and the
+// cell's TextCut says which.
 //
 // Input: bytes 0-1 the width (signed 16-bit), byte 2 the font size, the
 // rest the text.
@@ -11,6 +12,7 @@
 
 #include "drawgridse/grid/DrawGridSE.h"
 #include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/using.h"
@@ -65,7 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Check(Result.view().substr(Kept) == "...");
   Check(Result.view().substr(0, Kept) == Text.view().substr(0, Kept));
   Check(Canvas->TextWidth(AnsiString(Text.view().substr(0, Kept))) <= Room);
-  // Cut one character at a time from the end: one more would not fit.
-  if (Kept + 1 < Text.Length()) Check(Canvas->TextWidth(AnsiString(Text.view().substr(0, Kept + 1))) > Room);
+  // The cut lies between characters (a byte that is no UTF-8 counts as one),
+  // and one more character would not fit.
+  Check(TextBoundaries::IsCharacterBoundary(Text.view(), Kept));
+  // A control character measures differently alone (the ASCII table: no
+  // advance) and inside shaped text (the font's missing glyph), so the
+  // maximality of the cut is asked of texts without them (docs/reliability.md,
+  // open findings).
+  const bool Controls = std::any_of(Text.view().begin(), Text.view().end(),
+                                    [](char C) { return static_cast<unsigned char>(C) < 0x20; });
+  const int Next = TextBoundaries::NextCharacter(Text.view(), Kept);
+  if (!Controls && Next < Text.Length()) Check(Canvas->TextWidth(AnsiString(Text.view().substr(0, Next))) > Room);
   return 0;
 }

@@ -42,10 +42,11 @@ bool Close(double A, double B) {
 
 // Text the formats wrote, with the thousands separator taken out, as the
 // spin edit reads its text.
-AnsiString Ungrouped(const AnsiString& Text, char Thousands) {
-  std::string Out;
-  for (char c : Text.view())
-    if (c != Thousands) Out += c;
+AnsiString Ungrouped(const AnsiString& Text, const TTextChar& Thousands) {
+  std::string Out(Text.view());
+  const std::string_view T = Thousands.view();
+  if (T.empty()) return Text;
+  for (std::size_t At = Out.find(T); At != std::string::npos; At = Out.find(T, At)) Out.erase(At, T.size());
   return AnsiString(Out);
 }
 
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       if (PlainTho && std::fabs(D) < 1e13) {
         const AnsiString Grouped = FloatToStrF(D, ffNumber, 18, 4);
         double Back = 0.0;
-        Check(TryStrToFloat(Ungrouped(Grouped, Tho), Back));
+        Check(TryStrToFloat(Ungrouped(Grouped, Settings.ThousandSeparator), Back));
         Check(std::fabs(Back - D) <= 0.00005 + 1e-15 * std::fabs(D));
       }
     }

@@ -10,6 +10,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$work"
 cd "$(dirname "$work")"
-exec "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+# Under CTest (no DGSE_FUZZ_SECONDS) a fixed seed and a fixed number of runs,
+# so that every machine plays the same inputs and a run fails only for a
+# change of the code; `make fuzz SECONDS=...` fuzzes for that long from a
+# fresh seed.
+if [ -z "${DGSE_FUZZ_SECONDS:-}" ]; then
+  budget=(-seed=1 -runs="${DGSE_FUZZ_RUNS:-20000}")
+else
+  budget=(-max_total_time="$seconds")
+fi
+exec "$binary" "${budget[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -malloc_limit_mb="$malloc_limit" \
   -print_final_stats=1 "$work" "$kept"
