@@ -113,7 +113,7 @@ public:
   };
 
   // The largest cell store, (RowCount + 1) x (ColCount + 1) cells: 16 777 216
-  // (about 4 GiB of default cells), a million rows of 15 columns.
+  // (about 2.5 GiB of default cells), a million rows of 15 columns.
   static constexpr std::size_t kMaxStoreCells = std::size_t{1} << 24;
 
   explicit TDrawGridSE(TComponent* AOwner);

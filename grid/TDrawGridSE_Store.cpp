@@ -159,8 +159,9 @@ TDrawGridSE::E_DrawGridSE TDrawGridSE::NoMemoryForStore(const char* Caller) {
 
 // The counts the inherited grid actually holds (its setter may have
 // adjusted the value it was given). Growing reserves the exact size first,
-// so a resize moves the cells at most once; moved cells are copied by the
-// cell's rules (TCell has no move), dropping DisplayText and Activate.
+// so a resize moves the cells at most once; TCell moves without copying its
+// font and list, and a moved cell drops DisplayText and Activate as a copy
+// does.
 bool TDrawGridSE::ResizeStore() {
   const std::size_t Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
   const std::size_t Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());

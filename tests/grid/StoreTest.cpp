@@ -364,6 +364,22 @@ TEST_F(Store, CellsMovedByGrowingFollowTheCopyRules) {
   EXPECT_EQ(Moved->Items->GetCount(), 2);
 }
 
+// The store's default cells, and cells stored from a value that never
+// changed its font or list, share the default ones.
+TEST_F(Store, DefaultCellsAndCellsStoredFromThemShareTheDefaultFontAndList) {
+  Size(3, 3);
+  const TCell Fresh;
+  TCell Value;
+  Value.Text = "plain";
+  Value.Style = stCheckBox;
+  Grid->SetCell(1, 1, &Value);
+  for (const TCell& Cell : Grid->GetCells()) {
+    EXPECT_EQ(Cell.Font, Fresh.Font);
+    EXPECT_EQ(Cell.Items, Fresh.Items);
+  }
+  EXPECT_EQ(Grid->GetCell(1, 1)->Text, "plain");
+}
+
 TEST_F(Store, IsReadyOnlyOnceACountHasBeenSet) {
   EXPECT_FALSE(Grid->GetStoreReady());
   Grid->SetColCount(3);
