@@ -359,6 +359,9 @@ private:
   bool ResizeStore();
   // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
   void ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // Capacity for Size cells, with spare room when growing by a little;
+  // std::bad_alloc when there is no memory for them.
+  void ReserveCells(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
