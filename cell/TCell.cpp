@@ -111,6 +111,7 @@ TCell& TCell::operator=(const TCell* Src) {
 // shared empty list stays on it for an empty source; a list of its own is
 // emptied and refilled, and stays the same object.
 void TCell::CopyItemsFrom(const TCell& Src) {
+  if (Items.IsShared() && Src.Items.IsShared()) return;
   const TStringList& From = *Src.Items;
   const int Count = From.GetCount();
   if (Count == 0 && Items.IsShared()) return;
