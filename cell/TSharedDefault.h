@@ -59,8 +59,6 @@ public:
   // shared or own, without making one. Nothing may change through it.
   T* Source() const noexcept { return FObject; }
 
-  void swap(TSharedDefault& Other) noexcept { std::swap(FObject, Other.FObject); }
-
   // The one shared object, made on first use and never destroyed, so that a
   // cell destroyed late in the program's exit (a host's static cell) still
   // finds it.
