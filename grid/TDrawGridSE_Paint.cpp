@@ -37,6 +37,7 @@
 
 #include "grid/PaintWithBitmap.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/Resources.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -57,7 +58,7 @@ void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
 void TDrawGridSE::Paint() {
   // A derived grid may run its own code in any virtual the loop calls, so
   // only the grid class itself may reuse a measurement within a paint.
-  const TColumnFitMemo::TPaintScope Scope(FFitMemo, typeid(*this) == typeid(TDrawGridSE));
+  const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, typeid(*this) == typeid(TDrawGridSE));
   TDrawGrid::Paint();
 }
 
@@ -65,7 +66,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   if (FUpdating) return;
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell) return;
-  const TColumnFitMemo::TCellScope CellScope(FFitMemo);
+  const TColumnFitMemo::TCellScope CellScope(FFitMemo, this);
 
   TCanvas* Canvas = GetCanvas();
   TFont SavedFont;
@@ -87,9 +88,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     return Cell;
   };
 
+  // Host code reached from here may also destroy the grid, and with it the
+  // canvas and the store: then nothing is left to put back.
+  const TControlRef Alive(this);
   try {
     if (FAutoSize) {
       BestColSize(ACol);
+      if (!Alive) return;
       if (!LiveCell()) {
         Canvas->GetFont()->Assign(&SavedFont);
         return;
@@ -103,6 +108,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
     else
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+    if (!Alive) return;
 
     if (TCell* Done = LiveCell()) Done->Activate = false;
     Canvas->GetFont()->Assign(&SavedFont);
@@ -110,9 +116,11 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     // paint only the columns up to index FixedCols get it back.
     if (GetFixedCols() >= ACol) Canvas->GetBrush()->SetColor(SavedBrushColor);
   } catch (const std::out_of_range&) {
-    if (TCell* Done = LiveCell()) Done->Activate = false;
-    Canvas->GetFont()->Assign(&SavedFont);
-    Canvas->GetBrush()->SetColor(SavedBrushColor);
+    if (Alive) {
+      if (TCell* Done = LiveCell()) Done->Activate = false;
+      Canvas->GetFont()->Assign(&SavedFont);
+      Canvas->GetBrush()->SetColor(SavedBrushColor);
+    }
     throw E_DrawGridSE(0, "DrawCell: cell index out of range");
   }
 }
@@ -189,30 +197,31 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     case stEllipseEdit:
     case stSpinEdit:
     case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo);
+      const TColumnFitMemo::THostCall Call(FFitMemo, this);
       ActivateEditor(Cell, ACol, ARow, ARect, AState);
       return;
     }
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
-  const TColumnFitMemo::THostCall Call(FFitMemo);
+  const TColumnFitMemo::THostCall Call(FFitMemo, this);
   EnterCell(nullptr);
 }
 
 // The test is against the room left for the text beside "...", even before
 // anything is cut: a text that fits Width but not that room is cut too, so
-// the result never exceeds Width while Width holds "..." at all.
+// the result never exceeds Width while Width holds "..." at all. A text's
+// width is the sum of its characters' advances, none negative, so dropping
+// characters from the end until the rest fits the room leaves the longest
+// prefix that fits it: the canvas finds that prefix reading only it and one
+// character more, and a text of any length costs what is shown of it.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
   int Room = Width - Canvas->TextWidth("...");
   if (Room <= 0) Room = 0;
-  bool Cut = false;
-  while (Canvas->TextWidth(Text) > Room) {
-    Text.SetLength(Text.Length() - 1);
-    Cut = true;
-  }
-  if (Cut) Text += "...";
+  const int Fit = Canvas->TextFitCount(Text, Room);
+  const bool Cut = Fit < Text.Length();
+  if (Cut) Text = AnsiString(Text.c_str(), static_cast<std::size_t>(Fit)) + "...";
   if (Cell) Cell->TextCut = Cut;
   return Text;
 }

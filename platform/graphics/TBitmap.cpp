@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/core/Exception.h"
@@ -94,8 +95,9 @@ void TBitmap::LoadFromResourceName(HINSTANCE Instance, const AnsiString& ResName
 }
 
 void TBitmap::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
-  cairo_surface_t* decoded = DecodeImage(Data, Size);
-  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid");
+  std::string problem;
+  cairo_surface_t* decoded = DecodeImage(Data, Size, problem);
+  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid: " + AnsiString(problem));
   Replace(decoded);
 }
 

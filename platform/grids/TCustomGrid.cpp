@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
@@ -111,8 +112,9 @@ void TCustomGrid::SetFixedCols(int Value) {
   if (Value >= GetColCount()) InvalidOp(kFixedColTooBig);
   if (Value == GetFixedCols()) return;
   FCols.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetFixedRows(int Value) {
@@ -120,8 +122,9 @@ void TCustomGrid::SetFixedRows(int Value) {
   if (Value >= GetRowCount()) InvalidOp(kFixedRowTooBig);
   if (Value == GetFixedRows()) return;
   FRows.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
@@ -229,8 +232,9 @@ void TCustomGrid::CMColorChanged(TMessage& Message) {
 }
 
 void TCustomGrid::Resize() {
+  TControlRef self(this);
   LayoutChanged();
-  TCustomControl::Resize();
+  if (self) TCustomControl::Resize();
 }
 
 // --- Layout ----------------------------------------------------------------------
@@ -243,10 +247,14 @@ void TCustomGrid::Initialize() {
   MoveTopLeft(GetFixedCols(), GetFixedRows());
 }
 
+// The view's move may run the host's OnTopLeftChanged, which may destroy
+// the grid.
 void TCustomGrid::LayoutChanged() {
   ++FLayoutSerial;
   UpdateScrollBarVisibility();
+  TControlRef self(this);
   ClampCurrentAndView();
+  if (!self) return;
   UpdateScrollBars();
   Invalidate();
 }
