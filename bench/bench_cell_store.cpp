@@ -34,7 +34,8 @@
 #include "BenchReport.h"
 #include "BenchSpread.h"
 #include "BenchWorkload.h"
-#include "grid/DrawGridSE.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -26,8 +26,9 @@
 
 #include "BenchReport.h"
 #include "BenchWorkload.h"
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -22,15 +22,17 @@
 //
 // Item source of a combo cell: WertList if it is not empty, else PointerList
 // if it is not empty, else Items. ItemIndex and GetComboBoxText count in it.
-#include "cell/TCellStyle.h"
-#include "cell/TComboList.h"
-#include "cell/TComboPointer.h"
-#include "cell/TComboWert.h"
-#include "cell/TSharedDefault.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
-#include "platform/stdctrls/ComboBoxStyle.h"
+#include "drawgridse/cell/TCellStyle.h"
+#include "drawgridse/cell/TComboList.h"
+#include "drawgridse/cell/TComboPointer.h"
+#include "drawgridse/cell/TComboWert.h"
+#include "drawgridse/cell/TSharedDefault.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
+
+namespace dgse {
 
 class TCell {
 public:
@@ -112,3 +114,5 @@ private:
 // fixed order, nothing to gain without reordering. This guards the record;
 // bench_cell_memory measures the whole.
 static_assert(sizeof(void*) != 8 || sizeof(TCell) <= 160, "TCell has outgrown its memory budget");
+
+}  // namespace dgse

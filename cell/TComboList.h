@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace dgse {
+
 template <class T>
 class TComboList {
 public:
@@ -77,3 +79,5 @@ public:
 private:
   std::unique_ptr<std::vector<T>> FItems;
 };
+
+}  // namespace dgse

@@ -24,6 +24,8 @@
 // on the shared one.
 #include <utility>
 
+namespace dgse {
+
 template <class T>
 class TSharedDefault {
 public:
@@ -70,3 +72,5 @@ public:
 private:
   T* FObject;
 };
+
+}  // namespace dgse

@@ -28,8 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/using.h"
 
 class TButton;
 class TDemoLabel;

@@ -33,8 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/using.h"
 
 class TControl;
 class TDemoForm;

@@ -11,11 +11,13 @@
 //       -> OnGroupTitleClick(Sender, cell, Col, Row, 0)
 #include <utility>
 
-#include "grid/PaintWithBitmap.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TMouse.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/grid/PaintWithBitmap.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TMouse.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -73,3 +75,5 @@ void TDrawGridSE::ReportGroupTitleClick(TObject* Sender) {
   int State = 0;
   if (CheckClickOnGroupTitle(State) && OnGroupTitleClick) OnGroupTitleClick(Sender, *Cell, ACol, ARow, State);
 }
+
+}  // namespace dgse

@@ -35,11 +35,13 @@
 #include <typeinfo>
 #include <utility>
 
-#include "grid/PaintWithBitmap.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/grid/PaintWithBitmap.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -225,3 +227,5 @@ AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   if (Cell) Cell->TextCut = Cut;
   return Text;
 }
+
+}  // namespace dgse

@@ -19,7 +19,7 @@
 //       -> FStoreReady := true -> [that editor over its cell, hidden when
 //       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
-#include "grid/TDrawGridSE.h"
+#include "drawgridse/grid/TDrawGridSE.h"
 
 #include <sys/mman.h>
 
@@ -28,8 +28,10 @@
 #include <new>
 #include <utility>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -234,3 +236,5 @@ bool TDrawGridSE::ResizeStore() {
   }
   return true;
 }
+
+}  // namespace dgse

@@ -14,8 +14,9 @@
 // one, Subscribed a check box and Notes file an edit with a "..." button.
 #include <string>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include <drawgridse/grid/DrawGridSE.h>
+#include <drawgridse/platform/controls/TForm.h>
+#include <drawgridse/using.h>
 
 class TButton;
 

@@ -1,12 +1,14 @@
-#include "platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/controls/TForm.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 namespace {
 
@@ -82,3 +84,5 @@ void TControlCanvas::ReleaseOnDemand() {
 void TControlCanvas::ReleaseOnDemandBindings() {
   while (!OnDemandBindings().empty()) OnDemandBindings().back()->ReleaseOnDemand();
 }
+
+}  // namespace dgse

@@ -17,11 +17,14 @@
 // reported and the pass goes on with the next.
 #include <memory>
 
-#include "platform/backends/TBackend.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/backends/TBackend.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TWinControl.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace dgse {
+
 class TBackendWindow;
 class TControlCanvas;
 
@@ -122,3 +125,5 @@ private:
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;
 };
+
+}  // namespace dgse

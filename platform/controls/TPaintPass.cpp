@@ -1,13 +1,15 @@
-#include "platform/controls/TPaintPass.h"
+#include "drawgridse/platform/controls/TPaintPass.h"
 
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TGraphicControl.h"
-#include "platform/controls/THintController.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TGraphicControl.h"
+#include "drawgridse/platform/controls/THintController.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -131,3 +133,5 @@ void TPaintPass::PaintChildren(TControl* Parent, const TRect& Clip, TCanvas& Scr
     PaintControl(c, Clip, Scratch);
   }
 }
+
+}  // namespace dgse

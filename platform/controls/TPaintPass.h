@@ -17,7 +17,9 @@
 // Invalidate asks for one); one it destroys is skipped. An exception that
 // escapes a control's paint is reported, and the pass goes on with that
 // control's children and its siblings.
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TCanvas;
 class TControl;
@@ -37,3 +39,5 @@ private:
   TForm* FForm;
   TRect FArea;
 };
+
+}  // namespace dgse

@@ -11,8 +11,10 @@
 // returns.
 #include <vector>
 
-#include "platform/controls/TControl.h"
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+namespace dgse {
 
 class TCanvas;
 
@@ -163,3 +165,5 @@ private:
 LPARAM MakeKeyData(bool Repeat, bool Release, bool Alt);
 // The shift state from a key message's context (the keyboard state now).
 TShiftState KeyDataToShiftState(LPARAM KeyData);
+
+}  // namespace dgse

@@ -18,7 +18,7 @@
 // faster than building Cairo paths for one-pixel shapes. Cairo draws glyphs,
 // ellipses and wide lines; the surface is flushed before and marked dirty
 // after every direct write so the two never see stale pixels.
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 
 #include <algorithm>
 #include <array>
@@ -28,9 +28,11 @@
 #include <cwchar>
 #include <numbers>
 
-#include "platform/core/Exception.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/graphics/TGraphic.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TGraphic.h"
+
+namespace dgse {
 
 struct TCanvas::TSavedState {
   TFont Font;
@@ -583,3 +585,5 @@ bool TCanvas::SaveToPNG(const AnsiString& FileName, const TRect& Area) const {
   cairo_surface_destroy(part);
   return ok;
 }
+
+}  // namespace dgse

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "cell/TCell.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/cell/TCell.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 namespace {
 

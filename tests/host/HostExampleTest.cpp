@@ -3,9 +3,9 @@
 // The part between the marker comments is the README's example.
 #include <gtest/gtest.h>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 namespace {
 
