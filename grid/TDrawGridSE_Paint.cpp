@@ -212,11 +212,11 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
 
 // The test is against the room left for the text beside "...", even before
 // anything is cut: a text that fits Width but not that room is cut too, so
-// the result never exceeds Width while Width holds "..." at all. A text's
-// width is the sum of its characters' advances, none negative, so dropping
-// characters from the end until the rest fits the room leaves the longest
-// prefix that fits it: the canvas finds that prefix reading only it and one
-// character more, and a text of any length costs what is shown of it.
+// the result never exceeds Width while Width holds "..." at all. Dropping
+// whole characters (grapheme clusters: an accent stays with its letter, an
+// emoji with its modifiers) from the end until the rest fits the room leaves
+// the longest prefix that fits it: the canvas finds that prefix reading only
+// it and a little more, and a text of any length costs what is shown of it.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
   int Room = Width - Canvas->TextWidth("...");

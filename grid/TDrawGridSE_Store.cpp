@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -141,7 +142,7 @@ void TDrawGridSE::SetRowCount(const int Value) {
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
   const int OldRows = TCustomGrid::GetRowCount();
-  TCustomGrid::SetRowCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetRowCount(Value); }, 0);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
     TCustomGrid::SetRowCount(OldRows);
@@ -160,7 +161,7 @@ void TDrawGridSE::SetColCount(const int Value) {
   DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();
-  TCustomGrid::SetColCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetColCount(Value); }, OldCols);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
     TCustomGrid::SetColCount(OldCols);
@@ -170,6 +171,24 @@ void TDrawGridSE::SetColCount(const int Value) {
   FollowEditorRecord(OldCols);
   FStoreReady = true;
   FollowEditorCell();
+}
+
+// The inherited setter runs host code once the count has changed (the
+// view's move reaches OnTopLeftChanged); a handler that raises there must
+// not leave the store behind the count it changed, so the store follows
+// before the exception goes on. OldCols > 0: the columns changed, and an
+// editor still open follows its record.
+void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols) {
+  const TControlRef Alive(this);
+  try {
+    SetCount();
+  } catch (...) {
+    if (Alive && ResizeStore()) {
+      if (OldCols > 0) FollowEditorRecord(OldCols);
+      FStoreReady = true;
+    }
+    throw;
+  }
 }
 
 // The store the counts Cols and Rows need, as the inherited grid takes them

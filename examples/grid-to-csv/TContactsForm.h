@@ -18,8 +18,10 @@
 #include <drawgridse/platform/controls/TForm.h>
 #include <drawgridse/using.h>
 
-class TButton;
 
+namespace dgse {
+class TButton;
+}  // namespace dgse
 class TContactsForm : public TForm {
 public:
   enum TColumn { colId, colName, colRole, colVisits, colRate, colSubscribed, colNotes, colCount };

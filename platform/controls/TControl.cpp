@@ -142,7 +142,7 @@ void TControl::SetParent(TWinControl* AParent) {
   if (AParent) AParent->InsertControl(this);
 }
 
-TForm* TControl::GetParentForm() const { return ::GetParentForm(this); }
+TForm* TControl::GetParentForm() const { return dgse::GetParentForm(this); }
 
 void TControl::SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
 void TControl::SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }

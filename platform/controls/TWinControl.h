@@ -14,6 +14,11 @@
 #include "drawgridse/platform/controls/TControl.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 
+// Xlib.h names an event type KeyPress with a macro; a host that includes it
+// before this header must still get the method of that name declared.
+#pragma push_macro("KeyPress")
+#undef KeyPress
+
 namespace dgse {
 
 class TCanvas;
@@ -116,6 +121,9 @@ protected:
   virtual void WMKeyDown(TMessage& Message);
   virtual void WMKeyUp(TMessage& Message);
   virtual void WMChar(TMessage& Message);
+  // An input method's text: by default the committed text goes on as
+  // WM_CHAR, one per byte, and a composition is not shown.
+  virtual void WMImeComposition(TMessage& Message);
   virtual void WMSysKeyDown(TMessage& Message);
   virtual void WMSysKeyUp(TMessage& Message);
   virtual void WMSetFocus(TMessage& Message);
@@ -167,3 +175,5 @@ LPARAM MakeKeyData(bool Repeat, bool Release, bool Alt);
 TShiftState KeyDataToShiftState(LPARAM KeyData);
 
 }  // namespace dgse
+
+#pragma pop_macro("KeyPress")

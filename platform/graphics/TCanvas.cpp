@@ -428,6 +428,10 @@ int TCanvas::TextFitCount(const AnsiString& Text, int MaxWidth) {
   return TFontEngine::Get().FitLength(Face(), Text.view(), MaxWidth);
 }
 
+void TCanvas::TextCaretPositions(const AnsiString& Text, std::vector<int>& Out) {
+  TFontEngine::Get().CaretPositions(Face(), Text.view(), Out);
+}
+
 int TCanvas::TextHeight(const AnsiString&) { return Face().Height(); }
 
 TSize TCanvas::TextExtent(const AnsiString& Text) { return TSize{TextWidth(Text), TextHeight(Text)}; }
@@ -458,11 +462,14 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
   const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
-  if (!FGlyphs.empty()) {
+  if (!FGlyphs.Runs.empty()) {
     ApplyClip();
-    cairo_set_scaled_font(FContext, face.Scaled);
     SetSourceColor(FContext, FFont.GetColor());
-    cairo_show_glyphs(FContext, FGlyphs.data(), static_cast<int>(FGlyphs.size()));
+    // One run per face: the font's own glyphs and those of its fallbacks.
+    for (const TGlyphRun& run : FGlyphs.Runs) {
+      cairo_set_scaled_font(FContext, run.Face->Scaled);
+      cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
+    }
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;

@@ -44,11 +44,11 @@
 #include "drawgridse/platform/core/Types.h"
 #include "drawgridse/platform/graphics/TBrush.h"
 #include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 #include "drawgridse/platform/graphics/TPen.h"
 
 namespace dgse {
 
-struct TFontFace;
 class TGraphic;
 
 struct TSize {
@@ -101,15 +101,19 @@ public:
   void Ellipse(int X1, int Y1, int X2, int Y2);
   void Ellipse(const TRect& Rect) { Ellipse(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
 
-  // --- text (AnsiString bytes are Windows-1252) ---
+  // --- text (UTF-8; laid out by TFontEngine: shaped, with fallback fonts) ---
   // Moves PenPos to (X + TextWidth(Text), Y).
   void TextOut(int X, int Y, const AnsiString& Text);
   void TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text);
   int TextWidth(const AnsiString& Text);
-  // How many leading characters of Text fit in MaxWidth pixels: the longest
-  // prefix at most that wide. It reads that prefix and one character more,
-  // however long the text.
+  // How many leading bytes of Text fit in MaxWidth pixels: the longest
+  // prefix at most that wide that ends between two characters (grapheme
+  // clusters), so a cut never splits one. It reads that prefix and a
+  // little more, however long the text.
   int TextFitCount(const AnsiString& Text, int MaxWidth);
+  // The x of each byte offset of Text from its left end (see
+  // TFontEngine::CaretPositions), in the canvas font.
+  void TextCaretPositions(const AnsiString& Text, std::vector<int>& Out);
   int TextHeight(const AnsiString& Text);
   TSize TextExtent(const AnsiString& Text);
 
@@ -189,7 +193,7 @@ private:
   int FFaceHeight = 0;
   TFontStyles FFaceStyle;
 
-  std::vector<cairo_glyph_t> FGlyphs;  // reused by every text drawn
+  TTextGlyphs FGlyphs;  // reused by every text drawn
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;

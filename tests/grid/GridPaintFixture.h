@@ -13,7 +13,7 @@
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/graphics/Resources.h"
 #include "drawgridse/platform/graphics/TBitmap.h"
-#include "drawgridse/platform/graphics/GraphicsTestUtil.h"
+#include "platform/graphics/GraphicsTestUtil.h"
 
 class GridPaintFixture : public ::testing::Test {
 protected:
