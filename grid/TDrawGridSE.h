@@ -153,7 +153,7 @@ public:
   };
 
   // The largest cell store, (RowCount + 1) x (ColCount + 1) cells: 16 777 216
-  // (about 4 GiB of default cells), a million rows of 15 columns.
+  // (about 2.5 GiB of default cells), a million rows of 15 columns.
   static constexpr std::size_t kMaxStoreCells = std::size_t{1} << 24;
 
   explicit TDrawGridSE(TComponent* AOwner);
@@ -433,6 +433,9 @@ private:
   bool ResizeStore();
   // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
   void ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // Capacity for Size cells, with spare room when growing by a little;
+  // std::bad_alloc when there is no memory for them.
+  void ReserveCells(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();

@@ -390,7 +390,7 @@ void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDr
                 Edit->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
               },
               [&] { Edit->SetText(Cell.Text); },
-              [&] { Edit->GetFont()->Assign(Cell.Font); },
+              [&] { Edit->GetFont()->Assign(Cell.Font.Source()); },
               [&] { Edit->SetColor(FColorCell); },
               [&] { Edit->OnChange = TNotifyEvent(this, &TDrawGridSE::EditChange); },
               [&] {
@@ -429,7 +429,7 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
     Combo->SetObjectList(Cell.PointerList);
   } else {
     Combo->SetDropDownCount(Cell.Items->GetCount());
-    Combo->SetItems(Cell.Items);
+    Combo->SetItems(Cell.Items.Source());
   }
   if (Combo->GetDropDownCount() > kMaxDropDownCount) Combo->SetDropDownCount(kMaxDropDownCount);
 }
@@ -581,7 +581,7 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
                 CheckBox->SetHeight(Place.Height);
               },
               [&] { CheckBox->SetText(Cell.Text); },
-              [&] { CheckBox->GetFont()->Assign(Cell.Font); },
+              [&] { CheckBox->GetFont()->Assign(Cell.Font.Source()); },
               [&] { CheckBox->SetColor(FColorCell); },
               [&] {
                 CheckBox->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);

@@ -27,8 +27,13 @@
 // an editor opening and taking the focus); each such call is a THostCall of
 // the column-fit memo, and the cell record is looked up again afterwards, as
 // a handler may have resized the store under it.
+//
+// The cell's font is only read here, through a const cell (std::as_const)
+// or as the source of an Assign: a non-const access would give the cell a
+// font of its own instead of the shared default (TSharedDefault).
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
@@ -98,7 +103,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       }
     }
     if (!Cell->ParentFont) {
-      Canvas->GetFont()->Assign(Cell->Font);
+      Canvas->GetFont()->Assign(Cell->Font.Source());
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
     if (TakesActivationPaint(*Cell, ACol, ARow))
@@ -142,7 +147,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
     TColor Color = SavedFontColor;
     DrawGroupTitle(Cell, ARect, Y, Color);
   } else {
-    Canvas->GetFont()->SetColor(Cell->Enabled ? Cell->Font->GetColor() : clGray);
+    Canvas->GetFont()->SetColor(Cell->Enabled ? std::as_const(*Cell).Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
     Canvas->TextRect(ARect, ARect.Left + 2, Y, Cell->DisplayText);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
@@ -156,7 +161,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
 void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor) {
   TCanvas* Canvas = GetCanvas();
   PaintWithBitmap([&](TBitmap& Bitmap) {
-    Canvas->GetFont()->SetColor(Cell->Font->GetColor());
+    Canvas->GetFont()->SetColor(std::as_const(*Cell).Font->GetColor());
     Bitmap.LoadFromResourceName(HInstance, CheckBoxBitmapName(Cell->Checked, Cell->Enabled));
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(clGray);
     const int W = Bitmap.GetWidth();
