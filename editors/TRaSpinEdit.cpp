@@ -265,11 +265,15 @@ bool TRaSpinEdit::ExitInteger() {
     if (OnOverflow) OnOverflow(this, p);
     if (!Alive) return false;
     if (!GetUpDown()) return true;
+    // Setting the position reports a change (and with it host code) too.
     GetUpDown()->SetPosition(GetUpDown()->GetMax());
-    if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
+    if (!Alive) return false;
+    if (GetEdit() && GetUpDown()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
+    if (!Alive) return false;
   }
-  if (p < GetUpDown()->GetMin()) {
+  if (GetUpDown() && p < GetUpDown()->GetMin()) {
     GetUpDown()->SetPosition(GetUpDown()->GetMin());
+    if (!Alive) return false;
     if (OnUnderflow) OnUnderflow(this, p);
     if (!Alive) return false;
     if (GetEdit() && GetUpDown()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));

@@ -120,8 +120,9 @@ TInvariantFinding TRandomUserInvariants::Place(TRandomUserHost& Host) {
   const int Y = G->GetTop() + R.Top + Border;
   const bool CheckBox = TEditorValue::StyleOf(E) == stCheckBox;
   const bool LeftOk = E->GetLeft() == X || (CheckBox && E->GetLeft() == X + 1);
-  // A cell of width 0 shows nothing, so its editor may be hidden.
-  const bool VisibleOk = E->GetVisible() || R.Width() <= 0;
+  // A cell of width or height 0 (a column dragged shut, a folded row)
+  // shows nothing, so its editor may be hidden.
+  const bool VisibleOk = E->GetVisible() || R.Width() <= 0 || R.Height() <= 0;
   if (VisibleOk && LeftOk && E->GetTop() == Y && E->GetWidth() <= R.Width()) return {};
   Out << "the editor lies at (" << E->GetLeft() << "," << E->GetTop() << ") " << E->GetWidth() << " wide"
       << (E->GetVisible() ? "" : ", hidden") << "; the current cell (" << Col << "," << Row << ") is at (" << X
