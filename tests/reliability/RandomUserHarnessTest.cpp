@@ -13,20 +13,9 @@
 
 namespace {
 
-TRandomAction Step(TActionKind Kind, int A = 0, int B = 0, int C = 0, int D = 0, const char* Text = "") {
-  TRandomAction R;
-  R.Kind = Kind;
-  R.A = A;
-  R.B = B;
-  R.C = C;
-  R.D = D;
-  R.Text = Text;
-  return R;
-}
-
 TEST(RandomUserHarness, StepLinesReadBackAsTheSameSteps) {
   for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k) {
-    const TRandomAction A = Step(static_cast<TActionKind>(k), k, -k, 100 * k, -7,
+    const TRandomAction A = TRandomAction::Of(static_cast<TActionKind>(k), k, -k, 100 * k, -7,
                                  k == static_cast<int>(TActionKind::TypeText) ? "a \"b\"\\ \xE9\n\x01" : "");
     TRandomAction B;
     ASSERT_TRUE(TRandomAction::Parse(A.ToString(), B)) << A.ToString();
@@ -40,7 +29,7 @@ TEST(RandomUserHarness, StepLinesReadBackAsTheSameSteps) {
 
 TEST(RandomUserHarness, ShrinkerKeepsOnlyTheStepsTheFailureNeeds) {
   TActionList Steps;
-  for (int i = 0; i < 60; ++i) Steps.push_back(Step(TActionKind::Time, i));
+  for (int i = 0; i < 60; ++i) Steps.push_back(TRandomAction::Of(TActionKind::Time, i));
   // Fails while steps 13 and 41 are both there, in this order.
   auto Fails = [](const TActionList& L) {
     int Seen = 0;
@@ -71,9 +60,9 @@ protected:
     C->Style = stEdit;
     C->Text = "old";
     Host->GetShadow().Reset(G);
-    Host->Run(Step(TActionKind::SetActiveCell, 1, 1), 0);
+    Host->Run(TRandomAction::Of(TActionKind::SetActiveCell, 1, 1), 0);
     ASSERT_NE(G->GetEdit(), nullptr);
-    Host->Run(Step(TActionKind::TypeText, 0, 0, 0, 0, "new"), 1);
+    Host->Run(TRandomAction::Of(TActionKind::TypeText, 0, 0, 0, 0, "new"), 1);
     ASSERT_EQ(G->GetEdit()->GetText(), "new");
   }
   void TearDown() override { delete Host; }
@@ -83,7 +72,7 @@ protected:
 
 TEST_F(RandomUserInvariantsTest, HoldForAnEditWrittenBack) {
   EXPECT_FALSE(TRandomUserInvariants::Check(*Host)) << TRandomUserInvariants::Check(*Host).Detail;
-  Host->Run(Step(TActionKind::Key, VK_TAB), 2);
+  Host->Run(TRandomAction::Of(TActionKind::Key, VK_TAB), 2);
   EXPECT_EQ(Host->GetGrid()->GetCell(1, 1)->Text, "new");
   const TInvariantFinding F = TRandomUserInvariants::Check(*Host);
   EXPECT_FALSE(F) << F.Invariant << ": " << F.Detail;
@@ -93,7 +82,7 @@ TEST_F(RandomUserInvariantsTest, ReportAnEditorGoneWithoutItsValue) {
   // Destroyed by someone other than the grid's removal: nothing writes
   // the typed text back.
   delete Host->GetGrid()->GetEdit();
-  Host->Run(Step(TActionKind::Time, 10), 2);
+  Host->Run(TRandomAction::Of(TActionKind::Time, 10), 2);
   const TInvariantFinding F = TRandomUserInvariants::Check(*Host);
   EXPECT_EQ(F.Invariant, "values");
   EXPECT_NE(F.Detail.find("\"old\", expected \"new\""), std::string::npos) << F.Detail;
@@ -113,10 +102,10 @@ TEST_F(RandomUserInvariantsTest, ReportASecondEditor) {
 }
 
 TEST_F(RandomUserInvariantsTest, LeaveAnEditorAloneWhileTheHostsSizesWaitForResizeAktivFeld) {
-  Host->Run(Step(TActionKind::ColWidth, 0, 10), 2);
+  Host->Run(TRandomAction::Of(TActionKind::ColWidth, 0, 10), 2);
   EXPECT_TRUE(Host->EditorGeometryStale());
   EXPECT_FALSE(TRandomUserInvariants::Check(*Host));
-  Host->Run(Step(TActionKind::ResizeEditor), 3);
+  Host->Run(TRandomAction::Of(TActionKind::ResizeEditor), 3);
   const TInvariantFinding F = TRandomUserInvariants::Check(*Host);
   EXPECT_FALSE(F) << F.Invariant << ": " << F.Detail;
 }

@@ -5,20 +5,6 @@
 #include "drawgridse/platform/core/Messages.h"
 #include "reliability/TRandomUserHost.h"
 
-namespace {
-
-TRandomAction Make(TActionKind Kind, int A = 0, int B = 0, int C = 0, int D = 0) {
-  TRandomAction R;
-  R.Kind = Kind;
-  R.A = A;
-  R.B = B;
-  R.C = C;
-  R.D = D;
-  return R;
-}
-
-}  // namespace
-
 TRandomAction TActionGenerator::Next(TRandomUserHost& Host) {
   const int Roll = Below(100);
   if (Roll < 20) return Key();
@@ -28,7 +14,7 @@ TRandomAction TActionGenerator::Next(TRandomUserHost& Host) {
   if (Roll < 60) return PartClick(Host);
   if (Roll < 63) {
     static const int kWidths[] = {0, -10, 3, 20, 60, 150, 400};
-    return Make(TActionKind::DragBorder, Below(Host.GetGrid()->GetColCount() + 1), kWidths[Below(7)]);
+    return TRandomAction::Of(TActionKind::DragBorder, Below(Host.GetGrid()->GetColCount() + 1), kWidths[Below(7)]);
   }
   if (Roll < 67) {
     TRandomAction W = PointIn(Host, TActionKind::Wheel);
@@ -38,7 +24,7 @@ TRandomAction TActionGenerator::Next(TRandomUserHost& Host) {
   if (Roll < 70) return PointIn(Host, TActionKind::MouseMove);
   if (Roll < 73) {
     static const int kTimes[] = {30, 300, 600, 2600};
-    return Make(TActionKind::Time, kTimes[Below(4)]);
+    return TRandomAction::Of(TActionKind::Time, kTimes[Below(4)]);
   }
   if (Roll < 97) return HostCall(Host);
   return Handler();
@@ -60,10 +46,10 @@ TRandomAction TActionGenerator::Key() {
   for (const TKeyChoice& K : kKeys) Total += K.Weight;
   int Pick = Below(Total);
   for (const TKeyChoice& K : kKeys) {
-    if (Pick < K.Weight) return Make(TActionKind::Key, K.Key, K.Shift);
+    if (Pick < K.Weight) return TRandomAction::Of(TActionKind::Key, K.Key, K.Shift);
     Pick -= K.Weight;
   }
-  return Make(TActionKind::Key, VK_TAB);
+  return TRandomAction::Of(TActionKind::Key, VK_TAB);
 }
 
 TRandomAction TActionGenerator::Typing() {
@@ -72,7 +58,7 @@ TRandomAction TActionGenerator::Typing() {
       "99999999999", "32767", "-32769", "65536", "\xE9\xFC\x80", "12a", "1e3", "+8",
       "A long line typed into a narrow cell to see it cut and scrolled",
   };
-  TRandomAction R = Make(TActionKind::TypeText);
+  TRandomAction R = TRandomAction::Of(TActionKind::TypeText);
   R.Text = kTexts[Below(sizeof(kTexts) / sizeof(kTexts[0]))];
   if (Chance(1)) R.Text = std::string(300, 'W');
   if (Chance(10)) R.Text += kTexts[Below(sizeof(kTexts) / sizeof(kTexts[0]))];
@@ -101,7 +87,7 @@ TRandomAction TActionGenerator::CellClick(TRandomUserHost& Host, TActionKind Kin
   // Now and then near the cell's left or right edge, where a column
   // border may be.
   const int X = Chance(15) ? (Chance(50) ? 0 : 100) : Between(5, 95);
-  return Make(Kind, Col, Row, X, Between(10, 90));
+  return TRandomAction::Of(Kind, Col, Row, X, Between(10, 90));
 }
 
 // A point of the open editor: its middle, its right end (the "..." button,
@@ -126,13 +112,13 @@ TRandomAction TActionGenerator::PartClick(TRandomUserHost& Host) {
     case 3: X = O.x + W - 6; break;                          // its own right end (a combo's button)
     case 4: X = O.x + W / 2; Y = O.y + H + 4 + 14 * Below(6); break;  // a drop-down line
   }
-  return Make(Chance(85) ? TActionKind::ClickPoint : TActionKind::DblClickPoint, X, Y);
+  return TRandomAction::Of(Chance(85) ? TActionKind::ClickPoint : TActionKind::DblClickPoint, X, Y);
 }
 
 TRandomAction TActionGenerator::PointIn(TRandomUserHost& Host, TActionKind Kind) {
   TDrawGridSE* G = Host.GetGrid();
   const TPoint O = Host.GridToForm(0, 0);
-  return Make(Kind, O.x + Below(G->GetClientWidth() + 1), O.y + Below(G->GetClientHeight() + 1));
+  return TRandomAction::Of(Kind, O.x + Below(G->GetClientWidth() + 1), O.y + Below(G->GetClientHeight() + 1));
 }
 
 // Sizes far past any screen, up to the largest int. (2^30 would be a
@@ -149,24 +135,24 @@ TRandomAction TActionGenerator::HostCall(TRandomUserHost& Host) {
   PickCell(Host, Col, Row);
   const int Roll = Below(100);
   if (Roll < 8) {
-    if (Chance(2)) return Make(TActionKind::SetRowCount, Between(5000, 20000));
-    return Make(TActionKind::SetRowCount, Chance(5) ? Between(200, 400) : Between(0, 40));
+    if (Chance(2)) return TRandomAction::Of(TActionKind::SetRowCount, Between(5000, 20000));
+    return TRandomAction::Of(TActionKind::SetRowCount, Chance(5) ? Between(200, 400) : Between(0, 40));
   }
-  if (Roll < 16) return Make(TActionKind::SetColCount, Between(0, 12));
-  if (Roll < 38) return Make(TActionKind::SetCell, Col, Row, static_cast<int>(FRng() & 0x7FFFFFFF));
-  if (Roll < 39) return Make(TActionKind::Clear);
+  if (Roll < 16) return TRandomAction::Of(TActionKind::SetColCount, Between(0, 12));
+  if (Roll < 38) return TRandomAction::Of(TActionKind::SetCell, Col, Row, static_cast<int>(FRng() & 0x7FFFFFFF));
+  if (Roll < 39) return TRandomAction::Of(TActionKind::Clear);
   if (Roll < 55) {
-    if (Chance(10)) return Make(TActionKind::SetActiveCell, Between(-1, G->GetColCount()), Between(-1, G->GetRowCount()));
-    return Make(TActionKind::SetActiveCell, Col, Row);
+    if (Chance(10)) return TRandomAction::Of(TActionKind::SetActiveCell, Between(-1, G->GetColCount()), Between(-1, G->GetRowCount()));
+    return TRandomAction::Of(TActionKind::SetActiveCell, Col, Row);
   }
-  if (Roll < 59) return Make(TActionKind::SetCol, Col);
-  if (Roll < 63) return Make(TActionKind::BeginUpdate);
-  if (Roll < 69) return Make(TActionKind::EndUpdate);
-  if (Roll < 74) return Make(TActionKind::AutoSize, Below(2));
-  if (Roll < 82) return Make(TActionKind::DeleteEditor);
-  if (Roll < 86) return Make(TActionKind::ResizeEditor);
-  if (Roll < 94) return Make(TActionKind::ColWidth, Col, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 200));
-  return Make(TActionKind::RowHeight, Row, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 60));
+  if (Roll < 59) return TRandomAction::Of(TActionKind::SetCol, Col);
+  if (Roll < 63) return TRandomAction::Of(TActionKind::BeginUpdate);
+  if (Roll < 69) return TRandomAction::Of(TActionKind::EndUpdate);
+  if (Roll < 74) return TRandomAction::Of(TActionKind::AutoSize, Below(2));
+  if (Roll < 82) return TRandomAction::Of(TActionKind::DeleteEditor);
+  if (Roll < 86) return TRandomAction::Of(TActionKind::ResizeEditor);
+  if (Roll < 94) return TRandomAction::Of(TActionKind::ColWidth, Col, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 200));
+  return TRandomAction::Of(TActionKind::RowHeight, Row, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 60));
 }
 
 TRandomAction TActionGenerator::Handler() {
@@ -182,5 +168,5 @@ TRandomAction TActionGenerator::Handler() {
       Arg2 = Between(0, 25);
       break;
   }
-  return Make(TActionKind::Handler, Event, Behaviour, Arg1, Arg2);
+  return TRandomAction::Of(TActionKind::Handler, Event, Behaviour, Arg1, Arg2);
 }

@@ -8,6 +8,7 @@
 // Each step has one line of text ("ClickCell 2 3 40 50"), which the
 // failure report prints and a replay file holds.
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class TActionKind {
@@ -47,6 +48,11 @@ struct TRandomAction {
   int C = 0;
   int D = 0;
   std::string Text;
+
+  // A step of Kind with its numbers and text.
+  static TRandomAction Of(TActionKind Kind, int A = 0, int B = 0, int C = 0, int D = 0, std::string Text = {}) {
+    return TRandomAction{Kind, A, B, C, D, std::move(Text)};
+  }
 
   std::string ToString() const;
   // Reads what ToString wrote; false for a line that is no step.
