@@ -18,14 +18,15 @@
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
+#include "tests/grid/TInspectableGrid.h"
 
 namespace {
 
 // Counts the scroll reports instead of moving an editor: shows that the
 // inherited OnTopLeftChanged runs the subclass's override.
-class TWatchGrid : public TDrawGridSE {
+class TWatchGrid : public TInspectableGrid {
 public:
-  using TDrawGridSE::TDrawGridSE;
+  using TInspectableGrid::TInspectableGrid;
   void GitterBewegung(TObject* Sender) override {
     ++Moves;
     LastSender = Sender;
@@ -35,7 +36,7 @@ public:
 };
 
 TEST(NewGrid, HasTheDocumentedDefaults) {
-  TDrawGridSE Grid(nullptr);
+  TInspectableGrid Grid(nullptr);
   EXPECT_EQ(Grid.GetColorCell(), clWhite);
   EXPECT_EQ(Grid.GetColorCellReadOnly(), clBtnFace);
   EXPECT_TRUE(Grid.GetSpinEditOverflowBeep());
@@ -502,7 +503,7 @@ TEST(Repaints, EndUpdateAndDirectPropertiesAskForNone) {
 }
 
 TEST(UpdateFlag, IsAFlagNotACounter) {
-  TDrawGridSE Grid(nullptr);
+  TInspectableGrid Grid(nullptr);
   Grid.BeginUpdate();
   Grid.BeginUpdate();
   EXPECT_TRUE(Grid.GetUpdating());

@@ -106,11 +106,11 @@ TEST_F(CellHints, ABorderDragWithdrawsTheTemporaryHint) {
   MoveTo(R.Left + 10, R.Top + 5);
   ExpectGridHint(kLong, true);
   MoveTo(R.Right, R.Top + 5);
-  Press(R.Right, R.Top + 5);
+  PressAt(R.Right, R.Top + 5);
   ASSERT_TRUE(Grid->GetColSizing());
   MoveTo(R.Right + 30, Grid->CellRect(2, 3).Top + 5);
   ExpectGridHint("the grid's own hint", false);
-  Release(R.Right + 30, R.Top + 5);
+  ReleaseAt(R.Right + 30, R.Top + 5);
 }
 
 TEST_F(CellHints, ShowCellHintDoesNotGovernTheCutCellsHint) {
@@ -124,9 +124,9 @@ TEST_F(CellHints, ShowCellHintDoesNotGovernTheCutCellsHint) {
 
 // A grid that notes, at each call of its hint setter, whether the
 // temporary hint still counts as shown.
-class THintProbeGrid : public TDrawGridSE {
+class THintProbeGrid : public TInspectableGrid {
 public:
-  using TDrawGridSE::TDrawGridSE;
+  using TInspectableGrid::TInspectableGrid;
   void SetHint(AnsiString Value) override {
     Calls.push_back({Value.ToStdString(), GetTmpHintActive()});
     TDrawGridSE::SetHint(Value);

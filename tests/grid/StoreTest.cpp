@@ -10,6 +10,7 @@
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/graphics/TFont.h"
+#include "tests/grid/TInspectableGrid.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ using E_DrawGridSE = TDrawGridSE::E_DrawGridSE;
 // Reaches the spare slots, which no position addresses. Dropping a count to
 // the fixed ones moves the view; what the grid does on scrolling is not what
 // these tests look at, so the scroll handler is quiet here.
-class TStoreGrid : public TDrawGridSE {
+class TStoreGrid : public TInspectableGrid {
 public:
-  using TDrawGridSE::TDrawGridSE;
+  using TInspectableGrid::TInspectableGrid;
   std::vector<TCell>& Cells() { return FCells; }
   void GitterBewegung(TObject*) override {}
 };
@@ -431,16 +432,16 @@ TEST_F(Store, IsReadyOnlyOnceACountHasBeenSet) {
   Grid->SetColCount(3);
   EXPECT_TRUE(Grid->GetStoreReady());
 
-  TDrawGridSE Other(nullptr);
+  TInspectableGrid Other(nullptr);
   Other.SetRowCount(Other.GetRowCount());
   EXPECT_TRUE(Other.GetStoreReady());
 }
 
 // Counts whole-grid repaints and looks at the grid while the inherited
 // setters change the counts.
-class TStepGrid : public TDrawGridSE {
+class TStepGrid : public TInspectableGrid {
 public:
-  using TDrawGridSE::TDrawGridSE;
+  using TInspectableGrid::TInspectableGrid;
   void Invalidate() override {
     ++Repaints;
     TDrawGridSE::Invalidate();
