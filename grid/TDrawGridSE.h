@@ -302,7 +302,19 @@ public:
   bool GetClipboardKeys() const { return FClipboardKeys; }
   void SetClipboardKeys(bool Value) { FClipboardKeys = Value; }
 
-  // --- State, for the host ----------------------------------------------------
+  // --- State, for the host and for tests -------------------------------------
+  bool GetStoreReady() const { return FStoreReady; }
+  bool GetUpdating() const { return FUpdating; }
+  bool GetSettingActiveCell() const { return FSettingActiveCell; }
+  bool GetDeletingEditor() const { return FDeletingEditor; }
+  int GetMinColWidth() const { return FMinColWidth; }
+  int GetComboButtonWidth() const { return FComboButtonWidth; }
+  bool GetOverColBorder() const { return FOverColBorder; }
+  bool GetColSizing() const { return FColSizing; }
+  int GetSizingCol() const { return FSizingCol; }
+  bool GetTmpHintActive() const { return FTmpHintActive; }
+  bool GetSavedShowHint() const { return FSavedShowHint; }
+  AnsiString GetSavedHint() const { return FSavedHint; }
   // The in-place editors; null while none of that kind exists.
   TDrawGridSEEdit* GetEdit() const { return FEdit; }
   TDrawGridSEComboBox* GetComboBox() const { return FComboBox; }
@@ -359,19 +371,7 @@ protected:
   TKeyboardModel FKeyboardModel = kmClassic;
   bool FClipboardKeys = false;
 
-  // Internal state; a subclass reads it through these accessors.
-  bool GetStoreReady() const { return FStoreReady; }
-  bool GetUpdating() const { return FUpdating; }
-  bool GetSettingActiveCell() const { return FSettingActiveCell; }
-  bool GetDeletingEditor() const { return FDeletingEditor; }
-  int GetMinColWidth() const { return FMinColWidth; }
-  int GetComboButtonWidth() const { return FComboButtonWidth; }
-  bool GetOverColBorder() const { return FOverColBorder; }
-  bool GetColSizing() const { return FColSizing; }
-  int GetSizingCol() const { return FSizingCol; }
-  bool GetTmpHintActive() const { return FTmpHintActive; }
-  bool GetSavedShowHint() const { return FSavedShowHint; }
-  AnsiString GetSavedHint() const { return FSavedHint; }
+  // Internal state.
   std::vector<TCell> FCells;
   bool FStoreReady = false;
   int FMinColWidth = 50;

@@ -18,15 +18,14 @@
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "tests/grid/TInspectableGrid.h"
 
 namespace {
 
 // Counts the scroll reports instead of moving an editor: shows that the
 // inherited OnTopLeftChanged runs the subclass's override.
-class TWatchGrid : public TInspectableGrid {
+class TWatchGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void GitterBewegung(TObject* Sender) override {
     ++Moves;
     LastSender = Sender;
@@ -36,7 +35,7 @@ public:
 };
 
 TEST(NewGrid, HasTheDocumentedDefaults) {
-  TInspectableGrid Grid(nullptr);
+  TDrawGridSE Grid(nullptr);
   EXPECT_EQ(Grid.GetColorCell(), clWhite);
   EXPECT_EQ(Grid.GetColorCellReadOnly(), clBtnFace);
   EXPECT_TRUE(Grid.GetSpinEditOverflowBeep());
@@ -503,7 +502,7 @@ TEST(Repaints, EndUpdateAndDirectPropertiesAskForNone) {
 }
 
 TEST(UpdateFlag, IsAFlagNotACounter) {
-  TInspectableGrid Grid(nullptr);
+  TDrawGridSE Grid(nullptr);
   Grid.BeginUpdate();
   Grid.BeginUpdate();
   EXPECT_TRUE(Grid.GetUpdating());

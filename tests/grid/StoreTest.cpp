@@ -10,7 +10,6 @@
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "tests/grid/TInspectableGrid.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ using E_DrawGridSE = TDrawGridSE::E_DrawGridSE;
 // Reaches the spare slots, which no position addresses. Dropping a count to
 // the fixed ones moves the view; what the grid does on scrolling is not what
 // these tests look at, so the scroll handler is quiet here.
-class TStoreGrid : public TInspectableGrid {
+class TStoreGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   std::vector<TCell>& Cells() { return FCells; }
   void GitterBewegung(TObject*) override {}
 };
@@ -432,16 +431,16 @@ TEST_F(Store, IsReadyOnlyOnceACountHasBeenSet) {
   Grid->SetColCount(3);
   EXPECT_TRUE(Grid->GetStoreReady());
 
-  TInspectableGrid Other(nullptr);
+  TDrawGridSE Other(nullptr);
   Other.SetRowCount(Other.GetRowCount());
   EXPECT_TRUE(Other.GetStoreReady());
 }
 
 // Counts whole-grid repaints and looks at the grid while the inherited
 // setters change the counts.
-class TStepGrid : public TInspectableGrid {
+class TStepGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void Invalidate() override {
     ++Repaints;
     TDrawGridSE::Invalidate();

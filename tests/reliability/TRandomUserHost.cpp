@@ -42,7 +42,7 @@ TRandomUserHost::TRandomUserHost(unsigned Setup) {
     if (!dynamic_cast<THostFault*>(E)) NoteForeign(*E);
   });
 
-  FGrid = new TInspectableGrid(FForm);
+  FGrid = new TDrawGridSE(FForm);
   FGrid->SetParent(FForm);
   FGrid->SetBounds(10, 10, 400, 200);
   FGrid->SetDefaultColWidth(40 + static_cast<int>(Rng() % 70));
@@ -132,7 +132,7 @@ void TRandomUserHost::WireEvents() {
   });
   FGrid->OnExitCell = TGridCellEvent([this](TDrawGridSE* G, TObject* Sender, TCell&, int ACol, int ARow) {
     if (auto* Editor = dynamic_cast<TControl*>(Sender))
-      FShadow.Exited(Editor, static_cast<TInspectableGrid*>(G)->GetDeletingEditor(), TEditorValue::Read(Editor),
+      FShadow.Exited(Editor, G->GetDeletingEditor(), TEditorValue::Read(Editor),
                      static_cast<unsigned>(ARow * (G->GetColCount() + 1) + ACol));
     React(heExitCell, ACol, ARow);
   });

@@ -16,7 +16,6 @@
 #include "drawgridse/platform/stdctrls/TEdit.h"
 #include "reliability/TRandomAction.h"
 #include "reliability/TShadowStore.h"
-#include "tests/grid/TInspectableGrid.h"
 
 // The grid events whose host handler the random user can set.
 enum THostEvent {
@@ -94,7 +93,7 @@ private:
   void DragBorder(int ACol, int Width);
 
   TForm* FForm = nullptr;
-  TInspectableGrid* FGrid = nullptr;
+  TDrawGridSE* FGrid = nullptr;
   TRaSpinEdit* FSpin = nullptr;
   TEditBtn* FEditBtn = nullptr;
   TDrawGridSEComboBox* FCombo = nullptr;
