@@ -62,11 +62,6 @@ test-fuzz: build-fuzz
 	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: build-fuzz
-	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
-
-test: test-normal test-asan test-fuzz
-
-fuzz: build-fuzz
 	cd $(BUILD_FUZZ) && DGSE_FUZZ_SECONDS=$(SECONDS) ctest --output-on-failure -j $(JOBS)
 
 # The random user's seeded runs (200 000 steps of a fixed seed, 50 000 of

@@ -258,9 +258,9 @@ TEST_F(AutoSizeMidPaintTest, TheHostsReportOfAFailedCell) {
 }
 
 // A derived grid may run its own code around every cell.
-class TDecoratingGrid : public TInspectableGrid {
+class TDecoratingGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override {
     if (ACol == 1 && ARow == 2 && Lengthen) Lengthen->Text = kText;
     TDrawGridSE::DrawCell(ACol, ARow, ARect, AState);

@@ -15,7 +15,6 @@
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
-#include "tests/grid/TInspectableGrid.h"
 
 class DrawGridSEFixture : public ::testing::Test {
 protected:
@@ -43,7 +42,7 @@ protected:
 
   // A fixture that needs a form or a grid of its own makes it here.
   virtual TForm* MakeForm() { return new TForm(nullptr); }
-  virtual TInspectableGrid* MakeGrid(TComponent* Owner) { return new TInspectableGrid(Owner); }
+  virtual TDrawGridSE* MakeGrid(TComponent* Owner) { return new TDrawGridSE(Owner); }
 
   // The grid made, on the form at Bounds (form coordinates), with its counts.
   void PlaceGrid(const TRect& Bounds, int Cols, int Rows) {
@@ -146,7 +145,7 @@ protected:
   TWinControl* Focused() const { return Application->GetFocusedControl(); }
 
   TForm* Form = nullptr;
-  TInspectableGrid* Grid = nullptr;
+  TDrawGridSE* Grid = nullptr;
   // What the application reported, and the error numbers of the grid's own.
   std::vector<std::string> Reported;
   std::vector<int> ReportedNumbers;

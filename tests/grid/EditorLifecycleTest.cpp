@@ -438,9 +438,9 @@ TEST_F(EditorLifecycle, ClickingAnEditCellOpensItsEditorAtTheNextPaint) {
 // --- The check box's click -----------------------------------------------------
 
 // Records the grid's own handlers as they run, and can make one raise.
-class TProbeGrid : public TInspectableGrid {
+class TProbeGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void CheckBoxClick(TObject* Sender) override {
     Calls.push_back("CheckBoxClick");
     if (ThrowInCheckBoxClick) throw Exception("check box handler failed");
@@ -452,7 +452,7 @@ public:
 
 class EditorCheckBox : public EditorGridFixture {
 protected:
-  TInspectableGrid* MakeGrid(TComponent* Owner) override { return Probe = new TProbeGrid(Owner); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Probe = new TProbeGrid(Owner); }
   TProbeGrid* Probe = nullptr;
 };
 
@@ -779,9 +779,9 @@ TEST_F(OneEditor, NoEditorOpensWhileTheOldOneIsGoing) {
 
 // A store that has no cell at the current position (a derived grid's
 // GetCell refusing it): the editor goes, and no event fires.
-class TCelllessGrid : public TInspectableGrid {
+class TCelllessGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   TCell* GetCell(const int ACol, const int ARow) override {
     return NoCells ? nullptr : TDrawGridSE::GetCell(ACol, ARow);
   }
@@ -795,7 +795,7 @@ public:
 
 class CelllessRemoval : public EditorGridFixture {
 protected:
-  TInspectableGrid* MakeGrid(TComponent* Owner) override { return Cellless = new TCelllessGrid(Owner); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Cellless = new TCelllessGrid(Owner); }
   TCelllessGrid* Cellless = nullptr;
 };
 

@@ -11,9 +11,9 @@ namespace {
 
 // Records which of the grid's virtual handlers ran, then lets the grid's own
 // forwarding do its work.
-class TForwardingProbe : public TInspectableGrid {
+class TForwardingProbe : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void ComboBoxChange(TObject* S) override {
     Calls.push_back("ComboBoxChange");
     TDrawGridSE::ComboBoxChange(S);
@@ -43,7 +43,7 @@ public:
 
 class Forwarding : public EditorGridFixture {
 protected:
-  TInspectableGrid* MakeGrid(TComponent* Owner) override { return Probe = new TForwardingProbe(Owner); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Probe = new TForwardingProbe(Owner); }
   TForwardingProbe* Probe = nullptr;
 };
 

@@ -124,9 +124,9 @@ TEST_F(CellHints, ShowCellHintDoesNotGovernTheCutCellsHint) {
 
 // A grid that notes, at each call of its hint setter, whether the
 // temporary hint still counts as shown.
-class THintProbeGrid : public TInspectableGrid {
+class THintProbeGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   void SetHint(AnsiString Value) override {
     Calls.push_back({Value.ToStdString(), GetTmpHintActive()});
     TDrawGridSE::SetHint(Value);

@@ -264,9 +264,9 @@ TEST_F(Mouse, StartingADragRemovesTheOpenEditor) {
 
 // A grid that notes whether the drag still counts as under way each time a
 // column width changes.
-class TWidthProbeGrid : public TInspectableGrid {
+class TWidthProbeGrid : public TDrawGridSE {
 public:
-  using TInspectableGrid::TInspectableGrid;
+  using TDrawGridSE::TDrawGridSE;
   std::vector<bool> SizingWhileWidthChanged;
 
 protected:
@@ -278,7 +278,7 @@ protected:
 
 class MouseWidthProbe : public Mouse {
 protected:
-  TInspectableGrid* MakeGrid(TComponent* Owner) override { return new TWidthProbeGrid(Owner); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return new TWidthProbeGrid(Owner); }
   TWidthProbeGrid* Probe() const { return static_cast<TWidthProbeGrid*>(Grid); }
 };
 
