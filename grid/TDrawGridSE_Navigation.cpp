@@ -141,8 +141,18 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   if (OpenEditor()) {
     DeleteZellenKomponente();
     if (!Alive || OpenEditor()) return false;
-    RequestActivation(ACol, ARow);
   }
+  // A handler of the removal may also have shrunk or cleared the grid, or
+  // made the cell unselectable: the platform would then make a cell current
+  // that is no longer there to select. Else the user's move still opens
+  // the cell it reached, whatever request the handler's deed made or
+  // dropped (a count change drops it, since the records move).
+  const TCell* Still = GetCell(ACol, ARow);
+  if (!Still || !Still->Selectable) {
+    if (FEditState.Requested == TGridCoord{ACol, ARow}) DropActivationRequest();
+    return false;
+  }
+  if (!(FEditState.Requested == TGridCoord{ACol, ARow})) RequestActivation(ACol, ARow);
   return true;
 }
 

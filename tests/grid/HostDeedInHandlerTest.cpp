@@ -1,0 +1,104 @@
+// A host handler that does something to the grid while the grid is in the
+// middle of a user's or the host's own deed (a click's removal of the old
+// editor, a count change, the load of an editor): the grid ends its deed
+// in a state it could have reached without the handler. The current cell
+// lies inside the grid, the editor lies shown over the current cell, and no
+// value the host or the user set is lost.
+#include <algorithm>
+#include <functional>
+
+#include "tests/grid/EditorGridFixture.h"
+
+namespace {
+
+// The exception a host handler raises.
+class THostFault : public Exception {
+public:
+  THostFault() : Exception("the host's handler failed") {}
+};
+
+class HostDeed : public EditorGridFixture {
+protected:
+  // OnDeleteCellComponent does Deed once, the first time it fires.
+  void OnFirstRemoval(std::function<void()> Deed) {
+    Grid->OnDeleteCellComponent = TDeleteCellComponentEvent([this, Deed](TDrawGridSE*, TCell&, int, int) {
+      if (Done) return;
+      Done = true;
+      Deed();
+    });
+  }
+  void AllStyle(TCellStyle Style) {
+    for (int r = 0; r < Grid->GetRowCount(); ++r)
+      for (int c = 0; c < Grid->GetColCount(); ++c) SetUpCell(c, r, Style, "");
+  }
+  void ExpectCurrentInsideTheGrid() {
+    const int Col = Grid->GetCol();
+    const int Row = Grid->GetRow();
+    if (Col < 0 && Row < 0) return;  // no current cell
+    EXPECT_TRUE(Col >= 0 && Row >= 0 && Col < Grid->GetColCount() && Row < Grid->GetRowCount())
+        << "current (" << Col << "," << Row << ") in a grid of " << Grid->GetColCount() << "x"
+        << Grid->GetRowCount();
+  }
+  // E lies shown over the current cell, where its activation lays it.
+  void ExpectShownOverTheCurrentCell(TControl* E) {
+    ASSERT_NE(E, nullptr);
+    const TRect R = Grid->CellRect(Grid->GetCol(), Grid->GetRow());
+    ASSERT_FALSE(R.IsEmpty());
+    EXPECT_TRUE(E->GetVisible());
+    EXPECT_EQ(E->GetLeft(), 20 + R.Left + 2);
+    EXPECT_EQ(E->GetTop(), 30 + R.Top + 2);
+    EXPECT_EQ(E->GetWidth(), std::min(R.Right, Grid->GetClientWidth()) - R.Left);
+  }
+  bool Done = false;
+};
+
+// --- A click whose removal runs a host handler --------------------------------
+
+// The click asks SelectCell for a cell that the handler of the removal it
+// starts takes away: the click makes no cell current that is not there.
+TEST_F(HostDeed, AClickWhoseRemovalShrinksTheGridLeavesTheCurrentCellInsideIt) {
+  const struct {
+    const char* Name;
+    std::function<void(TDrawGridSE*)> Deed;
+  } Cases[] = {
+      {"fewer rows", [](TDrawGridSE* G) { G->SetRowCount(3); }},
+      {"fewer columns", [](TDrawGridSE* G) { G->SetColCount(2); }},
+      {"cleared", [](TDrawGridSE* G) { G->Clear(); }},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Grid->SetColCount(kCols);
+    Grid->SetRowCount(kRows);
+    AllStyle(stEdit);
+    Grid->SetActiveCell(1, 1);
+    Done = false;
+    OnFirstRemoval([&] { C.Deed(Grid); });
+    ClickCell(3, 5);
+    EXPECT_TRUE(Done);
+    ExpectCurrentInsideTheGrid();
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    Reported.clear();
+    // The host's next move goes where it asks, with no index error.
+    Grid->SetCol(Grid->GetFixedCols());
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    Grid->DeleteZellenKomponente();
+  }
+}
+
+// A handler that changes ColCount moves the records under the click (and
+// sets its cells again, as a host does then), but the cell clicked is
+// still there: it becomes current and opens.
+TEST_F(HostDeed, AClickWhoseRemovalChangesTheColumnsStillOpensTheCellClicked) {
+  AllStyle(stEdit);
+  OnFirstRemoval([this] {
+    Grid->SetColCount(kCols + 1);
+    AllStyle(stEdit);
+  });
+  ClickCell(2, 3);
+  EXPECT_TRUE(Done);
+  EXPECT_EQ(Grid->GetCol(), 2);
+  EXPECT_EQ(Grid->GetRow(), 3);
+  ExpectShownOverTheCurrentCell(Grid->GetEdit());
+}
+
+}  // namespace
