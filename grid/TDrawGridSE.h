@@ -428,14 +428,19 @@ protected:
 private:
   // GetIndex without the exception: false outside the grid.
   bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
-  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index;
-  // false (the store unchanged) when the memory cannot hold them.
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index,
+  // moved into Block when the store needs its room; false (the store
+  // unchanged) when the memory cannot hold them.
+  bool ResizeStore(std::vector<TCell>& Block);
   bool ResizeStore();
-  // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
-  void ReserveStoreFor(int Cols, int Rows, const char* Caller);
-  // Capacity for Size cells, with spare room when growing by a little;
+  // E_DrawGridSE 4 unless the store for these counts fits; the memory it
+  // needs as an empty block, which the cells move into only at the resize
+  // (a count change that ends before it moves no cell).
+  std::vector<TCell> ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // An empty block with room for Size cells, with spare room when growing
+  // by a little; no room at all when the store has enough already;
   // std::bad_alloc when there is no memory for them.
-  void ReserveCells(std::size_t Size);
+  std::vector<TCell> BlockFor(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
@@ -499,7 +504,7 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
-  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols);
+  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols, std::vector<TCell>& Block);
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);

@@ -101,4 +101,33 @@ TEST_F(HostDeed, AClickWhoseRemovalChangesTheColumnsStillOpensTheCellClicked) {
   ExpectShownOverTheCurrentCell(Grid->GetEdit());
 }
 
+// --- A count change whose removal runs a host handler that raises -------------
+
+// The count stays, and so does every cell: a combo cell whose text is not
+// its item's keeps it (a store that moved to new memory would take the
+// text again from the item).
+TEST_F(HostDeed, ACountChangeEndedByARaisingRemovalHandlerMovesNoCell) {
+  const struct {
+    const char* Name;
+    bool Rows;
+  } Cases[] = {{"RowCount", true}, {"ColCount", false}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    TCell* Combo = SetUpCell(1, 1, stComboBox, "");
+    Combo->Items->Add("x");
+    Combo->Items->Add("y");
+    Combo->ItemIndex = 1;
+    Combo->Text = "typed";
+    Grid->OnDeleteCellComponent =
+        TDeleteCellComponentEvent([](TDrawGridSE*, TCell&, int, int) { throw THostFault(); });
+    if (C.Rows) EXPECT_THROW(Grid->SetRowCount(kRows * 20), THostFault);
+    else EXPECT_THROW(Grid->SetColCount(kCols * 20), THostFault);
+    Grid->OnDeleteCellComponent = nullptr;
+    EXPECT_EQ(Grid->GetColCount(), kCols);
+    EXPECT_EQ(Grid->GetRowCount(), kRows);
+    EXPECT_EQ(Cell(1, 1)->Text, "typed");
+    EXPECT_TRUE(Grid->GetStoreReady());
+  }
+}
+
 }  // namespace
