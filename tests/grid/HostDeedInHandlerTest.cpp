@@ -130,4 +130,31 @@ TEST_F(HostDeed, ACountChangeEndedByARaisingRemovalHandlerMovesNoCell) {
   }
 }
 
+// --- The load of an editor runs a host handler that raises --------------------
+
+// The spin edit reports a change while its position is loaded; a host
+// handler that raises there still gets the editor loaded whole (shown over
+// its cell, focused, entered), and its exception reaches the application.
+TEST_F(HostDeed, AChangeHandlerThatRaisesWhileTheSpinEditLoadsLeavesItOpenOverItsCell) {
+  TCell* S = SetUpCell(2, 3, stSpinEdit, "7");
+  S->Min = 0;
+  S->Max = 50;
+  S->Position = 7;
+  Grid->OnSpinEditChange = TCellEvent([](TObject*, TCell&, int, int) { throw THostFault(); });
+  Log.clear();
+  ClickCell(2, 3);
+  TRaSpinEdit* Spin = Grid->GetSpinEdit();
+  ExpectShownOverTheCurrentCell(Spin);
+  EXPECT_EQ(Spin->GetText(), "7");
+  EXPECT_EQ(Focused(), Spin->GetEdit());
+  EXPECT_GE(Count("enter"), 1);
+  ASSERT_EQ(Reported.size(), 1u);
+  EXPECT_EQ(Reported.front(), "the host's handler failed");
+  // Its value goes into its cell as any editor's does.
+  Grid->OnSpinEditChange = nullptr;
+  Retype("12");
+  Grid->DeleteZellenKomponente();
+  EXPECT_EQ(Cell(2, 3)->Position, 12);
+}
+
 }  // namespace
