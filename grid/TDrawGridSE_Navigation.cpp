@@ -234,6 +234,15 @@ void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   if (!Alive) return;
   DeleteZellenKomponente();
   if (!Alive) return;
+  // A host handler of the removal may have activated a cell of its own
+  // (another SetActiveCell): this call wins, and that editor goes too, its
+  // value into its cell; a cell that is not to open an editor would leave
+  // it open over another. The handler may also have shrunk the grid.
+  if (OpenEditor()) {
+    DeleteZellenKomponente();
+    if (!Alive) return;
+  }
+  if (ACol >= GetColCount() || ARow >= GetRowCount()) return;
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
   RequestActivation(ACol, ARow);

@@ -6,6 +6,7 @@
 // value the host or the user set is lost.
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "tests/grid/EditorGridFixture.h"
 
@@ -48,6 +49,29 @@ protected:
     EXPECT_EQ(E->GetLeft(), 20 + R.Left + 2);
     EXPECT_EQ(E->GetTop(), 30 + R.Top + 2);
     EXPECT_EQ(E->GetWidth(), std::min(R.Right, Grid->GetClientWidth()) - R.Left);
+  }
+  // No editor, or one shown over the current cell that is its own.
+  void ExpectNoEditorButTheCurrentCells() {
+    EXPECT_LE(OpenEditors(), 1);
+    if (!Editor()) return;
+    int ACol = 0;
+    int ARow = 0;
+    Grid->GetActiveCell(ACol, ARow);
+    EXPECT_EQ(ACol, Grid->GetCol());
+    EXPECT_EQ(ARow, Grid->GetRow());
+    ExpectShownOverTheCurrentCell(Editor());
+  }
+  // Every record named by its index; the texts of the store, record by
+  // record.
+  void NameEveryRecord() {
+    for (int r = 0; r < Grid->GetRowCount(); ++r)
+      for (int c = 0; c < Grid->GetColCount(); ++c)
+        SetUpCell(c, r, stEdit, ("r" + std::to_string(Grid->GetIndex(c, r))).c_str());
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> Out;
+    for (const TCell& C : Grid->GetCells()) Out.push_back(C.Text.ToStdString());
+    return Out;
   }
   bool Done = false;
 };
@@ -99,6 +123,34 @@ TEST_F(HostDeed, AClickWhoseRemovalChangesTheColumnsStillOpensTheCellClicked) {
   EXPECT_EQ(Grid->GetCol(), 2);
   EXPECT_EQ(Grid->GetRow(), 3);
   ExpectShownOverTheCurrentCell(Grid->GetEdit());
+}
+
+// --- The host's SetActiveCell whose removal runs a host handler ----------------
+
+// The handler activates a cell of its own inside the host's SetActiveCell:
+// the host's call wins, also when its cell opens no editor (a read-only
+// text); no editor stays open over a cell that is not current.
+TEST_F(HostDeed, SetActiveCellWinsOverTheOneItsRemovalHandlerMakes) {
+  const struct {
+    const char* Name;
+    TCellStyle Target;
+  } Cases[] = {{"an edit cell", stEdit}, {"a read-only text", stReadOnlyText}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    SetUpCell(4, 6, stCheckBox, "");
+    SetUpCell(1, 2, C.Target, "target");
+    Done = false;
+    OnFirstRemoval([this] { Grid->SetActiveCell(4, 6); });
+    Grid->SetActiveCell(1, 2);
+    EXPECT_TRUE(Done);
+    EXPECT_EQ(Grid->GetCol(), 1);
+    EXPECT_EQ(Grid->GetRow(), 2);
+    if (C.Target == stEdit) ExpectShownOverTheCurrentCell(Grid->GetEdit());
+    else EXPECT_EQ(OpenEditors(), 0);
+    ExpectNoEditorButTheCurrentCells();
+    Grid->OnDeleteCellComponent = nullptr;
+    Grid->DeleteZellenKomponente();
+  }
 }
 
 // --- A count change whose removal runs a host handler that raises -------------
