@@ -490,6 +490,9 @@ private:
     TGridCoord Open{-1, -1};
     TCellStyle OpenStyle = stReadOnlyText;
     TRect LaidOver;
+    // Counts the activations, so that a count change tells an editor it
+    // left open from one a host handler opened meanwhile.
+    unsigned Activations = 0;
   };
   TEditState FEditState;
   // The editor that exists (the first in the removal's order), or null.
@@ -505,6 +508,14 @@ private:
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
   void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols, std::vector<TCell>& Block);
+  // The removal a count change starts; false when the grid is gone.
+  bool RemoveEditorForCount();
+  // The end of a count change: the store ready, the open editor with the
+  // current cell (one the removal left open, with its own).
+  void EndCountChange(bool LeftOpen, unsigned Activations);
+  // The store holds the cells of the counts the grid has (not so while a
+  // count change runs host code between the count and the resize).
+  bool StoreFollowsCounts();
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);
@@ -517,8 +528,8 @@ private:
   // The open editor over its cell, hidden while the cell shows nothing.
   void FollowEditorCell();
   // After the platform moved the current cell by itself (the fixed
-  // counts): an editor whose cell is no longer current is removed, else it
-  // follows its cell.
+  // counts, the counts): an editor whose cell is no longer current is
+  // removed, else it follows its cell.
   void KeepEditWithCurrentCell();
   void LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation);
 

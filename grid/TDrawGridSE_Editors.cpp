@@ -277,6 +277,7 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   Cell = GetCell(ACol, ARow);
   if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
+  ++FEditState.Activations;
   FEditState.Open = TGridCoord{ACol, ARow};
   FEditState.OpenStyle = Source.Style;
   FEditState.LaidOver = ARect;
@@ -835,12 +836,14 @@ void TDrawGridSE::RowHeightsChanged() {
 }
 
 // The platform puts the current cell elsewhere by itself when the fixed
-// counts change: an editor (or a request) left on the old cell would stay
-// with a cell that is not current.
+// counts change, and so does a count change: an editor (or a request) left
+// on the old cell would stay with a cell that is not current. So would one
+// that a host handler opened while the count changed, for a cell the count
+// then took away. Without a current cell the editor stays with its own.
 void TDrawGridSE::KeepEditWithCurrentCell() {
   if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
   if (!OpenEditor()) return;
-  if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
+  if (!HasCurrentCell() || IsCurrent(FEditState.Open.X, FEditState.Open.Y))
     FollowEditorCell();
   else
     DeleteZellenKomponente();  // the last step: its host code may destroy the grid

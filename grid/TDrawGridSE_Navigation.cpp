@@ -229,6 +229,10 @@ void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {}
 // yet on a form, or hidden, still gets its current cell.
 void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  // A host handler of the view's move inside a count change (OnTopLeftChanged)
+  // runs while the store still has the old count's cells: no cell of the
+  // new count is there to open yet.
+  if (!StoreFollowsCounts()) return;
   const TControlRef Alive(this);
   if (CanFocus()) SetFocus();
   if (!Alive) return;

@@ -14,12 +14,14 @@
 //   SetRowCount / SetColCount -> ReserveStoreFor (refuses a store beyond
 //       kMaxStoreCells or the memory: E_DrawGridSE 4, nothing changed; else
 //       an empty block of the room the store needs)
-//       -> DeleteZellenKomponente -> the activation request dropped
+//       -> DeleteZellenKomponente (again for an editor a host handler of
+//       it opened) -> the activation request dropped
 //       -> [row height] -> FStoreReady := false -> inherited count
 //       -> ResizeStore (the cells into the block) -> [an editor still open:
 //       its record's new position]
-//       -> FStoreReady := true -> [that editor over its cell, hidden when
-//       the cell is gone]
+//       -> FStoreReady := true -> EndCountChange: the editor left open over
+//       its cell, hidden when the cell is gone; one a host handler opened
+//       meanwhile removed unless its cell is current
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "drawgridse/grid/TDrawGridSE.h"
 
@@ -143,13 +145,14 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // is whole.
 // The activation request goes before the resize, which would move its mark
 // with the record to another position; an editor left open (no cell was
-// current) follows its record. A host handler of the removal may destroy
-// the grid, and then nothing is left to resize.
+// current) follows its record, and one a host handler opened while the
+// count changed goes unless its cell is the current one. A host handler of
+// the removal may destroy the grid, and then nothing is left to resize.
 void TDrawGridSE::SetRowCount(const int Value) {
   std::vector<TCell> Block = ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
-  const TControlRef Alive(this);
-  DeleteZellenKomponente();
-  if (!Alive) return;
+  if (!RemoveEditorForCount()) return;
+  const bool LeftOpen = OpenEditor() != nullptr;
+  const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
@@ -161,15 +164,14 @@ void TDrawGridSE::SetRowCount(const int Value) {
     FStoreReady = true;
     throw Error;
   }
-  FStoreReady = true;
-  FollowEditorCell();
+  EndCountChange(LeftOpen, Activations);
 }
 
 void TDrawGridSE::SetColCount(const int Value) {
   std::vector<TCell> Block = ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
-  const TControlRef Alive(this);
-  DeleteZellenKomponente();
-  if (!Alive) return;
+  if (!RemoveEditorForCount()) return;
+  const bool LeftOpen = OpenEditor() != nullptr;
+  const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();
@@ -181,8 +183,36 @@ void TDrawGridSE::SetColCount(const int Value) {
     throw Error;
   }
   FollowEditorRecord(OldCols);
+  EndCountChange(LeftOpen, Activations);
+}
+
+// The count change's removal of the editor. A host handler of it may open
+// an editor of its own (SetActiveCell): the count change wins, and that
+// editor goes too, its value into its cell, before the records move. False
+// when a handler destroyed the grid.
+bool TDrawGridSE::RemoveEditorForCount() {
+  const TControlRef Alive(this);
+  DeleteZellenKomponente();
+  if (Alive && OpenEditor()) DeleteZellenKomponente();
+  return static_cast<bool>(Alive);
+}
+
+bool TDrawGridSE::StoreFollowsCounts() {
+  const auto Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
+  const auto Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
+  return FCells.size() == (Rows + 1) * (Cols + 1);
+}
+
+// An editor the removal left open (no cell was current) stays with its own
+// cell, over it or hidden when it is gone; any other was opened by a host
+// handler while the count changed (the view's move), perhaps for a cell the
+// count then took away, and goes unless its cell is the current one.
+void TDrawGridSE::EndCountChange(bool LeftOpen, unsigned Activations) {
   FStoreReady = true;
-  FollowEditorCell();
+  if (LeftOpen && FEditState.Activations == Activations)
+    FollowEditorCell();
+  else
+    KeepEditWithCurrentCell();
 }
 
 // The inherited setter runs host code once the count has changed (the

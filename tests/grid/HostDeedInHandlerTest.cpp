@@ -153,6 +153,88 @@ TEST_F(HostDeed, SetActiveCellWinsOverTheOneItsRemovalHandlerMakes) {
   }
 }
 
+// --- A count change that runs a host handler's SetActiveCell --------------------
+
+// The handler of the count change's removal opens an editor (here for a
+// cell the count change takes away, or moves): the count change removes
+// it too, its value into its own cell, before the records move; the value
+// typed into the editor open before stays in its cell.
+TEST_F(HostDeed, ACountChangeRemovesTheEditorItsRemovalHandlerOpens) {
+  const struct {
+    const char* Name;
+    bool Rows;
+  } Cases[] = {{"rows to 3", true}, {"a column more", false}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    SetUpCell(1, 1, stEdit, "old");
+    SetUpCell(2, 5, stEdit, "other");
+    ClickCell(1, 1);
+    Retype("typed");
+    const unsigned TypedRecord = Grid->GetIndex(1, 1);
+    Done = false;
+    OnFirstRemoval([this] { Grid->SetActiveCell(2, 5); });
+    if (C.Rows) Grid->SetRowCount(3);
+    else Grid->SetColCount(kCols + 1);
+    EXPECT_TRUE(Done);
+    ExpectCurrentInsideTheGrid();
+    EXPECT_EQ(OpenEditors(), 0);
+    EXPECT_EQ(Grid->GetCells()[TypedRecord].Text, "typed");
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    TearDown();
+    SetUp();
+  }
+}
+
+// OnTopLeftChanged runs inside the inherited count change. Before the count
+// changes (RowCount 1 takes the fixed row: the view starts again) a cell
+// it activates may be taken away by the count: its editor goes. After the
+// count changed and before the store follows (fewer columns pull the view
+// left), no cell of the new count is there yet: SetActiveCell does nothing,
+// and no record takes another's text.
+TEST_F(HostDeed, AViewHandlersSetActiveCellInACountChangeLeavesNoEditorBehind) {
+  const struct {
+    const char* Name;
+    std::function<void(TDrawGridSE*)> Prepare;
+    std::function<void(TDrawGridSE*)> Count;
+    int Col, Row;
+  } Cases[] = {
+      {"the fixed row goes", [](TDrawGridSE*) {}, [](TDrawGridSE* G) { G->SetRowCount(1); }, 2, 5},
+      {"the view moves left",
+       [](TDrawGridSE* G) {
+         G->SetColCount(12);
+         G->SetLeftCol(8);
+       },
+       [](TDrawGridSE* G) { G->SetColCount(4); }, 1, 2},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    C.Prepare(Grid);
+    NameEveryRecord();
+    const std::vector<std::string> Before = Texts();
+    const int LeftBefore = Grid->GetLeftCol();
+    const int TopBefore = Grid->GetTopRow();
+    bool Fired = false;
+    Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
+      if (Fired) return;
+      Fired = true;
+      Grid->SetActiveCell(C.Col, C.Row);
+    });
+    C.Count(Grid);
+    EXPECT_TRUE(Fired) << "the view stayed at (" << LeftBefore << "," << TopBefore << ")";
+    Grid->OnTopLeftChanged = nullptr;
+    ExpectCurrentInsideTheGrid();
+    ExpectNoEditorButTheCurrentCells();
+    Grid->DeleteZellenKomponente();
+    // Fewer rows or columns keep every record that stays by its index.
+    std::vector<std::string> After = Texts();
+    ASSERT_LE(After.size(), Before.size());
+    EXPECT_EQ(After, std::vector<std::string>(Before.begin(), Before.begin() + After.size()));
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    TearDown();
+    SetUp();
+  }
+}
+
 // --- A count change whose removal runs a host handler that raises -------------
 
 // The count stays, and so does every cell: a combo cell whose text is not
