@@ -396,14 +396,19 @@ protected:
 private:
   // GetIndex without the exception: false outside the grid.
   bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
-  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index;
-  // false (the store unchanged) when the memory cannot hold them.
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index,
+  // moved into Block when the store needs its room; false (the store
+  // unchanged) when the memory cannot hold them.
+  bool ResizeStore(std::vector<TCell>& Block);
   bool ResizeStore();
-  // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
-  void ReserveStoreFor(int Cols, int Rows, const char* Caller);
-  // Capacity for Size cells, with spare room when growing by a little;
+  // E_DrawGridSE 4 unless the store for these counts fits; the memory it
+  // needs as an empty block, which the cells move into only at the resize
+  // (a count change that ends before it moves no cell).
+  std::vector<TCell> ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // An empty block with room for Size cells, with spare room when growing
+  // by a little; no room at all when the store has enough already;
   // std::bad_alloc when there is no memory for them.
-  void ReserveCells(std::size_t Size);
+  std::vector<TCell> BlockFor(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
@@ -453,6 +458,9 @@ private:
     TGridCoord Open{-1, -1};
     TCellStyle OpenStyle = stReadOnlyText;
     TRect LaidOver;
+    // Counts the activations, so that a count change tells an editor it
+    // left open from one a host handler opened meanwhile.
+    unsigned Activations = 0;
   };
   TEditState FEditState;
   // The editor that exists (the first in the removal's order), or null.
@@ -467,7 +475,15 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
-  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols);
+  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols, std::vector<TCell>& Block);
+  // The removal a count change starts; false when the grid is gone.
+  bool RemoveEditorForCount();
+  // The end of a count change: the store ready, the open editor with the
+  // current cell (one the removal left open, with its own).
+  void EndCountChange(bool LeftOpen, unsigned Activations);
+  // The store holds the cells of the counts the grid has (not so while a
+  // count change runs host code between the count and the resize).
+  bool StoreFollowsCounts();
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);
@@ -480,8 +496,8 @@ private:
   // The open editor over its cell, hidden while the cell shows nothing.
   void FollowEditorCell();
   // After the platform moved the current cell by itself (the fixed
-  // counts): an editor whose cell is no longer current is removed, else it
-  // follows its cell.
+  // counts, the counts): an editor whose cell is no longer current is
+  // removed, else it follows its cell.
   void KeepEditWithCurrentCell();
   void LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation);
 

@@ -6,6 +6,7 @@
 // The editors lie on the grid's parent, beside the grid, so their positions
 // are the grid's position plus the cell's, in the parent's coordinates.
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -54,15 +55,23 @@ private:
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
 // removes the editor, or destroys the grid, ends the load there: the next
-// step would touch a destroyed control.
+// step would touch a destroyed control. A handler that raises does not: an
+// editor left half loaded would stay hidden, or unwired, over its cell; the
+// load goes on and the first exception goes on once it is done.
 using TLoadStep = std::function<void()>;
 
 void RunLoad(TControl* Grid, const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
   const TControlRef Alive(Grid);
+  std::exception_ptr Raised;
   for (const TLoadStep& Step : Steps) {
-    if (!Alive || !StillOpen()) return;
-    Step();
+    if (!Alive || !StillOpen()) break;
+    try {
+      Step();
+    } catch (...) {
+      if (!Raised) Raised = std::current_exception();
+    }
   }
+  if (Raised) std::rethrow_exception(Raised);
 }
 
 // A grid that lies on no shown form yet (built in code, or being filled
@@ -241,21 +250,32 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   Cell = GetCell(ACol, ARow);
   if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
+  ++FEditState.Activations;
   FEditState.Open = TGridCoord{ACol, ARow};
   FEditState.OpenStyle = Source.Style;
   FEditState.LaidOver = ARect;
   const TEditorPlace Place = PlaceOver(ARect);
-  switch (Source.Style) {
-    case stEdit: LoadEdit(Source, Place, AState); break;
-    case stComboBox: LoadComboBox(Source, ARow, Place); break;
-    case stEllipseEdit: LoadEditBtn(Source, Place); break;
-    case stSpinEdit: LoadSpinEdit(Source, Place); break;
-    case stCheckBox: LoadCheckBox(Source, Place); break;
-    default: break;
+  // A host handler that raised during the load has still had its editor
+  // loaded whole (RunLoad); it is laid over its cell before the exception
+  // goes on.
+  std::exception_ptr Raised;
+  try {
+    switch (Source.Style) {
+      case stEdit: LoadEdit(Source, Place, AState); break;
+      case stComboBox: LoadComboBox(Source, ARow, Place); break;
+      case stEllipseEdit: LoadEditBtn(Source, Place); break;
+      case stSpinEdit: LoadSpinEdit(Source, Place); break;
+      case stCheckBox: LoadCheckBox(Source, Place); break;
+      default: break;
+    }
+  } catch (...) {
+    Raised = std::current_exception();
   }
   // A column fitted earlier in this paint, or by this very cell, has moved
-  // the cell away from the rectangle the paint was given.
+  // the cell away from the rectangle the paint was given; so may a host
+  // handler of the load.
   if (Alive) FollowEditorCell();
+  if (Raised) std::rethrow_exception(Raised);
 }
 
 // Only the editor of this cell in this style is the activation's own (the
@@ -789,12 +809,14 @@ void TDrawGridSE::RowHeightsChanged() {
 }
 
 // The platform puts the current cell elsewhere by itself when the fixed
-// counts change: an editor (or a request) left on the old cell would stay
-// with a cell that is not current.
+// counts change, and so does a count change: an editor (or a request) left
+// on the old cell would stay with a cell that is not current. So would one
+// that a host handler opened while the count changed, for a cell the count
+// then took away. Without a current cell the editor stays with its own.
 void TDrawGridSE::KeepEditWithCurrentCell() {
   if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
   if (!OpenEditor()) return;
-  if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
+  if (!HasCurrentCell() || IsCurrent(FEditState.Open.X, FEditState.Open.Y))
     FollowEditorCell();
   else
     DeleteZellenKomponente();  // the last step: its host code may destroy the grid

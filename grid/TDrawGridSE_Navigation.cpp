@@ -119,8 +119,18 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   if (OpenEditor()) {
     DeleteZellenKomponente();
     if (!Alive || OpenEditor()) return false;
-    RequestActivation(ACol, ARow);
   }
+  // A handler of the removal may also have shrunk or cleared the grid, or
+  // made the cell unselectable: the platform would then make a cell current
+  // that is no longer there to select. Else the user's move still opens
+  // the cell it reached, whatever request the handler's deed made or
+  // dropped (a count change drops it, since the records move).
+  const TCell* Still = GetCell(ACol, ARow);
+  if (!Still || !Still->Selectable) {
+    if (FEditState.Requested == TGridCoord{ACol, ARow}) DropActivationRequest();
+    return false;
+  }
+  if (!(FEditState.Requested == TGridCoord{ACol, ARow})) RequestActivation(ACol, ARow);
   return true;
 }
 
@@ -197,11 +207,24 @@ void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {}
 // yet on a form, or hidden, still gets its current cell.
 void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  // A host handler of the view's move inside a count change (OnTopLeftChanged)
+  // runs while the store still has the old count's cells: no cell of the
+  // new count is there to open yet.
+  if (!StoreFollowsCounts()) return;
   const TControlRef Alive(this);
   if (CanFocus()) SetFocus();
   if (!Alive) return;
   DeleteZellenKomponente();
   if (!Alive) return;
+  // A host handler of the removal may have activated a cell of its own
+  // (another SetActiveCell): this call wins, and that editor goes too, its
+  // value into its cell; a cell that is not to open an editor would leave
+  // it open over another. The handler may also have shrunk the grid.
+  if (OpenEditor()) {
+    DeleteZellenKomponente();
+    if (!Alive) return;
+  }
+  if (ACol >= GetColCount() || ARow >= GetRowCount()) return;
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
   RequestActivation(ACol, ARow);
