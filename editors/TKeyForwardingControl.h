@@ -16,9 +16,12 @@
 // The key table kept here, which the button uses as it is and the others
 // replace or extend: Tab is reported through OnTabDown (when assigned, with
 // Ctrl as held) and swallowed either way; every other key-down is offered to
-// OnCellKey, whose handler takes it by setting Key to 0.
+// OnCellKey, whose handler takes it by setting Key to 0. A handler that
+// destroys the control (an owner that removes its editor on the key) ends
+// the key there, whatever it left in Key.
 #include "drawgridse/editors/ForwardedKeys.h"
 #include "drawgridse/editors/TAnnouncingControl.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 
 namespace dgse {
 
@@ -62,9 +65,14 @@ protected:
   bool Report(const TKeyEvent& Event, Word VKey, TCtrlTest CtrlTest) {
     return ReportKey(Event, this, FKey, VKey, CtrlTest);
   }
-  // The key offered to OnCellKey; true when its handler took it (the control
-  // may be gone then). See OfferCellKey.
-  bool OfferToOwner(const TMessage& Message) { return OfferCellKey(OnCellKey, this, Message); }
+  // The key offered to OnCellKey; true when its handler took it, and also
+  // when the handler destroyed the control without taking it (the owner
+  // removed the editor on that key): nothing of the control may run then.
+  // See OfferCellKey.
+  bool OfferToOwner(const TMessage& Message) {
+    const TControlRef Alive(this);
+    return OfferCellKey(OnCellKey, this, Message) || !Alive;
+  }
 
 private:
   const LRESULT FOwnDlgCode;
