@@ -89,11 +89,10 @@ void ReleaseQuietly(TEditor*& Editor) {
 }  // namespace
 
 void TDrawGridSE::ReleaseEditorsQuietly() {
-  ReleaseQuietly(FComboBox);
-  ReleaseQuietly(FEdit);
-  ReleaseQuietly(FEditBtn);
-  ReleaseQuietly(FSpinEdit);
-  ReleaseQuietly(FCheckBox);
+  VisitEditorMembers(*this, [](auto*& Member) {
+    ReleaseQuietly(Member);
+    return true;
+  });
 }
 
 // The owner hears of every owned component that goes, whoever destroys it;
@@ -101,11 +100,10 @@ void TDrawGridSE::ReleaseEditorsQuietly() {
 void TDrawGridSE::Notification(TComponent* AComponent, TOperation Operation) {
   TDrawGrid::Notification(AComponent, Operation);
   if (Operation != opRemove || !AComponent) return;
-  if (AComponent == FComboBox) FComboBox = nullptr;
-  if (AComponent == FEdit) FEdit = nullptr;
-  if (AComponent == FEditBtn) FEditBtn = nullptr;
-  if (AComponent == FSpinEdit) FSpinEdit = nullptr;
-  if (AComponent == FCheckBox) FCheckBox = nullptr;
+  VisitEditorMembers(*this, [AComponent](auto*& Member) {
+    if (Member == AComponent) Member = nullptr;
+    return true;
+  });
 }
 
 void TDrawGridSE::Clear() {

@@ -23,6 +23,9 @@
 //                               cell waiting for its activation, the cell
 //                               the open editor belongs to) and the editor
 //                               following its cell
+//   TOpenEditor.cpp             the open editor, whichever kind it is, and
+//                               what the grid does with it by its kind
+//                               (TDrawGridSE::TOpenEditor, grid/TOpenEditor.h)
 //   TDrawGridSE_Navigation.cpp  SelectCell, AktivierNextZelle /
 //                               AktivierPrevZelle, TabDown, ComboBoxKeyDown,
 //                               SetActiveCell, GetActiveCell, Focused,
@@ -431,8 +434,13 @@ private:
   // The in-place editors (TDrawGridSE_Editors.cpp): where an editor goes
   // over a cell, the editor of a style made to exist, each style's load
   // steps in their order, and whether cell events may still reach the host
-  // (not while the grid is being destroyed).
+  // (not while the grid is being destroyed). TEditorPlace and TOpenEditor
+  // are defined in grid/TOpenEditor.h.
   struct TEditorPlace;
+  class TOpenEditor;
+  // A point of the grid's client area in the coordinates of the grid's
+  // parent, where the editors lie: the grid's position and its border.
+  TPoint OnEditorParent(int X, int Y);
   TEditorPlace PlaceOver(const TRect& R);
   template <class TEditor>
   TEditor* MakeEditor(TEditor*& Member);
@@ -463,8 +471,19 @@ private:
     unsigned Activations = 0;
   };
   TEditState FEditState;
-  // The editor that exists (the first in the removal's order), or null.
-  TControl* OpenEditor() const;
+  // The one way to the open editor: the view of the member that is set
+  // (the first in the removal's order), or none.
+  TOpenEditor OpenEditor() const;
+  // Visit(Member) for each of Self's five editor members, in the removal's
+  // order (the combo box, the edit, the ellipsis edit, the spin edit, the
+  // check box), until one answers false; false then. For what concerns
+  // every member rather than the open editor: the teardown, Notification,
+  // a removal that finds no cell.
+  template <class TSelf, class TVisit>
+  static bool VisitEditorMembers(TSelf& Self, TVisit&& Visit) {
+    return Visit(Self.FComboBox) && Visit(Self.FEdit) && Visit(Self.FEditBtn) && Visit(Self.FSpinEdit) &&
+           Visit(Self.FCheckBox);
+  }
   bool IsCurrent(int ACol, int ARow) { return ACol == GetCol() && ARow == GetRow(); }
   bool HasCurrentCell() {
     return GetCol() >= 0 && GetRow() >= 0 && GetCol() < GetColCount() && GetRow() < GetRowCount();
@@ -499,7 +518,6 @@ private:
   // counts, the counts): an editor whose cell is no longer current is
   // removed, else it follows its cell.
   void KeepEditWithCurrentCell();
-  void LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation);
 
   // The combo box's hint (TDrawGridSE_Forwarding.cpp): its shown text when
   // that is wider than the box without its button, else CellHint, shown
@@ -567,6 +585,7 @@ private:
   // cell already holds.
   bool PasteInto(TCell& Cell, const AnsiString& Value, bool& Changed, TPasteRejection& Reason);
   void FireCellChange(int ACol, int ARow);
+  void ChangeCellsCommitted(const std::function<bool()>& ChangeCells);
   void ReportRejected(int ACol, int ARow, const AnsiString& Value, TPasteRejection Reason);
   // The open editor's value written into Into as its removal would write
   // it; false without an editor (TDrawGridSE_Editors.cpp).

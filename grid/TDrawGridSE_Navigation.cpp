@@ -13,6 +13,7 @@
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TFlagGuard.h"
 
@@ -252,8 +253,8 @@ TCell* TDrawGridSE::GetActiveCell(int& ACol, int& ARow) {
 // edit only while it holds the focus).
 bool TDrawGridSE::Focused() {
   if (TDrawGrid::Focused()) return true;
-  if (FEdit && FEdit->Focused()) return true;
-  return FComboBox || FEditBtn || FCheckBox || FSpinEdit;
+  if (FEdit) return FEdit->Focused();
+  return static_cast<bool>(OpenEditor());
 }
 
 // Key-down messages never reach the inherited handling (so neither the
@@ -312,41 +313,21 @@ void TDrawGridSE::ExitTabelle(TObject* Sender) {
   OnExit(this, Sender, *Cell, GetCol(), GetRow());
 }
 
-namespace {
-
-// An editor over the cell rectangle R (grid client coordinates) in the
-// grid's parent, hidden while the cell is out of view (an all-zero R).
-// Hiding the editor may move the focus, and a spin edit that is left
-// reports a bound to the host, who may take the editor away.
-template <class TEditor>
-void FollowCell(TEditor* Editor, TDrawGridSE& Grid, const TRect& R, int Border) {
-  const TControlRef Alive(Editor);
-  Editor->SetVisible(!(R.Left == 0 && R.Right == 0));
-  if (!Alive) return;
-  Editor->SetTop(Grid.GetTop() + R.Top + Border);
-  Editor->SetLeft(Grid.GetLeft() + R.Left + Border);
-  Editor->SetWidth(R.Right - R.Left);
-  Editor->SetHeight(R.Bottom - R.Top);
-}
-
-}  // namespace
-
 // The platform reports every change of TopRow or LeftCol; the open editor
-// moves with its own cell (the ellipsis editor through its own setters,
-// which lay out its parts).
+// moves with its own cell (a composite through its own setters, which lay
+// out its parts), hidden while the cell is out of view (an all-zero
+// rectangle). Hiding it may move the focus, and a spin edit that is left
+// reports a bound to the host, who may take the editor away.
 void TDrawGridSE::GitterBewegung(TObject*) {
   const TGridCoord At = EditedCell();
   const TRect R = CellRect(At.X, At.Y);
-  if (OpenEditor()) FEditState.LaidOver = R;
-  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
-  TControl* Editor = nullptr;
-  if (FEdit) Editor = FEdit;
-  if (FComboBox) Editor = FComboBox;
-  if (FSpinEdit) Editor = FSpinEdit;
-  if (FCheckBox) Editor = FCheckBox;
   const TControlRef Alive(this);
-  if (Editor) FollowCell(Editor, *this, R, Border);
-  if (Alive && FEditBtn) FollowCell(FEditBtn, *this, R, Border);
+  if (const TOpenEditor Editor = OpenEditor()) {
+    FEditState.LaidOver = R;
+    const TControlRef Shown(Editor.Control());
+    Editor.Control()->SetVisible(!(R.Left == 0 && R.Right == 0));
+    if (Shown) Editor.Lay(PlaceOver(R), TOpenEditor::lyScroll);
+  }
   if (Alive && OnTopLeftChanged) OnTopLeftChanged(this);
 }
 

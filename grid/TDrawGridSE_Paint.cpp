@@ -16,6 +16,7 @@
 
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/graphics/Resources.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
@@ -156,6 +157,11 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
 // has after DrawCell's font step; the cell's own colour is not applied.
 void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                                   TColor SavedFontColor) {
+  if (TOpenEditor::HasEditor(Cell->Style)) {
+    const TColumnFitMemo::THostCall Call(FFitMemo, this);
+    ActivateEditor(Cell, ACol, ARow, ARect, AState);
+    return;
+  }
   TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
     case stReadOnlyText:
@@ -172,15 +178,6 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
       TColor Color = SavedFontColor;
       DrawGroupTitle(Cell, ARect, Y, Color);
       break;
-    }
-    case stEdit:
-    case stComboBox:
-    case stEllipseEdit:
-    case stSpinEdit:
-    case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo, this);
-      ActivateEditor(Cell, ACol, ARow, ARect, AState);
-      return;
     }
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");

@@ -13,33 +13,13 @@
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/ControlMessages.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
-#include "drawgridse/platform/core/TStrings.h"
 
 namespace dgse {
-
-namespace {
-
-// The edit whose caret a key about the caret asks: the edit editor's, or
-// the edit part of a composite.
-TCustomEdit* CaretEdit(TDrawGridSEEdit* Edit, TEditBtn* EditBtn, TRaSpinEdit* Spin) {
-  if (Edit) return Edit;
-  if (EditBtn) return EditBtn->GetEdit();
-  if (Spin) return Spin->GetEdit();
-  return nullptr;
-}
-
-// What the combo editor shows for the stored cell once loaded: the text of
-// its item, or nothing while ItemIndex names none (a combo loads no Text).
-AnsiString StoredComboText(const TCell& Cell) {
-  if (Cell.ItemIndex < 0 || Cell.ItemIndex >= TDrawGridSE::ComboItemCount(Cell)) return AnsiString();
-  return Cell.GetComboBoxText(Cell.ItemIndex);
-}
-
-}  // namespace
 
 // --- The model -------------------------------------------------------------------
 
@@ -48,17 +28,7 @@ void TDrawGridSE::SetKeyboardModel(TKeyboardModel Value) {
   ApplyKeyModel();
 }
 
-void TDrawGridSE::ApplyKeyModel() {
-  const bool Spreadsheet = FKeyboardModel == kmSpreadsheet;
-  if (FEdit) FEdit->SetNavigationKeys(Spreadsheet);
-  if (FComboBox) FComboBox->SetNavigationKeys(Spreadsheet);
-  if (FEditBtn) FEditBtn->SetNavigationKeys(Spreadsheet);
-  if (FCheckBox) FCheckBox->SetNavigationKeys(Spreadsheet);
-  if (FSpinEdit) {
-    FSpinEdit->SetNavigationKeys(Spreadsheet);
-    FSpinEdit->SetWheelSteps(Spreadsheet);
-  }
-}
+void TDrawGridSE::ApplyKeyModel() { OpenEditor().ClaimKeys(FKeyboardModel == kmSpreadsheet); }
 
 // --- The decision ------------------------------------------------------------------
 
@@ -133,38 +103,30 @@ void TDrawGridSE::CellKey(TObject*, Word& Key, TShiftState Shift) {
 
 // --- What the open editor shows ----------------------------------------------------
 
+// An editor without a caret is at both edges.
 bool TDrawGridSE::CaretAtEdge(bool AtEnd) {
-  auto AtEdge = [AtEnd](int SelStart, int SelLength, int Length) {
-    return SelLength == 0 && SelStart == (AtEnd ? Length : 0);
-  };
-  if (TCustomEdit* Edit = CaretEdit(FEdit, FEditBtn, FSpinEdit))
-    return AtEdge(Edit->GetSelStart(), Edit->GetSelLength(), Edit->GetText().Length());
-  if (FComboBox && FComboBox->HasEdit())
-    return AtEdge(FComboBox->GetSelStart(), FComboBox->GetSelLength(), FComboBox->GetText().Length());
-  return true;
+  int SelStart = 0;
+  int SelLength = 0;
+  int Length = 0;
+  if (!OpenEditor().TextSelection(SelStart, SelLength, Length)) return true;
+  return SelLength == 0 && SelStart == (AtEnd ? Length : 0);
 }
 
 // A whole text selected, as an edit opens, is the cell's value and no
 // choice of the user's: the grid's clipboard keys act on the cell then.
 bool TDrawGridSE::EditorHoldsSelection() {
-  auto Part = [](int SelLength, int Length) { return SelLength > 0 && SelLength < Length; };
-  if (TCustomEdit* Edit = CaretEdit(FEdit, FEditBtn, FSpinEdit))
-    return Part(Edit->GetSelLength(), Edit->GetText().Length());
-  if (FComboBox && FComboBox->HasEdit()) return Part(FComboBox->GetSelLength(), FComboBox->GetText().Length());
-  return false;
+  int SelStart = 0;
+  int SelLength = 0;
+  int Length = 0;
+  if (!OpenEditor().TextSelection(SelStart, SelLength, Length)) return false;
+  return SelLength > 0 && SelLength < Length;
 }
 
 // As the editor's load showed the stored cell: the text (a spin cell's
 // last), a combo's item, the check state.
 bool TDrawGridSE::EditorShowsStoredValue() {
   const TCell* Cell = GetCell(FEditState.Open.X, FEditState.Open.Y);
-  if (!Cell) return true;
-  if (FComboBox) return FComboBox->GetText() == StoredComboText(*Cell);
-  if (FEdit) return FEdit->GetText() == Cell->Text;
-  if (FEditBtn) return FEditBtn->GetText() == Cell->Text;
-  if (FSpinEdit) return FSpinEdit->GetText() == Cell->Text;
-  if (FCheckBox) return FCheckBox->GetChecked() == Cell->Checked;
-  return true;
+  return !Cell || OpenEditor().ShowsValueOf(*Cell);
 }
 
 // The stored value goes back into the editor as the user would put it
@@ -176,30 +138,7 @@ void TDrawGridSE::RevertEditor() {
   const TCell* Stored = GetCell(FEditState.Open.X, FEditState.Open.Y);
   if (!Stored) return;
   const TCell Cell(*Stored);  // host code below may resize the store
-  const TControlRef Alive(this);
-  if (TDrawGridSEComboBox* Combo = FComboBox) {
-    const AnsiString Text = StoredComboText(Cell);
-    if (Combo->HasEdit())
-      Combo->SetText(Text);
-    else
-      Combo->SetItemIndex(Text.IsEmpty() ? -1 : Combo->GetItems()->IndexOf(Text));
-    if (Alive && FComboBox == Combo) ComboBoxChange(Combo);
-  } else if (TDrawGridSEEdit* Edit = FEdit) {
-    Edit->SetText(Cell.Text);
-    if (Alive && FEdit == Edit) Edit->SelectAll();
-  } else if (TEditBtn* EditBtn = FEditBtn) {
-    EditBtn->SetText(Cell.Text);
-    if (Alive && FEditBtn == EditBtn && EditBtn->GetEdit()) EditBtn->GetEdit()->SelectAll();
-  } else if (TRaSpinEdit* Spin = FSpinEdit) {
-    if (Cell.CommaShow)
-      Spin->CommaPosition = Cell.CommaPosition;
-    else
-      Spin->SetPosition(Cell.Position);
-    if (Alive && FSpinEdit == Spin) Spin->SetText(Cell.Text);
-    if (Alive && FSpinEdit == Spin && Spin->GetEdit()) Spin->GetEdit()->SelectAll();
-  } else if (FCheckBox) {
-    FCheckBox->SetChecked(Cell.Checked);
-  }
+  OpenEditor().Revert(*this, Cell);
 }
 
 // Escape that the grid has no use for goes where it would have gone had

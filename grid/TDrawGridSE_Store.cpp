@@ -11,6 +11,7 @@
 // RowCount therefore keeps every surviving cell in place, while a change of
 // ColCount changes the stride and moves cells to other positions.
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 
 #include <sys/mman.h>
 
@@ -138,7 +139,7 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 void TDrawGridSE::SetRowCount(const int Value) {
   std::vector<TCell> Block = ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
   if (!RemoveEditorForCount()) return;
-  const bool LeftOpen = OpenEditor() != nullptr;
+  const bool LeftOpen = static_cast<bool>(OpenEditor());
   const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
@@ -157,7 +158,7 @@ void TDrawGridSE::SetRowCount(const int Value) {
 void TDrawGridSE::SetColCount(const int Value) {
   std::vector<TCell> Block = ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
   if (!RemoveEditorForCount()) return;
-  const bool LeftOpen = OpenEditor() != nullptr;
+  const bool LeftOpen = static_cast<bool>(OpenEditor());
   const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
   FStoreReady = false;
