@@ -494,6 +494,8 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
+  // SetColCount (Columns) or SetRowCount.
+  void ChangeCount(bool Columns, int Value);
   void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols, std::vector<TCell>& Block);
   // The removal a count change starts; false when the grid is gone.
   bool RemoveEditorForCount();

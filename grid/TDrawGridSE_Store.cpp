@@ -136,41 +136,39 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // current) follows its record, and one a host handler opened while the
 // count changed goes unless its cell is the current one. A host handler of
 // the removal may destroy the grid, and then nothing is left to resize.
-void TDrawGridSE::SetRowCount(const int Value) {
-  std::vector<TCell> Block = ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
-  if (!RemoveEditorForCount()) return;
-  const bool LeftOpen = static_cast<bool>(OpenEditor());
-  const unsigned Activations = FEditState.Activations;
-  DropActivationRequest();
-  SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
-  FStoreReady = false;
-  const int OldRows = TCustomGrid::GetRowCount();
-  FollowCountOrThrow([&] { TCustomGrid::SetRowCount(Value); }, 0, Block);
-  if (!ResizeStore(Block)) {
-    const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
-    TCustomGrid::SetRowCount(OldRows);
-    FStoreReady = true;
-    throw Error;
-  }
-  EndCountChange(LeftOpen, Activations);
-}
+void TDrawGridSE::SetRowCount(const int Value) { ChangeCount(false, Value); }
 
-void TDrawGridSE::SetColCount(const int Value) {
-  std::vector<TCell> Block = ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
+void TDrawGridSE::SetColCount(const int Value) { ChangeCount(true, Value); }
+
+// The two counts differ in three steps: a change of RowCount sizes the
+// rows by the font, and only a change of ColCount moves the records to
+// other positions (an editor still open follows its own).
+void TDrawGridSE::ChangeCount(bool Columns, int Value) {
+  const char* Caller = Columns ? "SetColCount" : "SetRowCount";
+  auto Count = [this, Columns] { return Columns ? TCustomGrid::GetColCount() : TCustomGrid::GetRowCount(); };
+  auto SetCount = [this, Columns](int NewCount) {
+    if (Columns)
+      TCustomGrid::SetColCount(NewCount);
+    else
+      TCustomGrid::SetRowCount(NewCount);
+  };
+  std::vector<TCell> Block = Columns ? ReserveStoreFor(Value, TCustomGrid::GetRowCount(), Caller)
+                                     : ReserveStoreFor(TCustomGrid::GetColCount(), Value, Caller);
   if (!RemoveEditorForCount()) return;
   const bool LeftOpen = static_cast<bool>(OpenEditor());
   const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
+  if (!Columns) SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
-  const int OldCols = TCustomGrid::GetColCount();
-  FollowCountOrThrow([&] { TCustomGrid::SetColCount(Value); }, OldCols, Block);
+  const int OldCount = Count();
+  FollowCountOrThrow([&] { SetCount(Value); }, Columns ? OldCount : 0, Block);
   if (!ResizeStore(Block)) {
-    const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
-    TCustomGrid::SetColCount(OldCols);
+    const E_DrawGridSE Error = NoMemoryForStore(Caller);
+    SetCount(OldCount);
     FStoreReady = true;
     throw Error;
   }
-  FollowEditorRecord(OldCols);
+  if (Columns) FollowEditorRecord(OldCount);
   EndCountChange(LeftOpen, Activations);
 }
 
