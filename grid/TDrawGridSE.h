@@ -390,6 +390,8 @@ protected:
   AnsiString FSavedHint;
 
   // The in-place editors, owned by the grid; at most one exists at a time.
+  // The grid's own code reaches the open one through OpenEditor() (a
+  // TOpenEditor view) and every member through VisitEditorMembers.
   TDrawGridSEComboBox* FComboBox = nullptr;
   TDrawGridSEEdit* FEdit = nullptr;
   TEditBtn* FEditBtn = nullptr;
