@@ -811,14 +811,16 @@ void TDrawGridSE::LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivati
 
 // A cell that shows nothing (out of view, or a row or column of no
 // pixels) hides its editor, so that the editor never lies over another
-// cell and takes the typing meant for that one. An editor that is going
-// is left alone.
+// cell and takes the typing meant for that one. A cell in view without
+// pixels still has its place, and the hidden editor goes there, no larger
+// than the cell. An editor that is going is left alone.
 void TDrawGridSE::FollowEditorCell() {
   TControl* Editor = OpenEditor();
   if (!Editor || FDeletingEditor || IsEditorInItsDestruction(Editor)) return;
   const TRect R = CellRect(FEditState.Open.X, FEditState.Open.Y);
   const bool Shows = !R.IsEmpty();
-  if (Shows && !(R == FEditState.LaidOver)) {
+  const bool InView = !(R == TRect());
+  if (InView && !(R == FEditState.LaidOver)) {
     FEditState.LaidOver = R;
     LayEditors(PlaceOver(R), true);
   }
