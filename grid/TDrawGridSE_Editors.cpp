@@ -554,14 +554,16 @@ void TDrawGridSE::ResizeAktivFeld() {
 
 // A cell that shows nothing (out of view, or a row or column of no
 // pixels) hides its editor, so that the editor never lies over another
-// cell and takes the typing meant for that one. An editor that is going
-// is left alone.
+// cell and takes the typing meant for that one. A cell in view without
+// pixels still has its place, and the hidden editor goes there, no larger
+// than the cell. An editor that is going is left alone.
 void TDrawGridSE::FollowEditorCell() {
   const TOpenEditor Editor = OpenEditor();
   if (!Editor || FDeletingEditor || Editor.Deleting()) return;
   const TRect R = CellRect(FEditState.Open.X, FEditState.Open.Y);
   const bool Shows = !R.IsEmpty();
-  if (Shows && !(R == FEditState.LaidOver)) {
+  const bool InView = !(R == TRect());
+  if (InView && !(R == FEditState.LaidOver)) {
     FEditState.LaidOver = R;
     Editor.Lay(PlaceOver(R), TOpenEditor::lyFollow);
   }

@@ -264,6 +264,35 @@ TEST_F(HostDeed, ACountChangeEndedByARaisingRemovalHandlerMovesNoCell) {
   }
 }
 
+// --- The editor over a cell without pixels ------------------------------------
+
+// The current cell's column is shut (here by the host; a user's drag that
+// shuts it may come while its activation is still waiting, and the editor
+// opens during the drag): the editor is hidden, and still lies where its
+// cell is, no wider than it (not as wide as the column was), until the
+// column opens again.
+TEST_F(HostDeed, AnEditorWhoseColumnIsShutLiesHiddenAtItsCell) {
+  for (TCellStyle Style : {stEdit, stEllipseEdit, stSpinEdit, stCheckBox, stComboBox}) {
+    SCOPED_TRACE(StyleName(Style));
+    SetUpCell(2, 3, Style, "1");
+    Grid->SetActiveCell(2, 3);
+    TControl* E = Editor();
+    ASSERT_NE(E, nullptr);
+    Grid->SetColWidths(2, 0);
+    ASSERT_EQ(Editor(), E);
+    EXPECT_FALSE(E->GetVisible());
+    const TRect Shut = Grid->CellRect(2, 3);
+    const int Shift = Style == stCheckBox ? 1 : 0;
+    EXPECT_EQ(E->GetLeft(), 20 + Shut.Left + 2 + Shift);
+    EXPECT_EQ(E->GetTop(), 30 + Shut.Top + 2);
+    EXPECT_EQ(E->GetWidth(), 0);
+    Grid->SetColWidths(2, kColWidth);
+    EXPECT_TRUE(E->GetVisible());
+    EXPECT_EQ(E->GetWidth(), kColWidth - Shift);
+    Grid->DeleteZellenKomponente();
+  }
+}
+
 // --- The load of an editor runs a host handler that raises --------------------
 
 // The spin edit reports a change while its position is loaded; a host

@@ -178,6 +178,10 @@ void TRandomUserHost::React(THostEvent Event, int ACol, int ARow) {
     ~TInHandler() { Flag = false; }
   } InHandler{FInHandler};
   FInHandler = true;
+  // A host call still running may have resized the store already (Clear
+  // sets RowCount before ColCount, and a handler of the second runs after
+  // the first shrank the store): the model learns of it before the deed.
+  FShadow.Resized(FGrid->GetCells().size());
   Behave(H.Behaviour, H.Arg1, H.Arg2, ACol, ARow);
 }
 
