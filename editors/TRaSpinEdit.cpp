@@ -229,13 +229,16 @@ bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
   return true;
 }
 
+// Showing the value reports a change, and a host handler of it may take the
+// control away: false then, as for a bound's report.
 bool TRaSpinEdit::ExitDecimal() {
+  const TControlRef Alive(this);
   double v = 0.0;
-  if (!ReadDecimalText(v)) return true;
+  if (!ReadDecimalText(v)) return static_cast<bool>(Alive);
   CommaPosition = v;
   if (!BoundDecimal(v)) return false;
   FormatDecimal();
-  return true;
+  return static_cast<bool>(Alive);
 }
 
 // --- Integer mode --------------------------------------------------------------

@@ -133,7 +133,8 @@ private:
   // One click's step from the shown number; false when the text was no
   // number (the step is dropped).
   bool StepDecimal(TUpDownDirection Direction);
-  // Both exits answer false when a report's handler destroyed the control.
+  // Both exits answer false when a report's handler (a bound's, or that of
+  // the change the value shown reports) destroyed the control.
   bool ExitDecimal();
 
   // Integer mode: the position clamped to Min..Max with the reports.

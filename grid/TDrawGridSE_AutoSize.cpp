@@ -96,12 +96,18 @@ int WidestItem(const TMeasuringFont& Font, const TCell& Cell) {
 // has no room to offer at all: shrinking would only hide the column (and a
 // column of width 0 is never painted, so never fitted again), so the
 // content width stays.
+//
+// A first column whose content is wider than the room is alone in view at
+// that width, whatever fits beside it at the width it has now (a column
+// of width 0, or one narrower than the gap, beside the room): it is
+// limited too, or its width would swing between the two at every paint.
 int LimitLoneColumn(TDrawGridSE& Grid, int ACol, int Width) {
-  if (Grid.GetVisibleColCount() != 1 || ACol != Grid.GetLeftCol()) return Width;
+  if (ACol != Grid.GetLeftCol()) return Width;
   // Summed wide: thousands of fixed columns of the largest width pass an int.
   long long Fixed = 0;
   for (int i = 0; i < Grid.GetFixedCols(); ++i) Fixed += Grid.GetColWidths(i);
   const long long Room = Grid.GetClientWidth() - Fixed - kLoneColumnGap;
+  if (Grid.GetVisibleColCount() != 1 && Width <= Room) return Width;
   return Room >= 0 ? static_cast<int>(std::min<long long>(Width, Room)) : Width;
 }
 

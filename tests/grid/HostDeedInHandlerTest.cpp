@@ -320,4 +320,34 @@ TEST_F(HostDeed, AChangeHandlerThatRaisesWhileTheSpinEditLoadsLeavesItOpenOverIt
   EXPECT_EQ(Cell(2, 3)->Position, 12);
 }
 
+// --- The end of an edit runs a host handler ------------------------------------
+
+// The host commits a decimal spin edit that holds no number: leaving it
+// shows the last value again, which reports a change, and the host's handler
+// of it changes ColCount, whose removal takes the spin edit away while it
+// is being left. Nothing touches it afterwards (the sanitizers see it).
+TEST_F(HostDeed, ASpinEditTakenAwayByTheChangeItsExitReportsIsLeftAlone) {
+  TCell* S = SetUpCell(2, 3, stSpinEdit, "1.50");
+  S->CommaShow = true;
+  S->CommaPostDecimalMax = 2;
+  S->CommaMin = 0;
+  S->CommaMax = 10;
+  S->CommaPosition = 1.5;
+  ClickCell(2, 3);
+  ASSERT_NE(Grid->GetSpinEdit(), nullptr);
+  Retype("abc");
+  int Exits = 0;
+  Grid->GetSpinEdit()->OnExit = TNotifyEvent([&](TObject*) { ++Exits; });
+  Grid->OnSpinEditChange = TCellEvent([this](TObject*, TCell&, int, int) {
+    if (Done) return;
+    Done = true;
+    Grid->SetColCount(kCols + 1);
+  });
+  Grid->DeleteZellenKomponente();
+  EXPECT_TRUE(Done);
+  EXPECT_EQ(Grid->GetSpinEdit(), nullptr);
+  EXPECT_EQ(Exits, 0);
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
+}
+
 }  // namespace
