@@ -36,7 +36,6 @@
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 
 namespace dgse {
 

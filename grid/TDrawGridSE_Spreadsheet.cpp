@@ -38,7 +38,6 @@
 #include "drawgridse/grid/TDrawGridSE.h"
 #include "drawgridse/platform/controls/ControlMessages.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/core/TStrings.h"
 

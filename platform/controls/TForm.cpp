@@ -7,7 +7,7 @@
 
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlCanvas.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TPaintBinding.h"
 #include "drawgridse/platform/controls/TPaintPass.h"
 #include "drawgridse/platform/graphics/TGraphic.h"
