@@ -28,9 +28,9 @@
 #include "drawgridse/cell/TComboWert.h"
 #include "drawgridse/cell/TSharedDefault.h"
 #include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/ComboBoxStyle.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
 
 namespace dgse {
 
