@@ -100,13 +100,8 @@ public:
   // The parts, for a host that needs more of them than the control shows.
   TUpDown* GetUpDown() const { return static_cast<TUpDown*>(GetSidePart()); }
 
-  // Events, fired with the control as Sender. OnEnter, OnExit and OnClick
-  // hide the inherited ones, which the control never fires. OnTabDown and
-  // OnDestroy are the composite's.
-  TNotifyEvent OnClick;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnExit;
-  TNotifyEvent OnEnter;
+  // Events, fired with the control as Sender. OnEnter, OnExit, OnClick,
+  // OnChange, OnTabDown and OnDestroy are the composite's.
   TSpinValueEvent OnOverflow;
   TSpinValueEvent OnUnderflow;
 

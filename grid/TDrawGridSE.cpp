@@ -1,13 +1,5 @@
 // The grid's frame: construction and destruction, the published properties
 // and the small operations that belong to no other concern.
-//
-//   TDrawGridSE()   the library's bitmaps registered (first grid only) ->
-//                   members -> Options without goEditing -> store for the
-//                   platform's initial counts -> hint copies -> the six
-//                   inherited events to the grid's handlers -> Text
-//   ~TDrawGridSE()  inherited slots cut -> editors released quietly ->
-//                   Text, hints, store -> (base) TDrawGrid
-//   Notification    an owned editor going away nulls its member
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include "drawgridse/editors/TDrawGridSECheckBox.h"

@@ -12,8 +12,10 @@
 //                               getters, Notification (editors that go)
 //   TDrawGridSE_Store.cpp       the cell store: GetIndex, GetCell, SetCell,
 //                               SetRowCount, SetColCount, E_DrawGridSE
-//   TDrawGridSE_Paint.cpp       DrawCell, ModifyText, check-box bitmaps
-//   TDrawGridSE_GroupTitle.cpp  DrawGroupTitle, CheckClickOnGroupTitle
+//   TDrawGridSE_Paint.cpp       Paint, DrawCell, ModifyText, check-box
+//                               bitmaps
+//   TDrawGridSE_GroupTitle.cpp  DrawGroupTitle, CheckClickOnGroupTitle,
+//                               ReportGroupTitleClick
 //   TDrawGridSE_Editors.cpp     ActivateEditor, EnterCell,
 //                               EnterCellCheckBoxStyle, ExitCell,
 //                               DeleteZellenKomponente, GetKomponenteAt,
@@ -28,7 +30,9 @@
 //                               GitterBewegung
 //   TDrawGridSE_Forwarding.cpp  the editors' change and click handlers,
 //                               SpinEditOverflow / SpinEditUnderflow
-//   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp, GridTmpHint
+//   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp (the
+//                               column-border drag), GridTmpHint,
+//                               ShowCellHints
 //   TDrawGridSE_AutoSize.cpp    BestColSize
 //   TDrawGridSE_Spreadsheet.cpp the keyboard models: the one decision what
 //                               a key does (DecideCellKey), the cell moves
@@ -37,44 +41,8 @@
 //                               claims
 //   TDrawGridSE_Clipboard.cpp   copy, cut and paste as tab-separated text
 //
-// Typical call flow:
-//
-//   host: new TDrawGridSE(Owner) -> SetRowCount / SetColCount (store sized,
-//         FStoreReady) -> SetCell (deep copy, Invalidate) / GetCell (pointer)
-//   paint loop -> DrawCell(ACol, ARow, ARect, AState)
-//       FUpdating? stop -> GetCell -> [FAutoSize: BestColSize]
-//       -> static paint (ModifyText, bitmaps, DrawGroupTitle)
-//        | activation paint (Activate && Enabled, or FSettingActiveCell;
-//          styles 1-5 only for the current cell):
-//          styles 1-5: ActivateEditor (an editor of another cell or kind
-//                      removed first; create, place, load, wire, focus)
-//                      -> EnterCell [-> EnterCellCheckBoxStyle]
-//          styles 0, 6, 7: text / DrawGroupTitle -> EnterCell
-//              -> [style 7] CheckClickOnGroupTitle -> OnGroupTitleClick
-//   click / Col / Row -> SelectCell -> Activate := true (the mark of the
-//                        cell asked before dropped),
-//                        DeleteZellenKomponente -> (repaint opens editor)
-//   Tab in an editor -> OnTabDown -> TabDown -> AktivierNextZelle /
-//                       AktivierPrevZelle -> SetActiveCell
-//                       -> DeleteZellenKomponente -> DrawCell (direct)
-//   Tab / other keys on the grid -> Dispatch (WM_KEYDOWN)
-//   other keys in an editor / on the grid -> OnCellKey / GridKeyDown
-//                       -> TakeCellKey -> DecideCellKey (the keyboard
-//                       model, ClipboardKeys, the editor's state) -> a
-//                       move, Escape's revert, the clipboard; or the key
-//                       goes its classic way
-//   editor OnChange / OnClick -> EditChange, ComboBoxChange, ... -> On...
-//   editor destroyed -> OnDestroy -> ExitCell -> OnExitCell
-//                       [-> DeleteZellenKomponente -> OnDeleteCellComponent]
-//                       (both for the cell the editor was opened for)
-//   widths, heights, fixed counts change -> FollowEditorCell: the editor
-//                       over its cell, hidden while the cell shows nothing
-//   inherited events (wired in the constructor):
-//     TCustomGrid::OnTopLeftChanged -> GitterBewegung -> OnTopLeftChanged
-//     TControl::OnMouseMove / Down / Up -> MausBewegung / MausDown / MausUp
-//     TWinControl::OnEnter / OnExit -> EnterTabelle / ExitTabelle
-//   ~TDrawGridSE: inherited slots cut, editors released without their
-//                 OnDestroy, then Text, hints and store, then the base.
+// The call flow through these files is drawn once, in docs/architecture.md
+// ("From a key press to a painted cell", "The grid's other flows").
 //
 // The host's handlers of the six re-published events are this class's own
 // members of the same names; they hide the inherited ones, which keep the

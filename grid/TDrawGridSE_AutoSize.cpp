@@ -3,15 +3,6 @@
 // room its style needs beside the text (the editor's button, the check-box
 // bitmap, the group-title box), never less than FMinColWidth.
 //
-//   DrawCell (AutoSize on, every painted cell) -> BestColSize(ACol)
-//     memo of this paint has the column? -> its width
-//       : MeasureColumn: every row, in order; a row without a cell (the
-//         column is outside the grid) -> nothing changes
-//     one visible scrollable column, and it is this one? -> no wider than
-//       the room beside the fixed columns minus 10 (a room below 0 is not
-//       applied, see LimitLoneColumn)
-//     ColWidths[ACol] := width; the grid font back on the canvas
-//
 // Measuring a column costs a text per row (a text per item for combo
 // cells); a paint that shows k cells of the column would measure k times
 // over. TColumnFitMemo keeps the measured width for the rest of the paint as

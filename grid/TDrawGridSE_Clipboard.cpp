@@ -1,17 +1,6 @@
 // The clipboard: cells copied, cut and pasted as tab-separated text
 // (TTabularText), each value by its cell's style.
 //
-//   CopyToClipboard   the current cell, or the selection with goRangeSelect
-//       -> ClipboardValue per cell: ShownValue (the open editor's value for
-//          its own cell, PeekEditorValue) -> TTabularText::Format
-//   PasteFromClipboard  TTabularText::Parse -> the open editor committed
-//       -> from the current cell rightwards and downwards, per value:
-//          PasteInto (by style, whole or not at all) -> FireCellChange for
-//          a changed cell | ReportRejected (OnPasteRejected)
-//       -> repaint -> the editor opened again
-//   CutToClipboard    CopyToClipboard -> the copied editable cells cleared
-//       as a paste of their empty value would clear them
-//
 // Paste and cut fire the grid's change events (OnEditChange, ...), and the
 // host may change the store or destroy the grid there: each cell is looked
 // up again, and the work stops once the grid is gone.

@@ -3,33 +3,6 @@
 // edit, the cell events that mark them, the edit's state (FEditState),
 // GetKomponenteAt, ResizeAktivFeld and the editor following its cell.
 //
-//   SelectCell / SetActiveCell -> RequestActivation: the cell marked, the
-//       mark of the cell asked for before dropped (a paint that never came,
-//       held back by BeginUpdate or by a cell without pixels, leaves none)
-//   DrawCell, activation paint, styles 1-5, the current cell only
-//       -> ActivateEditor
-//       an editor of another cell or kind -> DeleteZellenKomponente first
-//       -> copy of the cell -> FEditState.Open := the cell, its style
-//       -> the style's editor made to exist (reused for styles 1-4; the
-//       check box destroyed and built anew) -> its load steps in their
-//       fixed order (LoadEdit ... LoadCheckBox), stopping when a host
-//       handler took the editor away -> EnterCell(editor)
-//       [-> EnterCellCheckBoxStyle(check box), OnCheckBoxClick held back]
-//       -> FollowEditorCell (the layout may have moved during the paint)
-//   editor OnEnter -> EnterCell -> OnEnterCell [-> group-title click report]
-//   leaving the cell -> DeleteZellenKomponente (nothing without a current
-//       cell) FDeletingEditor (scoped) -> the open editor's value into its
-//       own cell, while that exists in the editor's style -> delete -> its
-//       OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
-//       -> OnDeleteCellComponent with the cell looked up again
-//   an editor destroyed by anyone else -> OnDestroy -> ExitCell
-//       -> OnExitCell -> DeleteZellenKomponente (finds it Deleting(): reads
-//       and frees nothing) -> OnDeleteCellComponent; the owner's
-//       Notification (TDrawGridSE.cpp) then nulls the member
-//   widths, heights -> ColWidthsChanged / RowHeightsChanged
-//       -> FollowEditorCell: the editor over its cell, hidden while the
-//       cell shows nothing; the fixed counts -> KeepEditWithCurrentCell
-//
 // The editors lie on the grid's parent, beside the grid, so their positions
 // are the grid's position plus the cell's, in the parent's coordinates.
 #include <algorithm>

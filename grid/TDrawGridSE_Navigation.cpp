@@ -1,28 +1,6 @@
 // Navigation and keyboard: which cell becomes current and how the keys
 // move it.
 //
-//   click / Col / Row -> (platform) SelectCell: refused while the store is
-//       not ready, near or during a column-border drag, or for a cell that
-//       is not Selectable; else RequestActivation (Activate := true, the
-//       mark of the cell asked for before dropped), DeleteZellenKomponente
-//   Tab in an editor -> its OnTabDown -> TabDown
-//   Tab on the grid  -> Dispatch (WM_KEYDOWN) -> Shift from the keyboard
-//       -> AktivierNextZelle / AktivierPrevZelle (-1, -1)
-//           start -> [step in reading order, scrolling a line where the
-//           cell leaves the view or the search wraps] -> style 6? step on
-//           -> SetActiveCell(reached)
-//               SetFocus -> DeleteZellenKomponente -> Selection := cell
-//               -> RequestActivation -> DrawCell directly (FSettingActiveCell)
-//   other keys on the grid -> TakeCellKey (the keyboard model's keys and
-//       the clipboard, TDrawGridSE_Spreadsheet.cpp); the rest posted to the
-//       parent's window
-//   WM_GETDLGCODE -> DLGC_WANTTAB (the spreadsheet model: also the arrows,
-//       Return and Escape)       WM_GRIDSETFOCUS -> SetFocus (spin edit)
-//   WM_MOUSEMOVE -> ShowCellHints (TDrawGridSE_Mouse.cpp) -> inherited
-//   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
-//       follows its own cell, hidden while the cell is out of view
-//   focus -> OnEnter / OnExit -> EnterTabelle / ExitTabelle
-//
 // Scrolling, the focus and the removal of an editor run host code, which
 // may destroy the grid; each way stops as soon as the grid is gone.
 #include "drawgridse/grid/TDrawGridSE.h"

@@ -3,29 +3,6 @@
 // spreadsheet keys, Escape's revert, the check-box cell's click and the
 // editors' key claims.
 //
-//   key in an editor -> its OnCellKey -> CellKey ---+
-//   key on the grid (not Tab) -> GridKeyDown -------+-> TakeCellKey
-//     -> DecideCellKey(Key, Shift, FromEditor)
-//          Ctrl+C / Ctrl+X / Ctrl+V   Copy / Cut / Paste, in the spreadsheet
-//                                     model or with ClipboardKeys, unless
-//                                     the editor holds a selection of part
-//                                     of its text (its own keys act on it)
-//          the classic model: nothing more, the key goes its classic way
-//          Up, Down                   Up, Down
-//          Left, Right                at the caret's edge (or no caret)
-//          Ctrl+Home, Ctrl+End        First, Last
-//          Page Up, Page Down         PageUp, PageDown
-//          Return, Shift+Return       ReturnDown, ReturnUp
-//          Escape                     Revert while the editor shows other
-//                                     than the stored cell, else PassOn
-//          Space on the grid          ToggleCheckBox (the open check box)
-//     -> the action (Classic: not taken; the editor's own table runs, or
-//        the grid posts the key to its parent)
-//   a move -> NextReachable / PageTarget / EndTarget -> GoToCell: the grid
-//       focused, the view at the cell (ClampInView), SetActiveCell (the
-//       editor committed, the cell's opened)
-//   left press on the grid (MausDown) -> ToggleCheckBoxAt
-//
 // Every action may reach host code (the cell events, a spin bound, the
 // change events); each stops as soon as the grid is gone.
 #include <algorithm>

@@ -10,15 +10,6 @@
 // index, appends default cells or destroys cells at the end. A change of
 // RowCount therefore keeps every surviving cell in place, while a change of
 // ColCount changes the stride and moves cells to other positions.
-//
-//   SetRowCount / SetColCount -> ReserveStoreFor (refuses a store beyond
-//       kMaxStoreCells or the memory: E_DrawGridSE 4, nothing changed)
-//       -> DeleteZellenKomponente -> the activation request dropped
-//       -> [row height] -> FStoreReady := false -> inherited count
-//       -> ResizeStore -> [an editor still open: its record's new position]
-//       -> FStoreReady := true -> [that editor over its cell, hidden when
-//       the cell is gone]
-//   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include <sys/mman.h>

@@ -109,8 +109,8 @@ protected:
   // Asks OnChanging, then OnChangingEx; true when the step may happen.
   virtual bool CanChange(short NewValue, TUpDownDirection Direction);
   virtual void Click(TUDBtnType Button);
-  // The control's own click stays as it is beside the arrows' one.
-  using TControl::Click;
+  // The plain click step stays in view beside the arrow's.
+  using TWinControl::Click;
 
   void PaintWindow(TCanvas* ACanvas) override;
   void WMLButtonDown(TMessage& Message) override;
