@@ -19,7 +19,7 @@
 #include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/core/SysUtils.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
 
@@ -29,25 +29,6 @@ namespace {
 
 // A drop-down longer than this scrolls instead of growing.
 constexpr int kMaxDropDownCount = 20;
-
-// Takes a closure of Owner's aside for a scope and puts it back on every
-// path out, so a throwing handler cannot leave the host's handler gone for
-// good. A handler that destroyed Owner leaves nothing to put it back into.
-template <class TEvent>
-class TEventAside {
-public:
-  TEventAside(TControl* Owner, TEvent& Event) : FOwner(Owner), FEvent(Event), FSaved(Event) { FEvent = nullptr; }
-  ~TEventAside() {
-    if (FOwner) FEvent = FSaved;
-  }
-  TEventAside(const TEventAside&) = delete;
-  TEventAside& operator=(const TEventAside&) = delete;
-
-private:
-  TControlRef FOwner;
-  TEvent& FEvent;
-  TEvent FSaved;
-};
 
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
@@ -406,7 +387,7 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
               [&] {
                 // Loading the state is no click of the user's: the grid's
                 // handler runs, the host's does not.
-                const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
+                const TScopedAside<TCellEvent, TControlRef> Aside(this, OnCheckBoxClick);
                 CheckBox->SetChecked(Cell.Checked);
               },
               [&] { CheckBox->SetVisible(true); },
@@ -448,7 +429,7 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell || !OnEnterCellCheckBoxStyle) return;
-  const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
+  const TScopedAside<TCellEvent, TControlRef> Aside(this, OnCheckBoxClick);
   OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 

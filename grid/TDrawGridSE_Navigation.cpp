@@ -15,7 +15,6 @@
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 
 namespace dgse {
 

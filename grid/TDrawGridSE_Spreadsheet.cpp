@@ -16,7 +16,6 @@
 #include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/ControlMessages.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
 
 namespace dgse {
