@@ -397,21 +397,27 @@ inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face
 }
 
 // An advance is never negative, whatever the font says: widths then grow
-// with the text, which FitLength and the layout's clipping rely on.
+// with the text, which FitLength and the layout's clipping rely on. Cairo
+// maps a control character to the missing glyph, except NUL, for which it
+// gives no glyph at all: NUL then takes the missing glyph too, as HarfBuzz
+// shapes it, so that it measures and draws alike alone and inside shaped
+// text.
 void TFontEngine::LoadByteGlyphs(const TFontFace& Face) {
   for (std::size_t byte = 0; byte < Face.Bytes.size(); ++byte) {
     TFontFace::TByteGlyph& g = Face.Bytes[byte];
     const char s[2] = {static_cast<char>(byte), 0};
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
+    cairo_glyph_t missing{0, 0, 0};
+    const cairo_glyph_t* glyph = &missing;
     if (cairo_scaled_font_text_to_glyphs(Face.Scaled, 0, 0, s, 1, &glyphs, &count, nullptr, nullptr, nullptr) ==
             CAIRO_STATUS_SUCCESS &&
-        count == 1) {
-      cairo_text_extents_t ext;
-      cairo_scaled_font_glyph_extents(Face.Scaled, glyphs, 1, &ext);
-      g.Index = glyphs[0].index;
-      g.Advance = std::max(0, RoundPx(ext.x_advance));
-    }
+        count == 1)
+      glyph = glyphs;
+    cairo_text_extents_t ext;
+    cairo_scaled_font_glyph_extents(Face.Scaled, glyph, 1, &ext);
+    g.Index = glyph->index;
+    g.Advance = std::max(0, RoundPx(ext.x_advance));
     cairo_glyph_free(glyphs);
   }
   Face.BytesLoaded = true;

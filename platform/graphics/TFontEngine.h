@@ -79,7 +79,9 @@ struct TFontFace {
 
   // The glyph and hinted whole-pixel advance of each ASCII byte, the whole
   // table looked up on the face's first ASCII walk: ASCII needs no shaping,
-  // so measuring and laying it out is a table walk.
+  // so measuring and laying it out is a table walk. A byte the font has no
+  // glyph for (the control characters) is its missing glyph, with that
+  // glyph's advance, as in shaped text: the box that is painted takes room.
   struct TByteGlyph {
     unsigned long Index = 0;
     int Advance = 0;
