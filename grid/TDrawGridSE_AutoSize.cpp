@@ -48,8 +48,8 @@ constexpr int kLoneColumnGap = 10;
 constexpr int kPrefetchRows = 8;
 
 // Puts the font a cell is measured in on the canvas and measures texts in
-// it. Consecutive cells in one face skip the assignment and the second
-// measure of "...": the face, and so every width, is the same. Texts are
+// it. Consecutive cells in one face skip the assignment and the look-up of
+// the width of "...": the face, and so every width, is the same. Texts are
 // measured in the face the canvas resolves its font to, past the text-width
 // cache: a column holds more distinct texts than the cache keeps, so looking
 // each up would only cost the look-up before the same measurement. The
@@ -71,7 +71,7 @@ public:
       FCanvas->GetFont()->Assign(Font);
       FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
       FGeneration = TFontEngine::GetGeneration();
-      FDots = FCanvas->TextWidth("...");
+      FDots = FCanvas->EllipsisWidth();
     }
     return FDots;
   }
