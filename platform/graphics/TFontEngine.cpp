@@ -709,10 +709,23 @@ int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int Max
     std::size_t k = bounds.size() - 1;
     while (k > 0 && FClusterX[static_cast<std::size_t>(bounds[k])] > MaxWidth) --k;
     // Shaping can differ at the end of a prefix laid alone (a letter that
-    // joins its neighbour): the prefix must fit on its own.
+    // joins its neighbour, an adjustment rounded otherwise): the prefix must
+    // fit on its own, and one character more must not, though it did not
+    // fit where it stood.
     while (k > 0 && MeasureUncached(Face, part.substr(0, static_cast<std::size_t>(bounds[k]))) > MaxWidth) --k;
-    return bounds[k];
+    return FitFurtherAlone(Face, Text, bounds[k], MaxWidth);
   }
+}
+
+int TFontEngine::FitFurtherAlone(const TFontFace& Face, std::string_view Text, int Fit, int MaxWidth) {
+  while (static_cast<std::size_t>(Fit) < Text.size()) {
+    // The next boundary, found in a window as ShapePrefix finds one.
+    const std::string_view window = Text.substr(0, std::min(Text.size(), static_cast<std::size_t>(Fit) + 256));
+    const int next = TextBoundaries::NextCharacter(window, Fit);
+    if (MeasureUncached(Face, Text.substr(0, static_cast<std::size_t>(next))) > MaxWidth) break;
+    Fit = next;
+  }
+  return Fit;
 }
 
 void TFontEngine::CaretPositions(const TFontFace& Face, std::string_view Text, std::vector<int>& Out) {

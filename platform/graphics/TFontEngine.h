@@ -150,7 +150,9 @@ public:
   // boundary and is at most MaxWidth pixels wide (measured on its own). The
   // walk reads the prefix and a little more: ASCII stops at the first byte
   // that does not fit; other text is shaped in growing pieces until one
-  // does not fit.
+  // does not fit. (Shaped text can grow narrower by a character, a
+  // contextual form or a rounding at a tiny size: there it is the prefix
+  // that fits with one character more not fitting, both on their own.)
   int FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth);
 
   // The x of every byte offset of Text (Text.size() + 1 of them) from the
@@ -246,6 +248,9 @@ private:
   // Shapes the shortest prefix of Text, ending on a character boundary and
   // at least Wanted bytes long; answers its length.
   int ShapePrefix(const TFontFace& Face, std::string_view Text, std::size_t Wanted);
+  // From a prefix of Fit bytes that fits alone, the further characters that
+  // fit alone too, one at a time until one does not; answers the length.
+  int FitFurtherAlone(const TFontFace& Face, std::string_view Text, int Fit, int MaxWidth);
   static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
   // The face's ASCII table, loaded on first use.
   static const std::array<TFontFace::TByteGlyph, 128>& ByteGlyphs(const TFontFace& Face);

@@ -5,6 +5,7 @@
 // Noto Color Emoji.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -182,6 +183,28 @@ TEST_F(UnicodeText, AControlCharacterMeasuresAndDrawsAsInShapedText) {
       for (int b : Bounds) {
         if (b <= Fit) continue;
         EXPECT_GT(C->TextWidth(Text.substr(0, static_cast<std::size_t>(b))), Width) << b;
+      }
+    }
+  }
+}
+
+// A ligature is one glyph for two letters, its advance all on the first:
+// where a cut went by the widths of the whole shaped text, the first letter
+// of "ff" did not fit though it fits on its own (the fuzz target's find).
+TEST_F(UnicodeText, ACutBeforeALigatureKeepsWhatFitsOnItsOwn) {
+  const std::string Texts[] = {"\xEF\xBF\xBD" "ff", "\xC3\xA9" "ffi ffl", "o\xCC\x88" "ffle"};
+  for (int Size : {8, 16, 30}) {
+    C->GetFont()->SetSize(Size);
+    for (const std::string& Text : Texts) {
+      std::vector<int> Bounds;
+      TextBoundaries::CharacterBoundaries(Text, Bounds);
+      for (int Width = 0; Width <= C->TextWidth(Text) + 1; ++Width) {
+        SCOPED_TRACE(Text + " at " + std::to_string(Size) + " in " + std::to_string(Width));
+        const int Fit = C->TextFitCount(Text, Width);
+        ASSERT_LE(C->TextWidth(Text.substr(0, static_cast<std::size_t>(Fit))), Width);
+        const auto Next = std::upper_bound(Bounds.begin(), Bounds.end(), Fit);
+        if (Next == Bounds.end()) continue;
+        EXPECT_GT(C->TextWidth(Text.substr(0, static_cast<std::size_t>(*Next))), Width);
       }
     }
   }
