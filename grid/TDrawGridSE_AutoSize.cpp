@@ -65,14 +65,19 @@ public:
   TMeasuringFont(const TMeasuringFont&) = delete;
   TMeasuringFont& operator=(const TMeasuringFont&) = delete;
 
-  // Returns the width of "..." in Font.
+  // Returns the width of "..." in Font. The grid font given here is the
+  // caller's own copy, which nothing else reaches: while it is the font in
+  // use, a cell in it needs no comparison of attributes.
   int Use(TFont* Font) {
-    if (!FFace || FGeneration != TFontEngine::GetGeneration() || !FCanvas->GetFont()->SameAttributes(*Font)) {
+    const unsigned Generation = TFontEngine::GetGeneration();
+    if (Font == FInUse && Font == FGridFont && FGeneration == Generation) return FDots;
+    if (!FFace || FGeneration != Generation || !FCanvas->GetFont()->SameAttributes(*Font)) {
       FCanvas->GetFont()->Assign(Font);
       FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
       FGeneration = TFontEngine::GetGeneration();
       FDots = FCanvas->EllipsisWidth();
     }
+    FInUse = Font;
     return FDots;
   }
   int Width(const AnsiString& Text) const { return TFontEngine::Get().MeasureWidth(*FFace, Text.view()); }
@@ -81,6 +86,7 @@ private:
   TCanvas* FCanvas;
   TFont* FGridFont;
   const TFontFace* FFace = nullptr;
+  const TFont* FInUse = nullptr;  // the font of the last cell, whose attributes FFace has
   unsigned FGeneration = 0;
   int FDots = 0;
 };
