@@ -719,9 +719,11 @@ int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int Max
 
 int TFontEngine::FitFurtherAlone(const TFontFace& Face, std::string_view Text, int Fit, int MaxWidth) {
   while (static_cast<std::size_t>(Fit) < Text.size()) {
-    // The next boundary, found in a window as ShapePrefix finds one.
+    // The next boundary, found in a window as ShapePrefix finds one; a
+    // character longer than the window is not taken.
     const std::string_view window = Text.substr(0, std::min(Text.size(), static_cast<std::size_t>(Fit) + 256));
     const int next = TextBoundaries::NextCharacter(window, Fit);
+    if (static_cast<std::size_t>(next) == window.size() && window.size() < Text.size()) break;
     if (MeasureUncached(Face, Text.substr(0, static_cast<std::size_t>(next))) > MaxWidth) break;
     Fit = next;
   }
