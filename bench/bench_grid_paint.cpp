@@ -6,6 +6,9 @@
 //                        over all 10 001 rows (the widths settle in the
 //                        untimed paints; a timed paint changes none)
 //   repaint_1k           the same with AutoSize off, 1 000 x 12 cells
+//   repaint_1k_2560x1440 repaint_1k on a 2560 x 1440 view of 1 000 x 26
+//                        cells, so that the columns fill it: 4.4 times the
+//                        cells of the 1280 x 720 view, each text distinct
 //   long_text_paint_4k   repaint_1k with the cells in view of the first
 //   long_text_paint_64k  scrollable column holding a text of 4 KB, 64 KB or
 //   long_text_paint_1m   1 MB (the workload's text repeated), cut to the
@@ -39,11 +42,13 @@ struct TScene {
   std::unique_ptr<TForm> Form;
   TDrawGridSE* Grid;
 
-  TScene(int Rows, int Cols, bool AutoSize) : Form(new TForm(nullptr)) {
-    Form->SetBounds(0, 0, kViewWidth, kViewHeight);
+  TScene(int Rows, int Cols, bool AutoSize, int Width = kViewWidth, int Height = kViewHeight)
+      : Form(new TForm(nullptr)) {
+    Form->SetBounds(0, 0, Width, Height);
     Grid = new TDrawGridSE(Form.get());
     Grid->SetParent(Form.get());
     SetUpView(*Grid, Rows, Cols);
+    Grid->SetBounds(0, 0, Width, Height);
     for (int r = 0; r < Rows; ++r)
       for (int c = 0; c < Cols; ++c) FillCell(*Grid->GetCell(c + 1, r + 1), r, c);
     Grid->SetAutoSize(AutoSize);
@@ -93,9 +98,21 @@ void Run(benchmark::State& state) {
   for (auto _ : state) scene.Repaint();
 }
 
+// The large view: as many columns as it shows.
+constexpr int kLargeWidth = 2560, kLargeHeight = 1440, kLargeCols = 26;
+
+void RunLarge(benchmark::State& state) {
+  static TScene scene(kPaintRows, kLargeCols, false, kLargeWidth, kLargeHeight);
+  static const bool warm = BenchReport::WarmUp(scene, Repaint);
+  benchmark::DoNotOptimize(warm);
+  for (auto _ : state) scene.Repaint();
+}
+
 BENCHMARK((Run<kFitRows, kFitCols, true>))->Name("autosize_paint_10k")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
 BENCHMARK((Run<kPaintRows, kPaintCols, false>))->Name("repaint_1k")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunLarge)->Name("repaint_1k_2560x1440")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
 BENCHMARK(RunLongText<4 * 1024>)->Name("long_text_paint_4k")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
@@ -111,6 +128,7 @@ int main(int argc, char** argv) {
   if (!BenchReport::RunHarness(argc, argv, &reporter)) return 1;
   reporter.PrintMedian("autosize_paint_10k", "grid_autosize_paint_10k_ms", "ms");
   reporter.PrintMedian("repaint_1k", "grid_full_repaint_1k_ms", "ms");
+  reporter.PrintMedian("repaint_1k_2560x1440", "grid_full_repaint_1k_2560x1440_ms", "ms");
   reporter.PrintMedian("long_text_paint_4k", "grid_long_text_paint_4k_ms", "ms");
   reporter.PrintMedian("long_text_paint_64k", "grid_long_text_paint_64k_ms", "ms");
   reporter.PrintMedian("long_text_paint_1m", "grid_long_text_paint_1m_ms", "ms");

@@ -39,8 +39,8 @@ constexpr int kLoneColumnGap = 10;
 constexpr int kPrefetchRows = 8;
 
 // Puts the font a cell is measured in on the canvas and measures texts in
-// it. Consecutive cells in one face skip the assignment and the second
-// measure of "...": the face, and so every width, is the same. Texts are
+// it. Consecutive cells in one face skip the assignment and the look-up of
+// the width of "...": the face, and so every width, is the same. Texts are
 // measured in the face the canvas resolves its font to, past the text-width
 // cache: a column holds more distinct texts than the cache keeps, so looking
 // each up would only cost the look-up before the same measurement. The
@@ -56,14 +56,19 @@ public:
   TMeasuringFont(const TMeasuringFont&) = delete;
   TMeasuringFont& operator=(const TMeasuringFont&) = delete;
 
-  // Returns the width of "..." in Font.
+  // Returns the width of "..." in Font. The grid font given here is the
+  // caller's own copy, which nothing else reaches: while it is the font in
+  // use, a cell in it needs no comparison of attributes.
   int Use(TFont* Font) {
-    if (!FFace || FGeneration != TFontEngine::GetGeneration() || !FCanvas->GetFont()->SameAttributes(*Font)) {
+    const unsigned Generation = TFontEngine::GetGeneration();
+    if (Font == FInUse && Font == FGridFont && FGeneration == Generation) return FDots;
+    if (!FFace || FGeneration != Generation || !FCanvas->GetFont()->SameAttributes(*Font)) {
       FCanvas->GetFont()->Assign(Font);
       FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
       FGeneration = TFontEngine::GetGeneration();
-      FDots = FCanvas->TextWidth("...");
+      FDots = FCanvas->EllipsisWidth();
     }
+    FInUse = Font;
     return FDots;
   }
   int Width(const AnsiString& Text) const { return TFontEngine::Get().MeasureWidth(*FFace, Text.view()); }
@@ -72,6 +77,7 @@ private:
   TCanvas* FCanvas;
   TFont* FGridFont;
   const TFontFace* FFace = nullptr;
+  const TFont* FInUse = nullptr;  // the font of the last cell, whose attributes FFace has
   unsigned FGeneration = 0;
   int FDots = 0;
 };

@@ -10,7 +10,11 @@
 // The cell's font is only read here, through a const cell (std::as_const)
 // or as the source of an Assign: a non-const access would give the cell a
 // font of its own instead of the shared default (TSharedDefault).
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -33,6 +37,29 @@ const char* CheckBoxBitmapName(bool Checked, bool Enabled) {
 void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
   Canvas->GetBrush()->SetColor(Color);
   Canvas->FillRect(ARect);
+}
+
+constexpr std::string_view kEllipsis = "...";
+
+// Whether Shown is Kept cut with "...".
+bool ShowsCut(const AnsiString& Shown, std::string_view Kept) {
+  const std::string_view s = Shown.view();
+  return s.size() == Kept.size() + kEllipsis.size() && s.substr(0, Kept.size()) == Kept &&
+         s.substr(Kept.size()) == kEllipsis;
+}
+
+// Kept and "..." as one text, made in one allocation when it is as short as
+// a cell's text mostly is.
+AnsiString WithEllipsis(std::string_view Kept) {
+  char Short[256];
+  if (Kept.size() + kEllipsis.size() <= sizeof Short) {
+    std::memcpy(Short, Kept.data(), Kept.size());
+    std::memcpy(Short + Kept.size(), kEllipsis.data(), kEllipsis.size());
+    return AnsiString(Short, Kept.size() + kEllipsis.size());
+  }
+  std::string Joined(Kept);
+  Joined.append(kEllipsis);
+  return AnsiString(Joined);
 }
 
 }  // namespace
@@ -191,17 +218,26 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
 // the result never exceeds Width while Width holds "..." at all. Dropping
 // whole characters (grapheme clusters: an accent stays with its letter, an
 // emoji with its modifiers) from the end until the rest fits the room leaves
-// the longest prefix that fits it: the canvas finds that prefix reading only
-// it and a little more, and a text of any length costs what is shown of it.
+// the longest prefix that fits it: the canvas finds that prefix in one walk
+// over its advances, reading only it and a little more, so a text of any
+// length costs what is shown of it. The width of "..." is the face's own,
+// remembered by it.
+//
+// A repaint cuts every cell's text again, mostly to what the cell shows
+// already: a cut equal to the cell's DisplayText is that text again, so
+// painting an unchanged cell allocates nothing. The test is the cut itself,
+// not a memory of the text, width and font it was made for, so no change
+// of any of them can leave a stale text behind.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
-  int Room = Width - Canvas->TextWidth("...");
-  if (Room <= 0) Room = 0;
+  const int Room = std::max(0, Width - Canvas->EllipsisWidth());
   const int Fit = Canvas->TextFitCount(Text, Room);
   const bool Cut = Fit < Text.Length();
-  if (Cut) Text = AnsiString(Text.c_str(), static_cast<std::size_t>(Fit)) + "...";
   if (Cell) Cell->TextCut = Cut;
-  return Text;
+  if (!Cut) return Text;
+  const std::string_view Kept = Text.view().substr(0, static_cast<std::size_t>(Fit));
+  if (Cell && ShowsCut(Cell->DisplayText, Kept)) return Cell->DisplayText;
+  return WithEllipsis(Kept);
 }
 
 }  // namespace dgse

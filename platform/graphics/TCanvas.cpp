@@ -428,6 +428,8 @@ int TCanvas::TextFitCount(const AnsiString& Text, int MaxWidth) {
   return TFontEngine::Get().FitLength(Face(), Text.view(), MaxWidth);
 }
 
+int TCanvas::EllipsisWidth() { return TFontEngine::Get().EllipsisWidth(Face()); }
+
 void TCanvas::TextCaretPositions(const AnsiString& Text, std::vector<int>& Out) {
   TFontEngine::Get().CaretPositions(Face(), Text.view(), Out);
 }

@@ -111,6 +111,8 @@ public:
   // clusters), so a cut never splits one. It reads that prefix and a
   // little more, however long the text.
   int TextFitCount(const AnsiString& Text, int MaxWidth);
+  // TextWidth("...") without measuring it again: the face remembers it.
+  int EllipsisWidth();
   // The x of each byte offset of Text from its left end (see
   // TFontEngine::CaretPositions), in the canvas font.
   void TextCaretPositions(const AnsiString& Text, std::vector<int>& Out);

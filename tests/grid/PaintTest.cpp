@@ -173,6 +173,53 @@ TEST_F(PaintTest, ModifyTextOfALongTextMeasuresOnlyWhatItKeeps) {
   }
 }
 
+// A repaint cuts every text again. A cell whose cut is what it shows already
+// keeps the very text it shows, so that painting an unchanged view makes no
+// new texts; a new text, column width or font still shows its own cut.
+TEST_F(PaintTest, ARepaintKeepsTheShownTextOfAnUnchangedCell) {
+  TCell* Long = SetUpCell(1, 2, stEdit, "The quick brown fox jumps over the lazy dog");
+  TCell* Box = SetUpCell(2, 2, stCheckBox, "A caption much too long for the cell");
+  TCell* Short = SetUpCell(3, 2, stReadOnlyText, "Short");
+  Paint();
+  ASSERT_TRUE(Long->TextCut);
+  ASSERT_TRUE(Box->TextCut);
+  const AnsiString Shown[] = {Long->DisplayText, Box->DisplayText, Short->DisplayText};
+  Paint();
+  EXPECT_EQ(Long->DisplayText.c_str(), Shown[0].c_str()) << "the same text again, not a copy";
+  EXPECT_EQ(Box->DisplayText.c_str(), Shown[1].c_str());
+  EXPECT_EQ(Short->DisplayText.c_str(), Short->Text.c_str());
+
+  TCanvas* C = Grid->GetCanvas();
+  TFont Bold;
+  Bold.Assign(Grid->GetFont());
+  Bold.SetStyle(TFontStyles() << fsBold);
+  auto ShowsItsCut = [&](const TFont* Font) {
+    C->SetFont(const_cast<TFont*>(Font));
+    bool Cut = false;
+    EXPECT_EQ(Long->DisplayText, CutOneByOne(C, Long->Text, Grid->GetColWidths(1), Cut));
+    EXPECT_EQ(Long->TextCut, Cut);
+  };
+  // The same start, another end: the cut, and so the text shown, stay.
+  Long->Text = "The quick brown fox jumps over the lazy cat";
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  EXPECT_EQ(Long->DisplayText.c_str(), Shown[0].c_str());
+  Long->Text = "Then a quite different text";
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  Grid->SetColWidths(1, 75);
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  Long->ParentFont = false;
+  Long->Font->Assign(&Bold);
+  Paint();
+  ShowsItsCut(&Bold);
+  Grid->SetColWidths(1, 400);
+  Paint();
+  ShowsItsCut(&Bold);
+  EXPECT_FALSE(Long->TextCut);
+}
+
 // Long texts in a row of cells, cut in the static paint, and drawn uncut by
 // a read-only cell's activation paint: a paint reads what the cells show,
 // not the kilobytes or the megabyte behind it.
