@@ -2,9 +2,10 @@
 // SetRowCount(RowCount + 1), then the new row's cells of the shared workload
 // (style, text made for the cell, check state) through SetCell.
 //
-// The grid has the workload's 20 scrollable columns beside its fixed one and
-// starts with its fixed row and one scrollable row; 10 000 rows are appended.
-// Each repetition times one whole run on a fresh grid (its construction and
+// The grid lies on its form with the workload's view (BenchHostForm), has
+// the workload's 20 scrollable columns beside its fixed one and starts with
+// its fixed row and one scrollable row; 10 000 rows are appended. Each
+// repetition times one whole run on a fresh form and grid (their making and
 // destruction are not timed): median of 50 after 5 untimed ones.
 //
 // Prints after the harness output:
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchHostForm.h"
 #include "BenchReport.h"
 #include "BenchSpread.h"
 #include "BenchWorkload.h"
@@ -50,16 +52,14 @@ void BM_AppendRows(benchmark::State& state) {
   int Round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto* Grid = new TDrawGridSE(nullptr);
-    Grid->SetColCount(kCols + 1);
-    Grid->SetRowCount(2);
+    auto* Host = new BenchHostForm::THostForm(1, kCols);
     state.ResumeTiming();
     const auto Start = TClock::now();
-    AppendRows(*Grid);
+    AppendRows(*Host->Grid);
     const double Ms = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-    benchmark::DoNotOptimize(Grid->GetCells().data());
+    benchmark::DoNotOptimize(Host->Grid->GetCells().data());
     state.PauseTiming();
-    delete Grid;
+    delete Host;
     state.ResumeTiming();
     state.SetIterationTime(Ms / 1000.0);
     if (Round++ >= BenchReport::kUntimed) GAppendMs.push_back(Ms);
