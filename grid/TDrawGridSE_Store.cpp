@@ -19,6 +19,7 @@
 //       -> FStoreReady := true -> [that editor over its cell, hidden when
 //       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
+//   SetCell -> the copy -> RepaintForSetCell (Invalidate, once per paint)
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include <sys/mman.h>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -120,7 +122,22 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
   } else {
     Target = *Value;
   }
+  RepaintForSetCell();
+}
+
+// A host fills its grid cell by cell, and on a form every Invalidate walks
+// up to the form and widens its invalid area (some 300 instructions, more
+// than the copy of the cell). Once the whole grid has been marked, marking
+// it again changes nothing until a paint pass has taken the mark, and a
+// pass that takes it paints the grid (Paint clears the flag), unless the
+// grid shows nowhere: it is hidden, outside its parent or the form, or of
+// no size. Whatever shows it again (SetVisible, SetBounds, SetParent, a
+// parent's own move or resize) marks its area itself. A derived grid may
+// paint or invalidate in its own way, so it is asked every time, as before.
+void TDrawGridSE::RepaintForSetCell() {
+  if (FSetCellRepaintAsked) return;
   Invalidate();
+  FSetCellRepaintAsked = typeid(*this) == typeid(TDrawGridSE);
 }
 
 // FStoreReady is set by hand, not by a scoped guard: when the inherited
