@@ -16,13 +16,17 @@
 //               whole of what a host pays for a filled store;
 //   the fill    filling alone, with the texts made beforehand (so it times
 //               the store's copying, not the text generator), and the
-//               sizing before it reported apart.
+//               sizing before it reported apart;
+//   the texts   the build's 2 000 000 texts made alone, one by one into a
+//               reserved array, without a grid: the workload's own share
+//               of the build, which the store's share is the rest of.
 // Memory: the allocator's bytes in use (mallinfo2) before the store is sized
 // and after it is sized and filled, texts made per cell included; median of
 // five builds.
 //
 // Prints after the harness output, each figure followed by its spread (_iqr):
-//   store_build_ms, store_fill_ms, store_size_ms, store_bytes_total,
+//   store_build_ms, store_fill_ms, store_size_ms, store_texts_ms,
+//   store_bytes_total,
 //   store_bytes_per_cell (per record of the store, its spare row and column
 //   included), store_bytes_per_workload_cell (per cell of the 100 000 x 20)
 #include <benchmark/benchmark.h>
@@ -127,6 +131,26 @@ void BM_StoreFill(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kUntimed + kTimed);
 
+std::vector<double> GTextsMs;
+
+// The texts as the build makes them, each made once, kept until the round
+// ends, and freed untimed.
+void BM_Texts(benchmark::State& state) {
+  int Round = 0;
+  for (auto _ : state) {
+    std::vector<AnsiString> Texts;
+    Texts.reserve(static_cast<std::size_t>(kRows) * kCols);
+    const auto Start = TClock::now();
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) Texts.push_back(CellText(r, c));
+    const double TextsMs = MsSince(Start);
+    benchmark::DoNotOptimize(Texts.data());
+    state.SetIterationTime(TextsMs / 1000.0);
+    if (Round++ >= kUntimed) GTextsMs.push_back(TextsMs);
+  }
+}
+BENCHMARK(BM_Texts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kUntimed + kTimed);
+
 std::vector<double> GBuildMs;
 
 void BM_StoreBuild(benchmark::State& state) {
@@ -174,6 +198,7 @@ int main(int argc, char** argv) {
   BenchSpread::PrintMedianAndSpread("store_build_ms", GBuildMs, "ms");
   BenchSpread::PrintMedianAndSpread("store_fill_ms", GFillMs, "ms");
   BenchSpread::PrintMedianAndSpread("store_size_ms", GSizeMs, "ms");
+  BenchSpread::PrintMedianAndSpread("store_texts_ms", GTextsMs, "ms");
   BenchSpread::PrintMedianAndSpread("store_bytes_total", GBytesTotal, "bytes", 1.0, 0);
   BenchSpread::PrintMedianAndSpread("store_bytes_per_cell", GBytesTotal, "bytes", 1.0 / Cells);
   BenchSpread::PrintMedianAndSpread("store_bytes_per_workload_cell", GBytesTotal, "bytes",
