@@ -19,7 +19,8 @@
 //       -> FStoreReady := true -> [that editor over its cell, hidden when
 //       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
-//   SetCell -> the copy -> RepaintForSetCell (Invalidate, once per paint)
+//   SetCell -> the copy -> [not asked since the last paint: RepaintForSetCell
+//       (Invalidate)]
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include <sys/mman.h>
@@ -122,7 +123,7 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
   } else {
     Target = *Value;
   }
-  RepaintForSetCell();
+  if (!FSetCellRepaintAsked) RepaintForSetCell();
 }
 
 // A host fills its grid cell by cell, and on a form every Invalidate walks
@@ -135,7 +136,6 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // parent's own move or resize) marks its area itself. A derived grid may
 // paint or invalidate in its own way, so it is asked every time, as before.
 void TDrawGridSE::RepaintForSetCell() {
-  if (FSetCellRepaintAsked) return;
   Invalidate();
   FSetCellRepaintAsked = typeid(*this) == typeid(TDrawGridSE);
 }
