@@ -24,7 +24,9 @@
 // and after it is sized and filled, texts made per cell included; median of
 // five builds.
 //
-// Prints after the harness output, each figure followed by its spread (_iqr):
+// With --one_build alone it makes one build and prints nothing (for a
+// profiler). Otherwise it prints after the harness output, each figure
+// followed by its spread (_iqr):
 //   store_build_ms, store_fill_ms, store_size_ms, store_texts_ms,
 //   store_bytes_total,
 //   store_bytes_per_cell (per record of the store, its spare row and column
@@ -35,6 +37,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "BenchHeap.h"
@@ -187,9 +190,25 @@ void MeasureMemory() {
   delete Host;
 }
 
+// One build as BM_StoreBuild times it, and nothing else: for a profiler's
+// count of what a build runs (valgrind --tool=callgrind: the inclusive
+// counts of Fill and TDrawGridSE::SetRowCount are the timed part).
+void OneBuild() {
+  TKinds Kinds;
+  auto* Host = new THostForm(1, kCols);
+  Size(*Host->Grid);
+  Fill(*Host->Grid, Kinds, nullptr);
+  benchmark::DoNotOptimize(Host->Grid->GetCells().data());
+  delete Host;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--one_build") == 0) {
+    OneBuild();
+    return 0;
+  }
   if (!BenchReport::RunHarness(argc, argv)) return 1;
   for (int i = 0; i < kMemoryBuilds; ++i) MeasureMemory();
   // The store holds (RowCount + 1) x (ColCount + 1) records, its spare
