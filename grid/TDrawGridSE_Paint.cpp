@@ -2,27 +2,6 @@
 // one-shot activation paint of the cell that has just become current),
 // ModifyText (a text cut to a width with "...") and the check-box bitmaps.
 //
-//   Paint                    the inherited loop inside a column-fit memo scope
-//   DrawCell(ACol, ARow, ARect, AState)
-//     FUpdating? -> nothing          no cell? -> nothing
-//     save: a copy of the grid font, the brush colour, the font colour
-//     [out-of-range guard: Activate cleared, font and brush back, error 0]
-//       FAutoSize -> BestColSize(ACol)
-//       !ParentFont -> the cell's font on the canvas, in the grid font's colour
-//       (Activate && Enabled) || FSettingActiveCell, styles 1-5 only for
-//       the current cell (TakesActivationPaint)
-//         ? PaintActivation   0: text uncut on ColorCellReadOnly  } then
-//                             6: text uncut on FixedColor         } EnterCell
-//                             7: FixedColor, DrawGroupTitle       }
-//                             1-5: ActivateEditor
-//                             other: error 1 (Activate stays set)
-//         : PaintStatic       background by style, then
-//                             5: PaintCheckBox (bitmap guard: error 3)
-//                             7: DrawGroupTitle
-//                             other: the text cut by ModifyText
-//       Activate := false; canvas font := the grid font;
-//       brush colour back when FixedCols >= ACol
-//
 // Host code can run inside the activation paint (the events of EnterCell,
 // an editor opening and taking the focus); each such call is a THostCall of
 // the column-fit memo, and the cell record is looked up again afterwards, as
@@ -37,6 +16,7 @@
 
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/graphics/Resources.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
@@ -179,6 +159,11 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
 // has after DrawCell's font step; the cell's own colour is not applied.
 void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                                   TColor SavedFontColor) {
+  if (TOpenEditor::HasEditor(Cell->Style)) {
+    const TColumnFitMemo::THostCall Call(FFitMemo, this);
+    ActivateEditor(Cell, ACol, ARow, ARect, AState);
+    return;
+  }
   TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
     case stReadOnlyText:
@@ -195,15 +180,6 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
       TColor Color = SavedFontColor;
       DrawGroupTitle(Cell, ARect, Y, Color);
       break;
-    }
-    case stEdit:
-    case stComboBox:
-    case stEllipseEdit:
-    case stSpinEdit:
-    case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo, this);
-      ActivateEditor(Cell, ACol, ARow, ARect, AState);
-      return;
     }
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");

@@ -1,16 +1,13 @@
 // TForm: focus bookkeeping, dialog keys, window and surface, paint passes.
 #include "drawgridse/platform/controls/TForm.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlCanvas.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TPaintBinding.h"
 #include "drawgridse/platform/controls/TPaintPass.h"
-#include "drawgridse/platform/graphics/TGraphic.h"
 
 namespace dgse {
 
@@ -41,8 +38,6 @@ TForm::~TForm() {
   DestroyWindow();
   delete FCanvas;
   FCanvas = nullptr;
-  if (FSurface) cairo_surface_destroy(FSurface);
-  FSurface = nullptr;
 }
 
 void TForm::Dispatch(void* Message) {
@@ -223,17 +218,15 @@ void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight()));
 void TForm::EnsureSurface() {
   const int w = std::max(GetWidth(), 1);
   const int h = std::max(GetHeight(), 1);
-  if (FSurface && cairo_image_surface_get_width(FSurface) == w && cairo_image_surface_get_height(FSurface) == h)
-    return;
+  if (FSurface.HandleAllocated() && FSurface.GetWidth() == w && FSurface.GetHeight() == h) return;
   TControlCanvas::ReleaseOnDemandBindings();
-  if (FSurface) cairo_surface_destroy(FSurface);
-  FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  FSurface.SetSize(w, h);
   FInvalid = TRect(0, 0, GetWidth(), GetHeight());
 }
 
 cairo_surface_t* TForm::GetSurface() {
   EnsureSurface();
-  return FSurface;
+  return FSurface.GetHandle();
 }
 
 void TForm::ProcessPaint() {
@@ -262,9 +255,9 @@ void TForm::PaintNow() {
 }
 
 void TForm::PresentNow(const TRect& Rect) {
-  if (!FWindow || !FSurface || !Application || Rect.IsEmpty()) return;
-  cairo_surface_flush(FSurface);
-  Application->GetBackend()->Present(FWindow.get(), FSurface, Rect);
+  if (!FWindow || !FSurface.HandleAllocated() || !Application || Rect.IsEmpty()) return;
+  FSurface.Flush();
+  Application->GetBackend()->Present(FWindow.get(), FSurface.GetHandle(), Rect);
 }
 
 TColor TForm::GetPixel(int X, int Y) {
@@ -275,10 +268,8 @@ TColor TForm::GetPixel(int X, int Y) {
 
 void TForm::SavePng(const AnsiString& FileName) {
   ProcessPaint();
-  cairo_surface_t* s = GetSurface();
-  cairo_surface_flush(s);
-  if (cairo_surface_write_to_png(s, FileName.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw EFCreateError("Cannot create file \"" + FileName + "\"");
+  EnsureSurface();
+  FSurface.SaveToPng(FileName);
 }
 
 void TForm::Paint() { OnPaint(this); }

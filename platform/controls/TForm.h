@@ -20,8 +20,7 @@
 #include "drawgridse/platform/backends/TBackend.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TWinControl.h"
-
-typedef struct _cairo_surface cairo_surface_t;
+#include "drawgridse/platform/graphics/TImageSurface.h"
 
 namespace dgse {
 
@@ -127,7 +126,7 @@ private:
   bool FPainting = false;
   TRect FInvalid;
   TRect FPresentPending;
-  cairo_surface_t* FSurface = nullptr;
+  TImageSurface FSurface;
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;
 };

@@ -382,16 +382,16 @@ int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
 
 // The walks over ASCII stay a table look-up per byte; a byte's first use
 // asks Cairo, out of line.
-inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
-  const TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  return g.Known ? g : LoadByteGlyph(Face, Byte);
+inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Ch) {
+  const TFontFace::TByteGlyph& g = Face.Bytes[Ch];
+  return g.Known ? g : LoadByteGlyph(Face, Ch);
 }
 
 // An advance is never negative, whatever the font says: widths then grow
 // with the text, which FitLength and the layout's clipping rely on.
-const TFontFace::TByteGlyph& TFontEngine::LoadByteGlyph(const TFontFace& Face, unsigned char Byte) {
-  TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  const char s[2] = {static_cast<char>(Byte), 0};
+const TFontFace::TByteGlyph& TFontEngine::LoadByteGlyph(const TFontFace& Face, unsigned char Ch) {
+  TFontFace::TByteGlyph& g = Face.Bytes[Ch];
+  const char s[2] = {static_cast<char>(Ch), 0};
   cairo_glyph_t* glyphs = nullptr;
   int count = 0;
   if (cairo_scaled_font_text_to_glyphs(Face.Scaled, 0, 0, s, 1, &glyphs, &count, nullptr, nullptr, nullptr) ==

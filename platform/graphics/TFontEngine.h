@@ -238,8 +238,8 @@ private:
   // Shapes the shortest prefix of Text, ending on a character boundary and
   // at least Wanted bytes long; answers its length.
   int ShapePrefix(const TFontFace& Face, std::string_view Text, std::size_t Wanted);
-  static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
-  [[gnu::noinline]] static const TFontFace::TByteGlyph& LoadByteGlyph(const TFontFace& Face, unsigned char Byte);
+  static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Ch);
+  [[gnu::noinline]] static const TFontFace::TByteGlyph& LoadByteGlyph(const TFontFace& Face, unsigned char Ch);
 
   cairo_font_options_t* FOptions;
   std::unordered_map<TFileKey, TFaceEntry, TFileKeyHash> FFaces;
