@@ -67,10 +67,10 @@ test-fuzz: build-fuzz
 fuzz: build-fuzz
 	cd $(BUILD_FUZZ) && DGSE_FUZZ_SECONDS=$(SECONDS) ctest --output-on-failure -j $(JOBS)
 
-# The random user's seeded runs (200 000 steps of a fixed seed, 50 000 of
-# a fresh one) under the sanitizers.
+# The random user alone (part of make test too): 200 000 steps of a fixed
+# seed, 50 000 of a fresh one and the kept replays, under the sanitizers.
 random: build-asan
-	cd $(BUILD_ASAN) && DGSE_RANDOM_RUNS=1 $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) -R 'RandomUser'
+	cd $(BUILD_ASAN) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) -R 'RandomUser|KnownFailure'
 
 soak: build-asan
 	cd $(BUILD_ASAN) && DGSE_BACKEND=headless DGSE_RANDOM_MINUTES=$(MINUTES) $(ASAN_ENV) \

@@ -137,8 +137,14 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   // A column fitted earlier in this paint, or by this very cell, has moved
   // the cell away from the rectangle the paint was given; so may a host
   // handler of the load.
-  if (Alive) FollowEditorCell();
-  if (Raised) std::rethrow_exception(Raised);
+  if (!Alive) return;
+  FollowEditorCell();
+  if (Raised) {
+    // The activation has taken place; the next paint must not take it again
+    // (a check box would be built anew, and the cell events fire twice).
+    if (TCell* Done = GetCell(ACol, ARow)) Done->Activate = false;
+    std::rethrow_exception(Raised);
+  }
 }
 
 // Only the editor of this cell in this style is the activation's own (the
@@ -361,9 +367,12 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
 // A new check box at every activation. The old one's removal reaches
 // ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
 // starts, which reads nothing from a box in its destruction); null when a
-// handler there destroyed the grid.
+// handler there destroyed the grid, or took the cell being activated away
+// or made another one current (Clear, the counts, SetActiveCell).
 TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
   if (!DestroyEditor(this, FCheckBox)) return nullptr;
+  const TGridCoord At = FEditState.Open;
+  if (!IsCurrent(At.X, At.Y) || !GetCell(At.X, At.Y)) return nullptr;
   return MakeEditor(FCheckBox);
 }
 

@@ -40,15 +40,17 @@ protected:
         << "current (" << Col << "," << Row << ") in a grid of " << Grid->GetColCount() << "x"
         << Grid->GetRowCount();
   }
-  // E lies shown over the current cell, where its activation lays it.
+  // E lies shown over the current cell, where its activation lays it (the
+  // check box a pixel further right).
   void ExpectShownOverTheCurrentCell(TControl* E) {
     ASSERT_NE(E, nullptr);
     const TRect R = Grid->CellRect(Grid->GetCol(), Grid->GetRow());
     ASSERT_FALSE(R.IsEmpty());
+    const int Shift = dynamic_cast<TDrawGridSECheckBox*>(E) ? 1 : 0;
     EXPECT_TRUE(E->GetVisible());
-    EXPECT_EQ(E->GetLeft(), 20 + R.Left + 2);
+    EXPECT_EQ(E->GetLeft(), 20 + R.Left + 2 + Shift);
     EXPECT_EQ(E->GetTop(), 30 + R.Top + 2);
-    EXPECT_EQ(E->GetWidth(), std::min(R.Right, Grid->GetClientWidth()) - R.Left);
+    EXPECT_EQ(E->GetWidth(), std::min(R.Right, Grid->GetClientWidth()) - R.Left - Shift);
   }
   // No editor, or one shown over the current cell that is its own.
   void ExpectNoEditorButTheCurrentCells() {
@@ -318,6 +320,48 @@ TEST_F(HostDeed, AChangeHandlerThatRaisesWhileTheSpinEditLoadsLeavesItOpenOverIt
   Retype("12");
   Grid->DeleteZellenKomponente();
   EXPECT_EQ(Cell(2, 3)->Position, 12);
+}
+
+// A host OnEnterCell that raises when a check box opens: the box opens once.
+// The paint after it must not take the activation again (it built a new box
+// and reported the entered cell again).
+TEST_F(HostDeed, AnEnterHandlerThatRaisesOpensTheCheckBoxOnce) {
+  SetUpCell(2, 3, stCheckBox, "tick");
+  Grid->OnEnterCell = TCellEvent([this](TObject* Sender, TCell& Z, int C, int R) {
+    Record("enter", Sender, &Z, C, R);
+    if (Done) return;
+    Done = true;
+    throw THostFault();
+  });
+  EXPECT_THROW(Grid->SetActiveCell(2, 3), THostFault);
+  TDrawGridSECheckBox* Box = Grid->GetCheckBox();
+  ASSERT_NE(Box, nullptr);
+  Form->PaintNow();
+  EXPECT_EQ(Grid->GetCheckBox(), Box);
+  EXPECT_EQ(Count("enter"), 1);
+  ExpectNoEditorButTheCurrentCells();
+}
+
+// The check box is built anew at each activation paint, also of the cell
+// it is open for (here the host marks the cell for its activation by hand),
+// and the old one's removal runs the host's OnExitCell, which clears the
+// grid: no box is built for the cell that is gone.
+TEST_F(HostDeed, AnExitHandlerThatClearsTheGridWhileTheCheckBoxIsRebuiltLeavesNoBox) {
+  SetUpCell(2, 3, stCheckBox, "tick");
+  Grid->SetActiveCell(2, 3);
+  ASSERT_NE(Grid->GetCheckBox(), nullptr);
+  Grid->OnExitCell = TGridCellEvent([this](TDrawGridSE*, TObject*, TCell&, int, int) {
+    if (Done) return;
+    Done = true;
+    Grid->Clear();
+  });
+  Cell(2, 3)->Activate = true;
+  Grid->Invalidate();
+  Form->PaintNow();
+  EXPECT_TRUE(Done);
+  EXPECT_EQ(OpenEditors(), 0);
+  ExpectCurrentInsideTheGrid();
+  EXPECT_TRUE(Reported.empty()) << Reported.front();
 }
 
 // --- The end of an edit runs a host handler ------------------------------------

@@ -32,10 +32,12 @@
 namespace {
 
 constexpr unsigned long long kFixedSeed = 20141226;
-constexpr int kShards = 4;
+// Eight shards of about 30 s each under the sanitizers, so that CTest can
+// spread them over the cores among the other tests.
+constexpr int kShards = 8;
 // Steps of the fixed run and of the fresh run, sized for CI on two cores:
-// the sanitized build makes about 1100 steps a second, the normal one
-// about 7000 (docs/reliability.md).
+// the sanitized build makes about 850 steps a CPU second, the normal one
+// about 6000 (docs/reliability.md).
 constexpr long long kFixedEvents = 200000;
 constexpr long long kFreshEvents = 50000;
 
@@ -44,13 +46,10 @@ long long EnvNumber(const char* Name, long long Default) {
   return V && *V ? std::stoll(V) : Default;
 }
 
-// The seeded runs still find faults that are not mended yet
-// (docs/reliability.md, "Open findings"); until they are, `make test` plays
-// the kept replays of the mended ones and the seeded runs are asked for by
-// DGSE_RANDOM_RUNS=1 (`make random`, `make soak`).
-bool SeededRunsWanted() {
-  const char* V = std::getenv("DGSE_RANDOM_RUNS");
-  return V && std::string(V) == "1";
+// Seeds take all 64 bits: a printed one may lie beyond a long long.
+unsigned long long EnvSeed(const char* Name, unsigned long long Default) {
+  const char* V = std::getenv(Name);
+  return V && *V ? std::stoull(V) : Default;
 }
 
 std::filesystem::path FailureFolder() { return std::filesystem::path(DGSE_BINARY_DIR) / "random-user"; }
@@ -58,7 +57,6 @@ std::filesystem::path FailureFolder() { return std::filesystem::path(DGSE_BINARY
 class RandomUserFixedSeed : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomUserFixedSeed, Shard) {
-  if (!SeededRunsWanted()) GTEST_SKIP() << "seeded runs only with DGSE_RANDOM_RUNS=1 (make random)";
   const long long Events = EnvNumber("DGSE_RANDOM_EVENTS", kFixedEvents);
   const int Shard = GetParam();
   // Episode i goes to shard i mod kShards; each shard runs its part of the
@@ -77,10 +75,9 @@ TEST_P(RandomUserFixedSeed, Shard) {
 INSTANTIATE_TEST_SUITE_P(Shards, RandomUserFixedSeed, ::testing::Range(0, kShards));
 
 TEST(RandomUser, FreshSeed) {
-  if (!SeededRunsWanted()) GTEST_SKIP() << "seeded runs only with DGSE_RANDOM_RUNS=1 (make random)";
   std::random_device Device;
-  const unsigned long long Seed = static_cast<unsigned long long>(
-      EnvNumber("DGSE_RANDOM_SEED", static_cast<long long>((static_cast<unsigned long long>(Device()) << 31) ^ Device())));
+  const unsigned long long Seed =
+      EnvSeed("DGSE_RANDOM_SEED", (static_cast<unsigned long long>(Device()) << 31) ^ Device());
   const long long Events = EnvNumber("DGSE_RANDOM_EVENTS", kFreshEvents);
   std::cout << "fresh seed " << Seed << " (DGSE_RANDOM_SEED=" << Seed << " replays this run)" << std::endl;
   TRandomUserRun Run(std::cout, FailureFolder());

@@ -86,13 +86,16 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
   TActionList Recorded = First.Steps;
   if (First.Step + 1 < static_cast<int>(Recorded.size())) Recorded.resize(static_cast<std::size_t>(First.Step + 1));
   std::string LastDetail = F.Detail;
+  // Every replay of a hang takes the child's whole time (minutes under the
+  // sanitizers), so a shrink of one would outlast any run: it is kept as
+  // recorded.
   TActionShrinker Shrinker(
       [&](const TActionList& Candidate) {
         const TReplayOutcome O = TReplayProcess::Play(F.Setup, Candidate, true);
         if (O.Failed && O.Signature == F.Signature) LastDetail = O.Detail;
         return O.Failed && O.Signature == F.Signature;
       },
-      kShrinkBudget);
+      F.Signature == "crash: hang" ? 0 : kShrinkBudget);
   F.Shrunk = Shrinker.Shrink(Recorded);
   // The detail of the shrunk replay itself.
   const TReplayOutcome Check = TReplayProcess::Play(F.Setup, F.Shrunk, true);

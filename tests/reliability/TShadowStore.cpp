@@ -157,6 +157,20 @@ void TShadowStore::Lost(const TSession& S) {
                             ", which went without writing its value back");
 }
 
+// The comparison of every cell after every step is most of what the random
+// user's own work costs, so a cell that agrees is told without building
+// any text.
+bool TShadowStore::Differs(const TCell& C, const TShadowCell& M) {
+  if (C.Style != M.Style) return true;
+  if (M.TextKnown && C.Text.view() != M.Text) return true;
+  switch (M.Style) {
+    case stComboBox: return C.ItemIndex != M.ItemIndex;
+    case stCheckBox: return C.Checked != M.Checked;
+    case stSpinEdit: return M.CommaShow ? C.CommaPosition != M.CommaPosition : C.Position != M.Position;
+    default: return false;
+  }
+}
+
 std::string TShadowStore::Compare(TDrawGridSE* Grid) const {
   const std::vector<TCell>& Cells = Grid->GetCells();
   if (Cells.size() != FCells.size()) return "";  // the store-size invariant reports it
@@ -165,6 +179,7 @@ std::string TShadowStore::Compare(TDrawGridSE* Grid) const {
     const TShadowCell& M = FCells[i];
     if (!M.Known) continue;
     const TCell& C = Cells[i];
+    if (!Differs(C, M)) continue;
     std::ostringstream Diff;
     if (C.Style != M.Style) {
       Diff << "style " << StyleName(C.Style) << ", expected " << StyleName(M.Style);

@@ -99,6 +99,7 @@ private:
   };
 
   static TShadowCell FromCell(const TCell& Stored, const std::string& Why);
+  static bool Differs(const TCell& Stored, const TShadowCell& Model);
   void WriteBack(const TSession& S, const TEditorValue& Value, const std::string& Why);
   void Lost(const TSession& S);
   std::string SessionName(const TSession& S, TCellStyle EditorStyle) const;
