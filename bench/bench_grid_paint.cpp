@@ -1,4 +1,5 @@
-// TDrawGridSE painting its 1280 x 720 view of the shared workload.
+// TDrawGridSE painting the shared workload: whole views, and the paints that
+// follow what a user does.
 //
 //   autosize_paint_10k   the view invalidated and painted with AutoSize on,
 //                        10 000 x 12 cells: every painted cell fits its
@@ -6,6 +7,17 @@
 //                        over all 10 001 rows (the widths settle in the
 //                        untimed paints; a timed paint changes none)
 //   repaint_1k           the same with AutoSize off, 1 000 x 12 cells
+//   full_repaint_WxH     the grid invalidated and the form painted, with the
+//                        form and the grid W x H pixels (640 x 360, the
+//                        workload's 1280 x 720, 2560 x 1440), 1 000 x 12 cells
+//   scroll_one_row       one SB_LINEDOWN or SB_LINEUP (in turn) on the
+//                        1280 x 720 view and the paint that follows
+//   tab_next_cell        Tab pressed in the open edit of an editable cell:
+//                        the edit closes, the next cell (a check box) opens
+//                        its editor, and the loop paints; the edit is opened
+//                        again untimed before each press
+//   keystroke_in_edit    a letter or Backspace (in turn) pressed in the open
+//                        edit, and the paint that follows
 //
 // The workload: columns 100 px (AutoSize then gives each column the width
 // of its content), rows 20 px, one fixed column of 50 px and one fixed row
@@ -14,32 +26,44 @@
 // text (checked when bit 7 of h(r, c) is set), read-only text on
 // ColorCellReadOnly; the texts are the workload's function of (r, c).
 //
-// Each figure is the median of 50 timed paints after 5 untimed ones,
-// printed after the harness output as `metric value unit`.
+// The interactive figures go through the toolkit's input path (TestInput)
+// on a shown form of the headless backend, as a user's key would.
+//
+// Each figure is the median of 50 timed repetitions after 5 untimed ones,
+// printed after the harness output as `metric value unit`, followed by its
+// spread (the interquartile range) as `metric_iqr value unit`.
 #include <memory>
 
 #include "BenchReport.h"
 #include "BenchWorkload.h"
 #include "grid/DrawGridSE.h"
+#include "platform/backends/THeadlessBackend.h"
+#include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/TestInput.h"
 
 namespace {
 
 using namespace BenchWorkload;
 
-// A form with the workload's grid of Rows x Cols scrollable cells.
+// A form with the workload's grid of Rows x Cols scrollable cells, both
+// Width x Height.
 struct TScene {
   std::unique_ptr<TForm> Form;
   TDrawGridSE* Grid;
 
-  TScene(int Rows, int Cols, bool AutoSize) : Form(new TForm(nullptr)) {
-    Form->SetBounds(0, 0, kViewWidth, kViewHeight);
+  TScene(int Rows, int Cols, bool AutoSize, int Width = kViewWidth, int Height = kViewHeight)
+      : Form(new TForm(nullptr)) {
+    Form->SetBounds(0, 0, Width, Height);
     Grid = new TDrawGridSE(Form.get());
     Grid->SetParent(Form.get());
     SetUpView(*Grid, Rows, Cols);
+    Grid->SetBounds(0, 0, Width, Height);
     for (int r = 0; r < Rows; ++r)
       for (int c = 0; c < Cols; ++c) FillCell(*Grid->GetCell(c + 1, r + 1), r, c);
     Grid->SetAutoSize(AutoSize);
+    Form->Show();
+    Application->ProcessMessages();
   }
 
   void Repaint() {
@@ -52,25 +76,96 @@ void Repaint(TScene& s) { s.Repaint(); }
 
 // Built and warmed once per program run: the untimed paints settle the
 // widths.
-template <int Rows, int Cols, bool AutoSize>
+template <int Rows, int Cols, bool AutoSize, int Width = kViewWidth, int Height = kViewHeight>
 void Run(benchmark::State& state) {
-  static TScene scene(Rows, Cols, AutoSize);
+  static TScene scene(Rows, Cols, AutoSize, Width, Height);
   static const bool warm = BenchReport::WarmUp(scene, Repaint);
   benchmark::DoNotOptimize(warm);
   for (auto _ : state) scene.Repaint();
+}
+
+// Down and up in turn, so that every repetition scrolls by one row.
+void ScrollOneRow(TScene& s) {
+  static bool down = true;
+  s.Grid->Perform(WM_VSCROLL, down ? SB_LINEDOWN : SB_LINEUP, 0);
+  down = !down;
+  Application->ProcessMessages();
+}
+
+void RunScroll(benchmark::State& state) {
+  static TScene scene(kPaintRows, kPaintCols, false);
+  static const bool warm = (scene.Grid->SetTopRow(10), BenchReport::WarmUp(scene, ScrollOneRow));
+  benchmark::DoNotOptimize(warm);
+  for (auto _ : state) ScrollOneRow(scene);
+}
+
+// Cell (1, 1) is editable text (kind 0); the one right of it a check box.
+constexpr int kEditCol = 1, kEditRow = 1;
+
+void OpenEdit(TScene& s) {
+  s.Grid->SetActiveCell(kEditCol, kEditRow);
+  Application->ProcessMessages();
+}
+
+void TabOnce(TScene& s) {
+  OpenEdit(s);
+  TestInput::PressKey(s.Form.get(), VK_TAB);
+}
+
+void RunTab(benchmark::State& state) {
+  static TScene scene(kPaintRows, kPaintCols, false);
+  static const bool warm = BenchReport::WarmUp(scene, TabOnce);
+  benchmark::DoNotOptimize(warm);
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenEdit(scene);
+    state.ResumeTiming();
+    TestInput::PressKey(scene.Form.get(), VK_TAB);
+  }
+}
+
+// A letter and Backspace in turn, so that the text stays as long.
+void Keystroke(TScene& s) {
+  static bool letter = true;
+  TestInput::PressKey(s.Form.get(), letter ? 'A' : VK_BACK);
+  letter = !letter;
+}
+
+void RunKeystroke(benchmark::State& state) {
+  static TScene scene(kPaintRows, kPaintCols, false);
+  static const bool warm = (OpenEdit(scene), BenchReport::WarmUp(scene, Keystroke));
+  benchmark::DoNotOptimize(warm);
+  for (auto _ : state) Keystroke(scene);
 }
 
 BENCHMARK((Run<kFitRows, kFitCols, true>))->Name("autosize_paint_10k")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
 BENCHMARK((Run<kPaintRows, kPaintCols, false>))->Name("repaint_1k")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK((Run<kPaintRows, kPaintCols, false, 640, 360>))->Name("full_repaint_640x360")
+    ->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK((Run<kPaintRows, kPaintCols, false, 2560, 1440>))->Name("full_repaint_2560x1440")
+    ->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunScroll)->Name("scroll_one_row")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunTab)->Name("tab_next_cell")->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunKeystroke)->Name("keystroke_in_edit")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Figures of the toolkit's own painting, not of a display server.
+  Application->SetBackend(std::make_unique<THeadlessBackend>());
   BenchReport::TMedianReporter reporter;
   if (!BenchReport::RunHarness(argc, argv, &reporter)) return 1;
   reporter.PrintMedian("autosize_paint_10k", "grid_autosize_paint_10k_ms", "ms");
   reporter.PrintMedian("repaint_1k", "grid_full_repaint_1k_ms", "ms");
+  reporter.PrintMedian("full_repaint_640x360", "grid_full_repaint_640x360_ms", "ms");
+  reporter.PrintMedian("repaint_1k", "grid_full_repaint_1280x720_ms", "ms");
+  reporter.PrintMedian("full_repaint_2560x1440", "grid_full_repaint_2560x1440_ms", "ms");
+  reporter.PrintMedian("scroll_one_row", "grid_scroll_one_row_ms", "ms");
+  reporter.PrintMedian("tab_next_cell", "grid_tab_next_cell_ms", "ms");
+  reporter.PrintMedian("keystroke_in_edit", "grid_keystroke_in_edit_ms", "ms");
   return 0;
 }
