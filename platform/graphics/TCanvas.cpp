@@ -31,6 +31,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/TFontEngine.h"
 #include "platform/graphics/TGraphic.h"
+#include "platform/graphics/TRegion.h"
 
 struct TCanvas::TSavedState {
   TFont Font;
@@ -111,6 +112,7 @@ void TCanvas::Bind(cairo_surface_t* Surface, TPoint Origin, const TRect& DeviceC
   FOrigin = Origin;
   FBaseClip = Intersect(DeviceClip, SurfaceRect(Surface));
   FClip = FBaseClip;
+  FRegion.clear();
   FContextClipValid = false;
 }
 
@@ -124,6 +126,7 @@ void TCanvas::Unbind() {
   FSurface = nullptr;
   FOrigin = TPoint();
   FBaseClip = FClip = TRect();
+  FRegion.clear();
 }
 
 void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip) {
@@ -135,6 +138,15 @@ void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& C
     OffsetRect(deviceClip, Origin.x, Origin.y);
     Bind(keep, Origin, deviceClip);
     cairo_surface_destroy(keep);
+  }
+}
+
+void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRegion& Clip) {
+  BeginPaint(Surface, Origin, Clip.GetExtents());
+  if (!FSurface || Clip.GetRectCount() < 2) return;
+  for (TRect r : Clip.GetRects()) {
+    r = Intersect(ToDevice(r), FBaseClip);
+    if (!r.IsEmpty()) FRegion.push_back(r);
   }
 }
 
@@ -175,6 +187,34 @@ TRect TCanvas::GetClipRect() const {
   return r;
 }
 
+TRegion TCanvas::GetClipRegion() const {
+  TRegion region;
+  if (FRegion.empty()) {
+    region.Union(FClip);
+  } else {
+    for (const TRect& r : FRegion) region.Union(Intersect(r, FClip));
+  }
+  region.Offset(-FOrigin.x, -FOrigin.y);
+  return region;
+}
+
+bool TCanvas::RectVisible(const TRect& Rect) const {
+  const TRect d = ClippedDevice(Rect);
+  if (d.IsEmpty()) return false;
+  if (FRegion.empty()) return true;
+  for (const TRect& r : FRegion)
+    if (!Intersect(d, r).IsEmpty()) return true;
+  return false;
+}
+
+bool TCanvas::InRegion(int X, int Y) const {
+  if (FRegion.empty()) return true;
+  const TPoint p(X, Y);
+  for (const TRect& r : FRegion)
+    if (r.Contains(p)) return true;
+  return false;
+}
+
 void TCanvas::IntersectClipRect(const TRect& Rect) {
   FClip = ClippedDevice(Rect);
   FContextClipValid = false;
@@ -193,7 +233,14 @@ void TCanvas::ResetClipRect() {
 void TCanvas::ApplyClip() {
   if (FContextClipValid) return;
   cairo_reset_clip(FContext);
-  cairo_rectangle(FContext, FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  if (FRegion.empty()) {
+    cairo_rectangle(FContext, FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  } else {
+    for (const TRect& region : FRegion) {
+      const TRect r = Intersect(region, FClip);
+      if (!r.IsEmpty()) cairo_rectangle(FContext, r.Left, r.Top, r.Width(), r.Height());
+    }
+  }
   cairo_clip(FContext);
   FContextClipValid = true;
 }
@@ -214,22 +261,33 @@ void TCanvas::EndDirect(const TRect& DeviceRect) {
                                        DeviceRect.Height());
 }
 
+// DeviceRect lies within FClip already; a region binding fills only its
+// rectangles' share.
 void TCanvas::FillDevice(const TRect& DeviceRect, TColor Color) {
   if (DeviceRect.IsEmpty()) return;
   const std::uint32_t pixel = OpaquePixel(Color);
   BeginDirect();
-  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
-  if (DeviceRect.Width() == Stride()) {  // whole rows: one run
-    Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), pixel);
+  if (FRegion.empty()) {
+    FillDeviceRun(DeviceRect, pixel);
   } else {
-    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
-      Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), pixel);
+    for (const TRect& r : FRegion) FillDeviceRun(Intersect(DeviceRect, r), pixel);
   }
   EndDirect(DeviceRect);
 }
 
+void TCanvas::FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel) {
+  if (DeviceRect.IsEmpty()) return;
+  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
+  if (DeviceRect.Width() == Stride()) {  // whole rows: one run
+    Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), Pixel);
+  } else {
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
+      Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), Pixel);
+  }
+}
+
 void TCanvas::PlotDevice(int X, int Y, std::uint32_t Pixel) {
-  if (!FClip.Contains(TPoint(X, Y))) return;
+  if (!FClip.Contains(TPoint(X, Y)) || !InRegion(X, Y)) return;
   std::uint32_t& dst = Pixels()[static_cast<std::ptrdiff_t>(Y) * Stride() + X];
   switch (FPen.GetMode()) {
     case pmCopy: dst = Pixel; break;
@@ -492,16 +550,30 @@ void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTr
   const TRect target = Intersect(dest, FClip);
   if (target.IsEmpty() || src.IsEmpty()) return;
   cairo_surface_flush(Source);
+  BeginDirect();
+  if (FRegion.empty()) {
+    BlitSurface(target, dest, Source, UseTransparent, TransparentColor);
+  } else {
+    for (const TRect& r : FRegion) BlitSurface(Intersect(target, r), dest, Source, UseTransparent, TransparentColor);
+  }
+  EndDirect(target);
+}
+
+// The pixels of Target (device pixels, within Dest) from Source scaled
+// onto Dest.
+void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_t* Source, bool UseTransparent,
+                          TColor TransparentColor) {
+  if (Target.IsEmpty()) return;
+  const TRect src = SurfaceRect(Source);
   const auto* srcPixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Source));
   const int srcStride = cairo_image_surface_get_stride(Source) / 4;
   const bool srcOpaque = cairo_image_surface_get_format(Source) == CAIRO_FORMAT_RGB24;
   const std::uint32_t key = OpaquePixel(TransparentColor) & 0xFFFFFFu;
-  BeginDirect();
-  for (int y = target.Top; y < target.Bottom; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y - dest.Top) * src.Height() / dest.Height());
+  for (int y = Target.Top; y < Target.Bottom; ++y) {
+    const int sy = static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
     std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
-    for (int x = target.Left; x < target.Right; ++x) {
-      const int sx = static_cast<int>(static_cast<long long>(x - dest.Left) * src.Width() / dest.Width());
+    for (int x = Target.Left; x < Target.Right; ++x) {
+      const int sx = static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
       std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
       if (srcOpaque) s |= 0xFF000000u;
       if (UseTransparent && (s & 0xFFFFFFu) == key) continue;
@@ -520,7 +592,6 @@ void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTr
       }
     }
   }
-  EndDirect(target);
 }
 
 // ---------------------------------------------------------------- state

@@ -17,6 +17,9 @@
 //     canvas had); EndPaint undoes any SaveState the paint left unbalanced,
 //     flushes and drops the reference. Font, brush, pen
 //     and PenPos survive from paint to paint, as a control's canvas does.
+//     A paint of damaged parts only binds with a region instead of Clip:
+//     nothing outside its rectangles is touched, GetClipRect is their
+//     extent, and RectVisible tells a painter what it may skip.
 // Drawing on a canvas that is not bound raises EInvalidOperation "Canvas does
 // not allow drawing"; measuring text works on any canvas.
 //
@@ -45,6 +48,7 @@
 
 struct TFontFace;
 class TGraphic;
+class TRegion;
 
 struct TSize {
   int cx = 0;
@@ -63,6 +67,7 @@ public:
 
   // --- binding (see the file comment) ---
   void BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip);
+  void BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRegion& Clip);
   void EndPaint();
   // Binds for good: origin (0, 0), the whole surface; null unbinds.
   void SetSurface(cairo_surface_t* Surface);
@@ -118,7 +123,13 @@ public:
   void SetPixels(int X, int Y, TColor Color);
 
   // --- clipping (canvas coordinates) ---
+  // The extent of what may be drawn now.
   TRect GetClipRect() const;
+  // What may be drawn now, pixel for pixel: the clip rectangle within the
+  // binding's region.
+  TRegion GetClipRegion() const;
+  // Whether anything drawn in Rect could show.
+  bool RectVisible(const TRect& Rect) const;
   // Narrows the clip to its intersection with Rect.
   void IntersectClipRect(const TRect& Rect);
   // The clip becomes Rect within the binding's own clip.
@@ -147,7 +158,11 @@ private:
   const TFontFace& Face();
   TRect ToDevice(const TRect& R) const;
   TRect ClippedDevice(const TRect& R) const;
+  bool InRegion(int X, int Y) const;
   void FillDevice(const TRect& DeviceRect, TColor Color);
+  void FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel);
+  void BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_t* Source, bool UseTransparent,
+                   TColor TransparentColor);
   void PlotDevice(int X, int Y, std::uint32_t Pixel);
   void DrawThinLine(int X0, int Y0, int X1, int Y1);
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
@@ -170,6 +185,9 @@ private:
   TPoint FOrigin;
   TRect FBaseClip;  // device pixels: the binding's clip
   TRect FClip;      // device pixels: FBaseClip narrowed by the painter
+  // Device pixels: the disjoint rectangles of a region binding, FBaseClip
+  // their extent; empty when the binding is the one rectangle FBaseClip.
+  std::vector<TRect> FRegion;
   bool FContextClipValid = false;
 
   // The face resolved for FFont's attributes, looked up again only when
