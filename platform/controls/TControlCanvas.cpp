@@ -7,6 +7,7 @@
 
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/graphics/TRegion.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TControlCanvas::~TControlCanvas() { ReleaseOnDemand(); }
 
 void TControlCanvas::BeginPaintLike(TCanvas& Other) {
   ReleaseOnDemand();
-  BeginPaint(Other.GetSurface(), Other.GetOrigin(), Other.GetClipRect());
+  BeginPaint(Other.GetSurface(), Other.GetOrigin(), Other.GetClipRegion());
 }
 
 bool TControlCanvas::BindOnDemand() {
@@ -66,6 +67,7 @@ bool TControlCanvas::BindOnDemand() {
   FDemandArea = area;
   OffsetRect(area, -o.x, -o.y);
   BeginPaint(form->GetSurface(), o, area);
+  FControl->NotePainted();
   FOnDemand = true;
   OnDemandBindings().push_back(this);
   return true;

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TControlCanvas.h"
@@ -33,6 +34,31 @@ private:
 // Paint passes in a row before the rest is left for the next turn of the
 // loop: a paint that always invalidates itself must not hang the program.
 constexpr int kMaxPassesPerPaint = 8;
+
+// Damage scattered over more rectangles than this is painted as their
+// extent: each rectangle costs every fill of the pass a loop step.
+constexpr int kMaxDamageRects = 32;
+
+// Copies the pixels of Dest's size from Dest offset by (-DX, -DY) to Dest,
+// both inside the surface; the rows go in the order that reads each source
+// row before it is overwritten.
+void MovePixels(cairo_surface_t* Surface, const TRect& Dest, int DX, int DY) {
+  cairo_surface_flush(Surface);
+  unsigned char* data = cairo_image_surface_get_data(Surface);
+  const int stride = cairo_image_surface_get_stride(Surface);
+  const std::size_t bytes = static_cast<std::size_t>(Dest.Width()) * 4;
+  auto row = [&](int Y) {
+    unsigned char* to = data + static_cast<std::ptrdiff_t>(Y) * stride + static_cast<std::ptrdiff_t>(Dest.Left) * 4;
+    const unsigned char* from = to - static_cast<std::ptrdiff_t>(DY) * stride - static_cast<std::ptrdiff_t>(DX) * 4;
+    std::memmove(to, from, bytes);
+  };
+  if (DY > 0) {
+    for (int y = Dest.Bottom - 1; y >= Dest.Top; --y) row(y);
+  } else {
+    for (int y = Dest.Top; y < Dest.Bottom; ++y) row(y);
+  }
+  cairo_surface_mark_dirty_rectangle(Surface, Dest.Left, Dest.Top, Dest.Width(), Dest.Height());
+}
 
 }  // namespace
 
@@ -208,11 +234,60 @@ TCanvas* TForm::GetCanvas() const {
 void TForm::InvalidateRect(const TRect& Rect) {
   TRect r;
   if (!IntersectRect(r, Rect, TRect(0, 0, GetWidth(), GetHeight()))) return;
-  if (FInvalid.IsEmpty()) FInvalid = r;
-  else UnionRect(FInvalid, FInvalid, r);
+  FInvalid.Union(r);
+  if (FInvalid.GetRectCount() > kMaxDamageRects) FInvalid = TRegion(FInvalid.GetExtents());
+}
+
+void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign) {
+  MarkPlacedLater();
+  TRect area;
+  if (!IntersectRect(area, Area, TRect(0, 0, GetWidth(), GetHeight()))) return;
+  TRect dest = area;
+  OffsetRect(dest, DX, DY);
+  if (FPainting || !FSurface || !IntersectRect(dest, dest, area)) {
+    InvalidateRect(area);
+    return;
+  }
+  TRect source = dest;
+  OffsetRect(source, -DX, -DY);
+  // What came from pixels that were stale, or were not the mover's own
+  // (the hint window lies over everything), is stale where it lands; and
+  // those others are painted again where they are.
+  TRegion others = Foreign;
+  if (Application && Application->IsHintShowing()) others.Union(Application->GetHintWindowRect());
+  others.Intersect(area);
+  TRegion stale = FInvalid;
+  stale.Union(others);
+  stale.Intersect(source);
+  stale.Offset(DX, DY);
+  MovePixels(FSurface, dest, DX, DY);
+  TRegion damage(area);
+  damage.Subtract(dest);
+  damage.Union(stale);
+  damage.Union(others);
+  for (int i = 0; i < damage.GetRectCount(); ++i) InvalidateRect(damage.GetRect(i));
+  if (FPresentPending.IsEmpty()) FPresentPending = dest;
+  else UnionRect(FPresentPending, FPresentPending, dest);
 }
 
 void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight())); }
+
+void TForm::InvalidateControlLater(TControl* Control) {
+  for (const TControlRef& ref : FPlacedLater)
+    if (ref.Get() == Control) return;
+  FPlacedLater.emplace_back(Control);
+}
+
+// A control that went meanwhile, or now lies hidden or on another form,
+// has marked whatever it left already.
+void TForm::MarkPlacedLater() {
+  std::vector<TControlRef> placed;
+  placed.swap(FPlacedLater);
+  for (const TControlRef& ref : placed) {
+    TControl* c = ref.Get();
+    if (c && c->GetParentForm() == this) InvalidateRect(VisibleFormRect(c, true));
+  }
+}
 
 void TForm::EnsureSurface() {
   const int w = std::max(GetWidth(), 1);
@@ -222,7 +297,8 @@ void TForm::EnsureSurface() {
   TControlCanvas::ReleaseOnDemandBindings();
   if (FSurface) cairo_surface_destroy(FSurface);
   FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  FInvalid = TRect(0, 0, GetWidth(), GetHeight());
+  FInvalid = TRegion(TRect(0, 0, GetWidth(), GetHeight()));
+  FPresentPending = TRect();
 }
 
 cairo_surface_t* TForm::GetSurface() {
@@ -235,16 +311,18 @@ void TForm::ProcessPaint() {
   TControlRef self(this);
   EnsureSurface();
   TControlCanvas::ReleaseOnDemandBindings();
-  TRect painted;
+  TRect painted = FPresentPending;
+  FPresentPending = TRect();
   {
     TScopedFlag painting(FPainting);
-    for (int pass = 0; pass < kMaxPassesPerPaint && self && !FInvalid.IsEmpty(); ++pass) {
-      const TRect area = FInvalid;
-      FInvalid = TRect();
+    for (int pass = 0; pass < kMaxPassesPerPaint && self && NeedsPaint(); ++pass) {
+      MarkPlacedLater();
+      const TRegion area = std::move(FInvalid);
+      FInvalid.Clear();
       TPaintPass(this, area).Run();
       TControlCanvas::ReleaseOnDemandBindings();
-      if (painted.IsEmpty()) painted = area;
-      else UnionRect(painted, painted, area);
+      if (painted.IsEmpty()) painted = area.GetExtents();
+      else UnionRect(painted, painted, area.GetExtents());
     }
   }
   if (self && !painted.IsEmpty()) PresentNow(painted);
