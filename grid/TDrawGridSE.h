@@ -316,6 +316,9 @@ protected:
   // Geometry changes: the open editor follows its cell.
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
+  // While a cell waits for its activation paint, the grid is painted even
+  // where other controls hide its damage: that paint opens the editor.
+  bool PaintsWhenHidden() override;
 
   // Settings behind published properties.
   bool FShowCellHint = false;

@@ -295,6 +295,22 @@ void TDrawGridSE::RequestActivation(int ACol, int ARow) {
   if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
 }
 
+// The cells an activation paint can wait on: the one asked for last, and
+// the current one (a host may mark it by hand). A store that cannot answer
+// counts as waiting: painting too much is safe.
+bool TDrawGridSE::PaintsWhenHidden() {
+  try {
+    for (const TGridCoord& At : {FEditState.Requested, TGridCoord{GetCol(), GetRow()}}) {
+      if (At.X < 0 || At.Y < 0) continue;
+      const TCell* Cell = GetCell(At.X, At.Y);
+      if (Cell && Cell->Activate) return true;
+    }
+    return false;
+  } catch (...) {
+    return true;
+  }
+}
+
 // The store keeps records by index, not by position: a request left on a
 // record would travel with it to another position. Without a request the
 // store is not asked at all.

@@ -168,17 +168,21 @@ void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaint
   const int c1 = FixedCols ? Cols.FixedEntries : static_cast<int>(Cols.Entries.size());
   const int r0 = FixedRows ? 0 : Rows.FixedEntries;
   const int r1 = FixedRows ? Rows.FixedEntries : static_cast<int>(Rows.Entries.size());
+  if (c0 >= c1 || r0 >= r1) return;
   const bool fixed = FixedCols || FixedRows;
-  const TRect clip = GetCanvas()->GetClipRect();
+  TCanvas* canvas = GetCanvas();
+  const int left = Cols.Entries[static_cast<size_t>(c0)].Start;
+  const auto& last = Cols.Entries[static_cast<size_t>(c1 - 1)];
+  const int right = last.Start + last.Size;
   for (int ri = r0; ri < r1; ++ri) {
     const auto& row = Rows.Entries[static_cast<size_t>(ri)];
+    if (!canvas->RectVisible(TRect(left, row.Start, right, row.Start + row.Size))) continue;
     for (int ci = c0; ci < c1; ++ci) {
       const auto& col = Cols.Entries[static_cast<size_t>(ci)];
       const TRect where(col.Start, row.Start, col.Start + col.Size, row.Start + row.Size);
-      TRect shown;
       // A cell without pixels, or outside what this paint may touch, is not
       // painted (as the original asks RectVisible).
-      if (where.IsEmpty() || !IntersectRect(shown, where, clip)) continue;
+      if (where.IsEmpty() || !canvas->RectVisible(where)) continue;
       PaintCell(col.Index, row.Index, where, CellDrawState(col.Index, row.Index, fixed, GridFocused));
     }
   }
