@@ -319,6 +319,10 @@ protected:
   // While a cell waits for its activation paint, the grid is painted even
   // where other controls hide its damage: that paint opens the editor.
   bool PaintsWhenHidden() override;
+  // A scroll and a change of the focus repaint only part of the grid; a
+  // cell that still shows its activation paint is repainted along.
+  void TopLeftChanged() override;
+  void InvalidateFocusLook() override;
 
   // Settings behind published properties.
   bool FShowCellHint = false;
@@ -376,6 +380,13 @@ private:
   // Top edge of a cell's text: centred on the grid font's height, Lift
   // pixels higher.
   int TextTop(const TRect& ARect, int Lift);
+  // The cells whose pixels are those of their activation paint (styles 0,
+  // 6 and 7 show their text uncut there) until their next static paint.
+  // The whole grid used to be repainted on every scroll, resize and focus
+  // change, which gave them their static paint; those repaint only what
+  // changed now, and repaint these cells as well.
+  std::vector<TGridCoord> FActivationLooks;
+  void InvalidateActivationLooks();
 
   // The group-title step of EnterCell: a click on the box of the current
   // cell is reported through OnGroupTitleClick (TDrawGridSE_GroupTitle.cpp).

@@ -289,10 +289,12 @@ TGridCoord TDrawGridSE::EditedCell() const {
 // One request at a time: a cell whose paint never came (BeginUpdate held
 // it back, its row or column has no pixels, the current cell moved on)
 // must not open an editor, nor report an entered cell, at a later paint.
+// The cell is repainted for its activation paint, whatever else moves.
 void TDrawGridSE::RequestActivation(int ACol, int ARow) {
   if (!(FEditState.Requested == TGridCoord{ACol, ARow})) DropActivationRequest();
   FEditState.Requested = TGridCoord{ACol, ARow};
   if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
+  InvalidateCell(ACol, ARow);
 }
 
 // The cells an activation paint can wait on: the one asked for last, and
@@ -748,11 +750,13 @@ void TDrawGridSE::FollowEditorCell() {
 
 void TDrawGridSE::ColWidthsChanged() {
   TDrawGrid::ColWidthsChanged();
+  InvalidateActivationLooks();
   FollowEditorCell();
 }
 
 void TDrawGridSE::RowHeightsChanged() {
   TDrawGrid::RowHeightsChanged();
+  InvalidateActivationLooks();
   FollowEditorCell();
 }
 

@@ -27,6 +27,7 @@
 // an editor opening and taking the focus); each such call is a THostCall of
 // the column-fit memo, and the cell record is looked up again afterwards, as
 // a handler may have resized the store under it.
+#include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -94,10 +95,12 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       Canvas->GetFont()->Assign(Cell->Font);
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
-    if (TakesActivationPaint(*Cell, ACol, ARow))
+    if (TakesActivationPaint(*Cell, ACol, ARow)) {
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
-    else
+    } else {
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+      std::erase(FActivationLooks, TGridCoord{ACol, ARow});
+    }
 
     if (TCell* Done = LiveCell()) Done->Activate = false;
     Canvas->GetFont()->Assign(&SavedFont);
@@ -191,8 +194,24 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
+  if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) == FActivationLooks.end())
+    FActivationLooks.push_back(TGridCoord{ACol, ARow});
   const TColumnFitMemo::THostCall Call(FFitMemo);
   EnterCell(nullptr);
+}
+
+void TDrawGridSE::InvalidateActivationLooks() {
+  for (const TGridCoord& At : FActivationLooks) InvalidateCell(At.X, At.Y);
+}
+
+void TDrawGridSE::TopLeftChanged() {
+  InvalidateActivationLooks();
+  TDrawGrid::TopLeftChanged();
+}
+
+void TDrawGridSE::InvalidateFocusLook() {
+  TDrawGrid::InvalidateFocusLook();
+  InvalidateActivationLooks();
 }
 
 // The test is against the room left for the text beside "...", even before
