@@ -168,6 +168,8 @@ private:
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
   bool DashOn();
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
+  bool BlendGlyphs(const TFontFace& Face);
+  void BlendCoverage(const TRect& Box, const TRect& Part, std::uint32_t Pixel);
   void ApplyClip();
   std::uint32_t* Pixels() const;
   int Stride() const;
@@ -199,6 +201,11 @@ private:
   TFontStyles FFaceStyle;
 
   std::vector<cairo_glyph_t> FGlyphs;  // reused by every text drawn
+  // The text's glyph coverage and the glyphs placed over it, reused.
+  std::vector<std::uint8_t> FCoverage;
+  int FCoverageStride = 0;
+  struct TPlacedGlyph;
+  std::vector<TPlacedGlyph> FPlaced;
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;

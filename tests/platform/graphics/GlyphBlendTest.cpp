@@ -1,0 +1,111 @@
+// The canvas blends text in itself: its pixels must be Cairo's to the bit,
+// for every face, size and style, colour, background, clip and place, and
+// where glyphs overlap.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GraphicsTestUtil.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFontEngine.h"
+
+namespace {
+
+struct TTextCase {
+  const char* Name;
+  int Height;
+  bool Bold, Italic;
+};
+
+// A background with every kind of pixel under the text: a ramp of colours,
+// and a half-transparent band (a bitmap may hold such pixels).
+std::unique_ptr<TBitmap> Background(int W, int H) {
+  auto Bmp = MakeBitmap(W, H, clWhite);
+  cairo_surface_t* S = Bmp->GetSurface();
+  cairo_surface_flush(S);
+  auto* Px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(S));
+  const int Stride = cairo_image_surface_get_stride(S) / 4;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const std::uint32_t c = (x * 7 + y * 3) & 0xFF;
+      Px[y * Stride + x] = y < H / 4 ? 0x80402010u : 0xFF000000u | c << 16 | (255 - c) << 8 | ((x ^ y) & 0xFF);
+    }
+  cairo_surface_mark_dirty(S);
+  return Bmp;
+}
+
+std::vector<std::uint32_t> Pixels(TBitmap& Bmp) {
+  cairo_surface_t* S = Bmp.GetSurface();
+  cairo_surface_flush(S);
+  const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
+  const int Stride = cairo_image_surface_get_stride(S);
+  std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
+  for (int y = 0; y < H; ++y)
+    std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
+                static_cast<std::size_t>(W) * 4);
+  return Out;
+}
+
+TEST(GlyphBlend, TextIsCairosPixelForPixel) {
+  REQUIRE_PINNED_FONT();
+  const TTextCase Faces[] = {
+      {"DejaVu Sans", -11, false, false}, {"DejaVu Sans", -8, false, false}, {"DejaVu Sans", -13, true, false},
+      {"DejaVu Sans", -16, false, true},  {"DejaVu Sans", -24, true, true},  {"DejaVu Sans Mono", -12, false, false},
+      {"DejaVu Serif", -15, false, true}, {"DejaVu Sans", -60, false, false},
+  };
+  const char* const Texts[] = {
+      "Yet another cell text, cut wit...", "ffi fj AV Wa To Ty T.,;:j", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \xA9 \xBF?",
+      "WWWWWWWWWW", "il1|!.,'`", "x",
+  };
+  const TColor Colors[] = {clBlack, clRed, clGray, clWhite, TColor(0x123456)};
+  const TRect Clips[] = {TRect(0, 0, 400, 90), TRect(13, 21, 97, 37), TRect(150, 0, 151, 90)};
+  int Case = 0;
+  for (const TTextCase& F : Faces)
+    for (const char* Text : Texts)
+      for (TColor Color : Colors)
+        for (const TRect& Clip : Clips) {
+          ++Case;
+          const int X = -3 + Case % 7, Y = Case % 11;
+          auto Mine = Background(400, 90);
+          auto Cairos = Background(400, 90);
+
+          TCanvas* C = Mine->GetCanvas();
+          C->GetFont()->SetName(F.Name);
+          C->GetFont()->SetHeight(F.Height);
+          TFontStyles Style;
+          if (F.Bold) Style << fsBold;
+          if (F.Italic) Style << fsItalic;
+          C->GetFont()->SetStyle(Style);
+          C->GetFont()->SetColor(Color);
+          C->GetBrush()->SetStyle(bsClear);
+          C->SetClipRect(Clip);
+          C->TextOut(X, Y, Text);
+
+          const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
+          std::vector<cairo_glyph_t> Glyphs;
+          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Glyphs);
+          cairo_t* cr = cairo_create(Cairos->GetSurface());
+          cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
+          cairo_clip(cr);
+          cairo_set_scaled_font(cr, Face.Scaled);
+          const TColor Rgb = ColorToRGB(Color);
+          cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
+          cairo_show_glyphs(cr, Glyphs.data(), static_cast<int>(Glyphs.size()));
+          cairo_destroy(cr);
+
+          const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
+          int Differing = 0, First = -1;
+          for (std::size_t i = 0; i < A.size(); ++i)
+            if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
+          ASSERT_EQ(Differing, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "") << (F.Italic ? " italic" : "")
+                                  << " \"" << Text << "\" colour " << Color << " clip " << Clip.Left << ","
+                                  << Clip.Top << ": first at " << First % 400 << "," << First / 400;
+        }
+}
+
+}  // namespace
