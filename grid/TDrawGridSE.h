@@ -316,6 +316,10 @@ protected:
   // Geometry changes: the open editor follows its cell.
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
+  // The static paint fills the whole cell first (not so a paint that finds
+  // no cell, fits its column first, or is the activation paint); a
+  // subclass, whose DrawCell may paint otherwise, says nothing.
+  bool PaintsWholeCell(int ACol, int ARow, TGridDrawState AState) override;
   // While a cell waits for its activation paint, the grid is painted even
   // where other controls hide its damage: that paint opens the editor.
   bool PaintsWhenHidden() override;
@@ -380,6 +384,9 @@ private:
   // Top edge of a cell's text: centred on the grid font's height, Lift
   // pixels higher.
   int TextTop(const TRect& ARect, int Lift);
+  // TextRect over a cell already filled with the brush's colour: the same
+  // pixels, without filling the cell a second time.
+  void TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text);
   // The cells whose pixels are those of their activation paint (styles 0,
   // 6 and 7 show their text uncut there) until their next static paint.
   // The whole grid used to be repainted on every scroll, resize and focus

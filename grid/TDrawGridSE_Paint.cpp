@@ -57,6 +57,16 @@ void TDrawGridSE::Paint() {
   TDrawGrid::Paint();
 }
 
+bool TDrawGridSE::PaintsWholeCell(int ACol, int ARow, TGridDrawState) {
+  if (typeid(*this) != typeid(TDrawGridSE) || FUpdating || FAutoSize) return false;
+  try {
+    const TCell* Cell = GetCell(ACol, ARow);
+    return Cell && !TakesActivationPaint(*Cell, ACol, ARow);
+  } catch (...) {
+    return false;
+  }
+}
+
 void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   if (FUpdating) return;
   TCell* Cell = GetCell(ACol, ARow);
@@ -115,6 +125,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   }
 }
 
+void TDrawGridSE::TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text) {
+  TCanvas* Canvas = GetCanvas();
+  Canvas->GetBrush()->SetStyle(bsClear);
+  Canvas->TextRect(ARect, X, Y, Text);
+  Canvas->GetBrush()->SetStyle(bsSolid);
+}
+
 // Half of what the row has beyond the grid font's height, truncated toward
 // zero as C++ divides; the font height is negative for a size in points.
 int TDrawGridSE::TextTop(const TRect& ARect, int Lift) {
@@ -137,7 +154,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
   } else {
     Canvas->GetFont()->SetColor(Cell->Enabled ? Cell->Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
-    Canvas->TextRect(ARect, ARect.Left + 2, Y, Cell->DisplayText);
+    TextOverFill(ARect, ARect.Left + 2, Y, Cell->DisplayText);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   }
   Canvas->GetBrush()->SetColor(SavedBrushColor);
@@ -155,7 +172,7 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
     const int W = Bitmap.GetWidth();
     const int H = Bitmap.GetHeight();
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - (ARect.Left + W + 6), Cell);
-    Canvas->TextRect(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
+    TextOverFill(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
     Canvas->Draw(ARect.Left + 1, ARect.Top + (ARect.Bottom - ARect.Top - H) / 2, &Bitmap);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   });
@@ -169,11 +186,11 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
   switch (Cell->Style) {
     case stReadOnlyText:
       FillCell(Canvas, ARect, FColorCellReadOnly);
-      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
+      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
       break;
     case stText:
       FillCell(Canvas, ARect, GetFixedColor());
-      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
+      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
       break;
     case stGroupTitle: {
       FillCell(Canvas, ARect, GetFixedColor());

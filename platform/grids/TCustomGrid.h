@@ -151,6 +151,10 @@ public:
   // Paint). The paint loop saves the canvas state before and restores it
   // after; an exception is reported through Application and the loop goes on.
   virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
+  // Whether DrawCell will paint every pixel of the cell opaquely, so that
+  // the loop's own fill before it (DefaultDrawing) can be left out; false
+  // unless a subclass knows.
+  virtual bool PaintsWholeCell(int ACol, int ARow, TGridDrawState AState);
 
   // --- State for tests and subclasses --------------------------------------
   TGridState GetGridState() const { return FGridState; }
@@ -229,7 +233,7 @@ private:
   void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
                  bool GridFocused);
   void PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State);
-  void PrepareCanvas(const TRect& Where, TGridDrawState State);
+  void PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDrawState State);
   void PaintFixedEdge(const TRect& Where);
   void PaintRowFocus(const TPaintAxis& Cols, const TPaintAxis& Rows, bool GridFocused);
   TGridDrawState CellDrawState(int ACol, int ARow, bool Fixed, bool GridFocused) const;

@@ -11,7 +11,8 @@
 //       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells:
 //         PaintCell       save the canvas state
 //                         PrepareCanvas: grid font; FixedColor, Color, or the
-//                           highlight for a selected cell; fill (DefaultDrawing)
+//                           highlight for a selected cell; fill (DefaultDrawing,
+//                           unless DrawCell paints the whole cell itself)
 //                         DrawCell
 //                         the raised edge of a fixed cell, the focus rectangle
 //                         restore the canvas state; an exception is reported
@@ -194,7 +195,7 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
     // Every cell starts from the canvas as it was before the cell and leaves
     // it so, whatever DrawCell changed or however it ended.
     TCanvasStateGuard guard(c);
-    PrepareCanvas(Where, State);
+    PrepareCanvas(ACol, ARow, Where, State);
     DrawCell(ACol, ARow, Where, State);
     if (FDefaultDrawing) {
       if (State.Contains(gdFixed)) PaintFixedEdge(Where);
@@ -207,7 +208,9 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
   }
 }
 
-void TCustomGrid::PrepareCanvas(const TRect& Where, TGridDrawState State) {
+bool TCustomGrid::PaintsWholeCell(int, int, TGridDrawState) { return false; }
+
+void TCustomGrid::PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDrawState State) {
   TCanvas* c = GetCanvas();
   c->SetFont(GetFont());
   c->GetBrush()->SetStyle(bsSolid);
@@ -222,7 +225,7 @@ void TCustomGrid::PrepareCanvas(const TRect& Where, TGridDrawState State) {
   } else {
     c->GetBrush()->SetColor(GetColor());
   }
-  if (FDefaultDrawing) c->FillRect(Where);
+  if (FDefaultDrawing && !PaintsWholeCell(ACol, ARow, State)) c->FillRect(Where);
 }
 
 // The raised inner edge of the classic fixed cells: white at the left and top,
