@@ -182,6 +182,8 @@ void TCanvas::Bind(cairo_surface_t* Surface, TPoint Origin, const TRect& DeviceC
   assert(cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_ARGB32 ||
          cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_RGB24);
   FSurface = cairo_surface_reference(Surface);
+  FPixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(Surface));
+  FStride = cairo_image_surface_get_stride(Surface) / 4;
   FContext = cairo_create(Surface);
   cairo_set_antialias(FContext, CAIRO_ANTIALIAS_NONE);
   FOrigin = Origin;
@@ -199,6 +201,8 @@ void TCanvas::Unbind() {
   cairo_surface_destroy(FSurface);
   FContext = nullptr;
   FSurface = nullptr;
+  FPixels = nullptr;
+  FStride = 0;
   FOrigin = TPoint();
   FBaseClip = FClip = TRect();
   FRegion.clear();
@@ -322,11 +326,11 @@ void TCanvas::ApplyClip() {
 
 // ---------------------------------------------------------------- pixels
 
-std::uint32_t* TCanvas::Pixels() const {
-  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(FSurface));
-}
+// Taken from the surface once per binding: an image surface keeps its
+// memory for its life.
+std::uint32_t* TCanvas::Pixels() const { return FPixels; }
 
-int TCanvas::Stride() const { return cairo_image_surface_get_stride(FSurface) / 4; }
+int TCanvas::Stride() const { return FStride; }
 
 void TCanvas::BeginDirect() { cairo_surface_flush(FSurface); }
 
@@ -743,11 +747,15 @@ void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_
   const int srcStride = cairo_image_surface_get_stride(Source) / 4;
   const bool srcOpaque = cairo_image_surface_get_format(Source) == CAIRO_FORMAT_RGB24;
   const std::uint32_t key = OpaquePixel(TransparentColor) & 0xFFFFFFu;
+  // A picture drawn at its own size needs no scaling of its coordinates.
+  const bool unscaled = src.Width() == Dest.Width() && src.Height() == Dest.Height();
   for (int y = Target.Top; y < Target.Bottom; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
+    const int sy = unscaled ? y - Dest.Top
+                            : static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
     std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
     for (int x = Target.Left; x < Target.Right; ++x) {
-      const int sx = static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
+      const int sx = unscaled ? x - Dest.Left
+                              : static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
       std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
       if (srcOpaque) s |= 0xFF000000u;
       if (UseTransparent && (s & 0xFFFFFFu) == key) continue;

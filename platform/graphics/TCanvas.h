@@ -183,6 +183,8 @@ private:
   int FDashStep = 0;
 
   cairo_surface_t* FSurface = nullptr;
+  std::uint32_t* FPixels = nullptr;  // FSurface's memory
+  int FStride = 0;                   // in pixels
   cairo_t* FContext = nullptr;
   TPoint FOrigin;
   TRect FBaseClip;  // device pixels: the binding's clip

@@ -13,6 +13,10 @@ constexpr int kMaxMaskSide = 256;
 // A glyph index beyond this is looked up but not kept in the table.
 constexpr unsigned long kMaxTableIndex = 1u << 16;
 
+// Marks a glyph whose mask is not kept.
+const TGlyphMasks::TMask kTooLargeMark;
+const TGlyphMasks::TMask* const kTooLarge = &kTooLargeMark;
+
 struct TFontTables {
   unsigned Generation = 0;
   std::unordered_map<cairo_scaled_font_t*, std::unique_ptr<TGlyphMasks>> ByFont;
@@ -37,20 +41,22 @@ TGlyphMasks& TGlyphMasks::For(cairo_scaled_font_t* Font) {
 }
 
 const TGlyphMasks::TMask* TGlyphMasks::Get(unsigned long Index) {
-  if (Index >= kMaxTableIndex) return nullptr;
-  if (Index >= FByIndex.size()) {
-    FByIndex.resize(Index + 1);
-    FTooLarge.resize(Index + 1);
+  if (Index < FByIndex.size()) {
+    const TMask* m = FByIndex[Index];
+    if (m) return m == kTooLarge ? nullptr : m;
+  } else if (Index < kMaxTableIndex) {
+    FByIndex.resize(Index + 1, nullptr);
+  } else {
+    return nullptr;
   }
-  if (FTooLarge[Index]) return nullptr;
-  if (!FByIndex[Index]) {
-    FByIndex[Index] = Render(Index);
-    if (!FByIndex[Index]) {
-      FTooLarge[Index] = true;
-      return nullptr;
-    }
+  std::unique_ptr<TMask> mask = Render(Index);
+  if (!mask) {
+    FByIndex[Index] = kTooLarge;
+    return nullptr;
   }
-  return FByIndex[Index].get();
+  FByIndex[Index] = mask.get();
+  FMasks.push_back(std::move(mask));
+  return FByIndex[Index];
 }
 
 // The glyph goes onto a surface its ink extents fit with a margin; should

@@ -44,6 +44,8 @@ private:
   std::unique_ptr<TMask> Render(unsigned long Index) const;
 
   cairo_scaled_font_t* FFont;
-  std::vector<std::unique_ptr<TMask>> FByIndex;
-  std::vector<bool> FTooLarge;
+  // By glyph index: not looked at yet (null), too large (kTooLarge), or the
+  // mask, owned by FMasks.
+  std::vector<const TMask*> FByIndex;
+  std::vector<std::unique_ptr<TMask>> FMasks;
 };
