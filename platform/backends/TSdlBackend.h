@@ -26,6 +26,8 @@ public:
   void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width, int Height) override;
   void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) override;
   void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) override;
+  // Copies and updates only the rectangles, in one update of the window.
+  void PresentRects(TBackendWindow* Window, cairo_surface_t* Surface, const std::vector<TRect>& Dirty) override;
   void ActivateWindow(TBackendWindow* Window) override;
   bool PumpEvents(TBackendInputSink& Sink, int TimeoutMs) override;
   void Wake() override;

@@ -266,8 +266,7 @@ void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign
   damage.Union(stale);
   damage.Union(others);
   for (int i = 0; i < damage.GetRectCount(); ++i) InvalidateRect(damage.GetRect(i));
-  if (FPresentPending.IsEmpty()) FPresentPending = dest;
-  else UnionRect(FPresentPending, FPresentPending, dest);
+  FPresentPending.Union(dest);
 }
 
 void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight())); }
@@ -298,7 +297,7 @@ void TForm::EnsureSurface() {
   if (FSurface) cairo_surface_destroy(FSurface);
   FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   FInvalid = TRegion(TRect(0, 0, GetWidth(), GetHeight()));
-  FPresentPending = TRect();
+  FPresentPending.Clear();
 }
 
 cairo_surface_t* TForm::GetSurface() {
@@ -311,8 +310,8 @@ void TForm::ProcessPaint() {
   TControlRef self(this);
   EnsureSurface();
   TControlCanvas::ReleaseOnDemandBindings();
-  TRect painted = FPresentPending;
-  FPresentPending = TRect();
+  TRegion painted = std::move(FPresentPending);
+  FPresentPending.Clear();
   {
     TScopedFlag painting(FPainting);
     for (int pass = 0; pass < kMaxPassesPerPaint && self && NeedsPaint(); ++pass) {
@@ -321,11 +320,21 @@ void TForm::ProcessPaint() {
       FInvalid.Clear();
       TPaintPass(this, area).Run();
       TControlCanvas::ReleaseOnDemandBindings();
-      if (painted.IsEmpty()) painted = area.GetExtents();
-      else UnionRect(painted, painted, area.GetExtents());
+      painted.Union(area);
     }
   }
-  if (self && !painted.IsEmpty()) PresentNow(painted);
+  if (self && !painted.IsEmpty()) PresentRegion(painted);
+}
+
+// The backend gets the painted rectangles themselves; scattered ones are
+// shown as their extent, as the damage is painted.
+void TForm::PresentRegion(const TRegion& Painted) {
+  if (!FWindow || !FSurface || !Application || Painted.IsEmpty()) return;
+  cairo_surface_flush(FSurface);
+  if (Painted.GetRectCount() > kMaxDamageRects)
+    Application->GetBackend()->Present(FWindow.get(), FSurface, Painted.GetExtents());
+  else
+    Application->GetBackend()->PresentRects(FWindow.get(), FSurface, Painted.GetRects());
 }
 
 void TForm::PaintNow() {

@@ -116,6 +116,7 @@ private:
   friend class TPaintPass;
   void EnsureSurface();
   void MarkPlacedLater();
+  void PresentRegion(const TRegion& Painted);
   void UpdateWindow();
   void DestroyWindow();
 
@@ -125,7 +126,7 @@ private:
   bool FPainting = false;
   TRegion FInvalid;
   std::vector<TControlRef> FPlacedLater;  // controls marked where they end up
-  TRect FPresentPending;  // moved by ScrollArea, shown with the next paint
+  TRegion FPresentPending;  // moved by ScrollArea, shown with the next paint
   cairo_surface_t* FSurface = nullptr;
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;
