@@ -403,6 +403,26 @@ void TCanvas::FillRect(const TRect& Rect) {
   FillDevice(ClippedDevice(Rect), FBrush.GetColor());
 }
 
+void TCanvas::FillChecked(const TRect& Rect, TColor Even, TColor Odd) {
+  RequireSurface();
+  const TRect d = ClippedDevice(Rect);
+  if (d.IsEmpty()) return;
+  const std::uint32_t even = OpaquePixel(Even), odd = OpaquePixel(Odd);
+  auto fill = [&](const TRect& Part) {
+    for (int y = Part.Top; y < Part.Bottom; ++y) {
+      std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
+      for (int x = Part.Left; x < Part.Right; ++x) row[x] = ((x + y) & 1) ? odd : even;
+    }
+  };
+  BeginDirect();
+  if (FRegion.empty()) {
+    fill(d);
+  } else {
+    for (const TRect& r : FRegion) fill(Intersect(d, r));
+  }
+  EndDirect(d);
+}
+
 void TCanvas::FrameRect(const TRect& Rect) {
   RequireSurface();
   if (Rect.IsEmpty() || FBrush.GetStyle() == bsClear) return;

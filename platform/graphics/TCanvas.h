@@ -95,6 +95,10 @@ public:
   void LineTo(int X, int Y);
   void Polyline(const std::vector<TPoint>& Points);
   void FillRect(const TRect& Rect);
+  // Fills Rect with a checkerboard of two colours in whole pixels, Even
+  // where the surface pixel's x + y is even (a 2 x 2 pattern brush, aligned
+  // to the surface as the desktop aligns one).
+  void FillChecked(const TRect& Rect, TColor Even, TColor Odd);
   void FrameRect(const TRect& Rect);
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& Rect) { Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
