@@ -379,7 +379,9 @@ void TControl::ScrollPixels(const TRect& Rect, int DX, int DY) {
   TRect area = Rect;
   OffsetRect(area, o.x, o.y);
   if (!IntersectRect(area, area, VisibleFormRect(this, true))) return;
+  // Pixels of controls above it, and of its own children, do not move.
   TRegion foreign = CoverAbove(this);
+  foreign.Union(CoverOfChildren(this));
   foreign.Intersect(area);
   form->ScrollArea(area, DX, DY, foreign);
 }

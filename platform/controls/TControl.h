@@ -141,9 +141,9 @@ public:
   // Moves what the form shows of Rect (client coordinates) by DX, DY
   // pixels, as the desktop's ScrollWindow does, and marks for painting what
   // no moved pixel of the control fills: the strip the move uncovers, and
-  // where pixels of controls above it (or the hint window) were moved, or
-  // pixels still waiting for their paint. A move while the form is painting
-  // marks the whole of Rect instead.
+  // where pixels of controls above it or of its children (or of the hint
+  // window) were moved, or pixels still waiting for their paint. A move
+  // while the form is painting marks the whole of Rect instead.
   void ScrollPixels(const TRect& Rect, int DX, int DY);
   // Notes that the form shows pixels of the control wherever it is visible,
   // or is about to (the paint pass calls it for the controls in its damage

@@ -199,6 +199,15 @@ TEST_F(Damage, ScrollingLeavesNoTraceOfControlsAboveNorOfPendingDamage) {
   EXPECT_TRUE(View->Painted.Covers(TRect(0, 120, 200, 130))) << "where the pending part went";
   EXPECT_EQ(Over->Paints, 1) << "the control above is painted again over the moved pixels";
   ExpectSameAsFullRepaint();
+
+  // A child of the scrolled control stays where it is.
+  TStripes* Child = Stripes("child", TRect(150, 20, 190, 60), View);
+  Forget({View, Over, Child});
+  View->Offset += 12;
+  View->ScrollPixels(TRect(0, 0, 200, 200), 0, -12);
+  Settle();
+  EXPECT_EQ(Child->Paints, 1);
+  ExpectSameAsFullRepaint();
 }
 
 }  // namespace
