@@ -4,6 +4,16 @@
 //   FillRect     one brush fill of the whole canvas
 //   TextOut      1000 short texts, each on its own line position
 //   TextWidth    measuring the same 1000 texts with the width cache warm
+//   TextRect 1M  a text of 1 MB drawn into a 100 x 20 rectangle: only what
+//                reaches the rectangle is laid out
+//   TextOut 1M   the same text drawn at the canvas's left edge: laid out as
+//                far as the canvas goes, measured whole for PenPos
+//   huge BMP     refusing a 141-byte BMP whose header claims 16 711 693 x 13
+//                pixels (4 bits, 16 colours, 23 bytes of pixels)
+//
+// And one figure taken once, not timed: the heap the font engine keeps
+// after a canvas has measured with 20 000 distinct face names that are not
+// installed (a host setting names from its data), with the faces it keeps.
 //
 // Texts are those of the grid workload's first 1000 cells (8 to 40 letters
 // and spaces), drawn in DejaVu Sans at height -11. Each figure is the median
@@ -12,12 +22,17 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "BenchHeap.h"
 #include "BenchReport.h"
 #include "BenchWorkload.h"
+#include "platform/core/Exception.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TFontEngine.h"
 
 namespace {
 
@@ -78,6 +93,74 @@ void TextWidthAll(TScene& s) {
   benchmark::DoNotOptimize(sum);
 }
 
+const AnsiString& MegaText() {
+  static const AnsiString text = [] {
+    AnsiString t;
+    for (int i = 0; t.Length() < 1024 * 1024; ++i) t += CellText(i / kPaintCols, i % kPaintCols) + " ";
+    t.SetLength(1024 * 1024);
+    return t;
+  }();
+  return text;
+}
+
+void TextRectMega(TScene& s) {
+  s.Canvas->TextRect(TRect(10, 10, 10 + kColWidth, 10 + kRowHeight), 12, 12, MegaText());
+  benchmark::ClobberMemory();
+}
+
+void TextOutMega(TScene& s) {
+  s.Canvas->TextOut(0, 40, MegaText());
+  benchmark::ClobberMemory();
+}
+
+// The BMP of the header that claims 16 711 693 x 13 pixels: file header,
+// 40-byte bitmap header, 16 colours, 23 bytes of pixels.
+const std::vector<unsigned char>& HugeHeaderBmp() {
+  static const std::vector<unsigned char> bytes = [] {
+    std::vector<unsigned char> b;
+    auto put = [&](std::uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    b.push_back('B');
+    b.push_back('M');
+    put(141, 4);
+    put(0, 4);
+    put(118, 4);
+    for (std::uint32_t v : {40u, 16711693u, 13u}) put(v, 4);
+    put(1, 2);
+    put(4, 2);
+    for (int i = 0; i < 6; ++i) put(0, 4);
+    b.resize(141, 0x11);
+    return b;
+  }();
+  return bytes;
+}
+
+void RefuseHugeBmp(TScene&) {
+  TBitmap bitmap;
+  try {
+    bitmap.LoadFromMemory(HugeHeaderBmp().data(), HugeHeaderBmp().size());
+  } catch (const EInvalidGraphic&) {
+  }
+  benchmark::DoNotOptimize(bitmap.GetWidth());
+}
+
+// Heap the engine keeps for Names distinct face names, none installed,
+// each measured with once.
+double HeapForNames(int Names, std::size_t& Faces) {
+  TCanvas canvas;
+  canvas.TextWidth("Hello");
+  const std::size_t before = BenchHeap::HeapInUse();
+  int sum = 0;
+  for (int i = 0; i < Names; ++i) {
+    canvas.GetFont()->SetName(("Host Face " + std::to_string(i)).c_str());
+    sum += canvas.TextWidth("Hello");
+  }
+  benchmark::DoNotOptimize(sum);
+  Faces = TFontEngine::Get().GetFaceCount();
+  return static_cast<double>(BenchHeap::HeapInUse() - before);
+}
+
 // A scene per repetition, warmed by the untimed rounds. Not one kept for the
 // program run: a bitmap left to static destruction outlives the font
 // engine's cairo state and trips cairo's teardown checks.
@@ -92,6 +175,9 @@ BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->
 BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
 
 }  // namespace
 
@@ -102,5 +188,12 @@ int main(int argc, char** argv) {
   reporter.PrintMedian("fillrect_1280x720", "fillrect_1280x720_us", "us");
   reporter.PrintMedian("textout_1000", "textout_1000_short_ms", "ms", 1e-3);
   reporter.PrintMedian("textwidth_1000_warm", "textwidth_warm_ns_per_text", "ns", 1e3 / kTexts);
+  reporter.PrintMedian("textrect_1m", "textrect_1m_text_us", "us");
+  reporter.PrintMedian("textout_1m", "textout_1m_text_us", "us");
+  reporter.PrintMedian("bmp_huge_header", "bmp_huge_header_refused_us", "us");
+  std::size_t faces = 0;
+  const double heap = HeapForNames(20000, faces);
+  BenchReport::PrintFigure("font_heap_after_20000_names_mb", heap / 1e6, "MB");
+  BenchReport::PrintFigure("font_faces_after_20000_names", static_cast<double>(faces), "faces", 0);
   return 0;
 }

@@ -18,6 +18,12 @@
 //                        again untimed before each press
 //   keystroke_in_edit    a letter or Backspace (in turn) pressed in the open
 //                        edit, and the paint that follows
+//   long_text_paint_4k   repaint_1k with the cells in view of the first
+//   long_text_paint_64k  scrollable column holding a text of 4 KB, 64 KB or
+//   long_text_paint_1m   1 MB (the workload's text repeated), cut to the
+//                        column with "..." in every paint: a cut costs what
+//                        it keeps, so the three are repaint_1k's figure or
+//                        close
 //
 // The workload: columns 100 px (AutoSize then gives each column the width
 // of its content), rows 20 px, one fixed column of 50 px and one fixed row
@@ -73,6 +79,32 @@ struct TScene {
 };
 
 void Repaint(TScene& s) { s.Repaint(); }
+
+// The workload's text of (r, 0) repeated to Length bytes.
+AnsiString LongText(int r, int Length) {
+  const AnsiString Unit = CellText(r, 0) + " ";
+  AnsiString Text;
+  while (Text.Length() < Length) Text += Unit;
+  Text.SetLength(Length);
+  return Text;
+}
+
+// repaint_1k's scene with the texts of the first scrollable column Length
+// long in the rows in view.
+template <int Length>
+struct TLongTextScene : TScene {
+  TLongTextScene() : TScene(kPaintRows, kPaintCols, false) {
+    for (int r = 0; r <= kViewHeight / kRowHeight; ++r) Grid->GetCell(1, r + 1)->Text = LongText(r, Length);
+  }
+};
+
+template <int Length>
+void RunLongText(benchmark::State& state) {
+  static TLongTextScene<Length> scene;
+  static const bool warm = BenchReport::WarmUp<TScene>(scene, Repaint);
+  benchmark::DoNotOptimize(warm);
+  for (auto _ : state) scene.Repaint();
+}
 
 // Built and warmed once per program run: the untimed paints settle the
 // widths.
@@ -151,6 +183,12 @@ BENCHMARK(RunScroll)->Name("scroll_one_row")->Unit(benchmark::kMillisecond)
 BENCHMARK(RunTab)->Name("tab_next_cell")->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
 BENCHMARK(RunKeystroke)->Name("keystroke_in_edit")->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunLongText<4 * 1024>)->Name("long_text_paint_4k")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunLongText<64 * 1024>)->Name("long_text_paint_64k")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
+BENCHMARK(RunLongText<1024 * 1024>)->Name("long_text_paint_1m")->Unit(benchmark::kMillisecond)
+    ->Apply(BenchReport::OneRunPerRepetition);
 
 }  // namespace
 
@@ -167,5 +205,8 @@ int main(int argc, char** argv) {
   reporter.PrintMedian("scroll_one_row", "grid_scroll_one_row_ms", "ms");
   reporter.PrintMedian("tab_next_cell", "grid_tab_next_cell_ms", "ms");
   reporter.PrintMedian("keystroke_in_edit", "grid_keystroke_in_edit_ms", "ms");
+  reporter.PrintMedian("long_text_paint_4k", "grid_long_text_paint_4k_ms", "ms");
+  reporter.PrintMedian("long_text_paint_64k", "grid_long_text_paint_64k_ms", "ms");
+  reporter.PrintMedian("long_text_paint_1m", "grid_long_text_paint_1m_ms", "ms");
   return 0;
 }

@@ -6,9 +6,10 @@
 # dgse_resgen (tools/) makes the BMPs from the source into the build tree
 # (a test compares them with the committed ones; the target
 # dgse_update_bitmaps copies them over the committed ones after an edit), and
-# embeds the committed BMPs into a generated source that registers them under
-# the module's instance handle. DGSE_RESOURCE_SOURCES names that source for
-# the component library.
+# embeds the committed BMPs into a generated source whose function
+# RegisterDrawGridSEResources (grid/DrawGridSEResources.h) registers them
+# under the module's instance handle. DGSE_RESOURCE_SOURCES names that source
+# for the component library.
 
 set(DGSE_RESOURCE_DIR ${PROJECT_SOURCE_DIR}/resources)
 set(DGSE_GENERATED_BITMAP_DIR ${PROJECT_BINARY_DIR}/resources/generated)
@@ -52,9 +53,3 @@ add_custom_target(dgse_update_bitmaps
   VERBATIM)
 
 set(DGSE_RESOURCE_SOURCES ${_dgse_embedded})
-
-# A static library's object file that nothing refers to is left out of the
-# program, and its registrations with it: name the generated file's symbol
-# as undefined for every program that links the component library. Deferred
-# because the library is defined after this file is included.
-cmake_language(DEFER CALL target_link_options drawgridse INTERFACE "LINKER:--undefined=DgseEmbeddedResources")

@@ -3,6 +3,7 @@
 #include "editors/TEditComposite.h"
 
 #include "editors/DestructionAnnouncement.h"
+#include "platform/controls/TControlRef.h"
 
 // No size is given here: the user of the control sizes it, and that first
 // assignment of the bounds places the parts.
@@ -54,8 +55,9 @@ void TEditComposite::TabDown(TObject*, Word& Key, TShiftState Shift) {
 // --- Layout --------------------------------------------------------------------
 
 void TEditComposite::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const TControlRef Alive(this);
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-  InitKomponenten();
+  if (Alive) InitKomponenten();
 }
 
 void TEditComposite::PlaceEdit(const TNotifyEvent& EditEnter, const TNotifyEvent& EditExit,
@@ -136,18 +138,22 @@ void TEditComposite::SetHint(const AnsiString& Value) {
   if (FSidePart) FSidePart->SetHint(Value);
 }
 
+// Hiding or disabling the edit that holds the focus moves the focus away,
+// and the composite's exit may report to a handler that destroys it.
 void TEditComposite::SetVisible(bool Value) {
   FVisible = Value;
+  const TControlRef Alive(this);
   TWinControl::SetVisible(Value);
-  if (FEdit) FEdit->SetVisible(Value);
-  if (FSidePart) FSidePart->SetVisible(Value);
+  if (Alive && FEdit) FEdit->SetVisible(Value);
+  if (Alive && FSidePart) FSidePart->SetVisible(Value);
 }
 
 // The parts are no children of the composite, so they would not follow its
 // state by themselves: a disabled composite must not leave an edit that
 // still takes input, or a button or arrows that still act.
 void TEditComposite::SetEnabled(bool Value) {
+  const TControlRef Alive(this);
   TWinControl::SetEnabled(Value);
-  if (FEdit) FEdit->SetEnabled(Value);
-  if (FSidePart) FSidePart->SetEnabled(Value);
+  if (Alive && FEdit) FEdit->SetEnabled(Value);
+  if (Alive && FSidePart) FSidePart->SetEnabled(Value);
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
@@ -122,7 +123,12 @@ void TRaSpinEdit::InitSpin() {
   upDown->SetAlignButton(udRight);
   upDown->SetArrowKeys(false);
   upDown->SetOrientation(udVertical);
-  if (GetEdit()) upDown->SetAssociate(FCommaShow ? nullptr : GetEdit());
+  if (GetEdit()) {
+    // Binding writes the position into the edit, whose change is reported.
+    const TControlRef Alive(this);
+    upDown->SetAssociate(FCommaShow ? nullptr : GetEdit());
+    if (!Alive) return;
+  }
   if (FCommaShow)
     upDown->SetBounds(GetLeft() + GetWidth() - SidePartWidth - 2, EditTop(), SidePartWidth, EditHeight());
   upDown->OnClick = TUDClickEvent(this, &TRaSpinEdit::SpinClick);
@@ -131,41 +137,49 @@ void TRaSpinEdit::InitSpin() {
 }
 
 // --- Mirrors of the up-down ----------------------------------------------------
+// A setting that changes the shown number changes the edit's text, whose
+// change event may reach a handler that destroys this control.
 
 void TRaSpinEdit::SetMin(short Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetMin(Value);
-  FMin = GetUpDown()->GetMin();
+  if (Alive && GetUpDown()) FMin = GetUpDown()->GetMin();
 }
 
 void TRaSpinEdit::SetMax(short Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetMax(Value);
-  FMax = GetUpDown()->GetMax();
+  if (Alive && GetUpDown()) FMax = GetUpDown()->GetMax();
 }
 
 void TRaSpinEdit::SetPosition(short Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetPosition(Value);
-  FPosition = GetUpDown()->GetPosition();
+  if (Alive && GetUpDown()) FPosition = GetUpDown()->GetPosition();
 }
 
 void TRaSpinEdit::SetIncrement(int Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetIncrement(Value);
-  FIncrement = GetUpDown()->GetIncrement();
+  if (Alive && GetUpDown()) FIncrement = GetUpDown()->GetIncrement();
 }
 
 void TRaSpinEdit::SetThousands(bool Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetThousands(Value);
-  FThousands = GetUpDown()->GetThousands();
+  if (Alive && GetUpDown()) FThousands = GetUpDown()->GetThousands();
 }
 
 void TRaSpinEdit::SetWrap(bool Value) {
   if (!GetUpDown()) return;
+  const TControlRef Alive(this);
   GetUpDown()->SetWrap(Value);
-  FWrap = GetUpDown()->GetWrap();
+  if (Alive && GetUpDown()) FWrap = GetUpDown()->GetWrap();
 }
 
 void TRaSpinEdit::SetCommaShow(bool Value) {
@@ -195,15 +209,18 @@ void TRaSpinEdit::FormatDecimal() {
 
 // Both tests are strict: a value on a bound stays and is no report. Wrapping
 // jumps to the opposite bound; the excess is not carried over.
-void TRaSpinEdit::BoundDecimal(double V) {
+bool TRaSpinEdit::BoundDecimal(double V) {
+  const TControlRef Alive(this);
   if (V > CommaMax) {
     CommaPosition = UpDownWrap() ? CommaMin : CommaMax;
     if (OnOverflow) OnOverflow(this, V);
+    if (!Alive) return false;
   }
   if (V < CommaMin) {
     CommaPosition = UpDownWrap() ? CommaMax : CommaMin;
     if (OnUnderflow) OnUnderflow(this, V);
   }
+  return static_cast<bool>(Alive);
 }
 
 // The step starts from the number as shown, so it moves in units of the last
@@ -219,17 +236,18 @@ bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
   const double step = CommaPostDecimalMax > 0 ? increment / IntPower(10, CommaPostDecimalMax) : increment;
   v = WithoutBinaryNoise(Direction == updUp ? v + step : v - step);
   CommaPosition = v;
-  BoundDecimal(v);
+  if (!BoundDecimal(v)) return true;  // gone: the step was taken, there is nothing to show
   FormatDecimal();
   return true;
 }
 
-void TRaSpinEdit::ExitDecimal() {
+bool TRaSpinEdit::ExitDecimal() {
   double v = 0.0;
-  if (!ReadDecimalText(v)) return;
+  if (!ReadDecimalText(v)) return true;
   CommaPosition = v;
-  BoundDecimal(v);
+  if (!BoundDecimal(v)) return false;
   FormatDecimal();
+  return true;
 }
 
 // --- Integer mode --------------------------------------------------------------
@@ -237,19 +255,24 @@ void TRaSpinEdit::ExitDecimal() {
 // An overflow is reported while the up-down still holds the excessive
 // position; an underflow after the position was set to Min. Leaving never
 // wraps.
-void TRaSpinEdit::ExitInteger() {
-  if (!GetUpDown()) return;
+bool TRaSpinEdit::ExitInteger() {
+  if (!GetUpDown()) return true;
+  const TControlRef Alive(this);
   const short p = GetUpDown()->GetPosition();
   if (p > GetUpDown()->GetMax()) {
     if (OnOverflow) OnOverflow(this, p);
+    if (!Alive) return false;
+    if (!GetUpDown()) return true;
     GetUpDown()->SetPosition(GetUpDown()->GetMax());
     if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
   }
   if (p < GetUpDown()->GetMin()) {
     GetUpDown()->SetPosition(GetUpDown()->GetMin());
     if (OnUnderflow) OnUnderflow(this, p);
-    if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
+    if (!Alive) return false;
+    if (GetEdit() && GetUpDown()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
   }
+  return static_cast<bool>(Alive);
 }
 
 // --- Handlers ------------------------------------------------------------------
@@ -261,7 +284,9 @@ void TRaSpinEdit::ChangeWert(TObject*, bool& AllowChange, short NewValue, TUpDow
     if (StepDecimal(Direction)) AllowChange = false;
     return;
   }
+  const TControlRef Alive(this);
   if (NewValue > GetUpDown()->GetMax() && OnOverflow) OnOverflow(this, NewValue);
+  if (!Alive || !GetUpDown()) return;
   if (NewValue < GetUpDown()->GetMin() && OnUnderflow) OnUnderflow(this, NewValue);
 }
 
@@ -270,8 +295,7 @@ void TRaSpinEdit::SpinClick(TObject*, TUDBtnType) {
 }
 
 void TRaSpinEdit::Exit(TObject*) {
-  if (FCommaShow) ExitDecimal();
-  else ExitInteger();
+  if (!(FCommaShow ? ExitDecimal() : ExitInteger())) return;
   if (OnExit && FocusLeftParts()) OnExit(this);
 }
 
@@ -304,11 +328,12 @@ void TRaSpinEdit::ArrowUpDown(TObject*, Word& Key, TShiftState) {
   const int position = GetUpDown()->GetPosition();
   const auto target = static_cast<short>(std::clamp(position + (up ? 1 : -1), -32768, 32767));
   if (FCommaShow) {
+    const TControlRef Alive(this);
     const long long increment = GetUpDown()->GetIncrement();
     const long long delta = up ? increment : -increment;
     bool allow = true;
     ChangeWert(GetUpDown(), allow, target, delta > 0 ? updUp : delta < 0 ? updDown : updNone);
-    if (!allow) return;
+    if (!Alive || !allow || !GetUpDown()) return;
   }
   GetUpDown()->SetPosition(target);
 }

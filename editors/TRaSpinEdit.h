@@ -121,15 +121,18 @@ private:
   bool ReadDecimalText(double& Value);
   void FormatDecimal();
   // CommaPosition (already V) brought back within CommaMin..CommaMax, with
-  // the reports of the value V that passed a bound.
-  void BoundDecimal(double V);
+  // the reports of the value V that passed a bound. A report's handler may
+  // destroy the control (the grid's host destroying the grid): false then,
+  // and the caller must not touch the control again.
+  bool BoundDecimal(double V);
   // One click's step from the shown number; false when the text was no
   // number (the step is dropped).
   bool StepDecimal(TUpDownDirection Direction);
-  void ExitDecimal();
+  // Both exits answer false when a report's handler destroyed the control.
+  bool ExitDecimal();
 
   // Integer mode: the position clamped to Min..Max with the reports.
-  void ExitInteger();
+  bool ExitInteger();
 
   bool UpDownThousands() const { return GetUpDown() ? GetUpDown()->GetThousands() : FThousands; }
   bool UpDownWrap() const { return GetUpDown() ? GetUpDown()->GetWrap() : FWrap; }

@@ -21,8 +21,14 @@
 // The widths kept are the widths of the content, before the limit that keeps
 // a lone visible column beside the fixed ones; that limit depends on the
 // view, which a paint may change, and is applied afresh every time.
+//
+// The memo is a member of its grid, and the host code that a scope spans
+// may destroy the grid: each scope knows the grid it belongs to and leaves
+// the memo alone once that grid is gone.
 #include <exception>
 #include <vector>
+
+#include "platform/controls/TControlRef.h"
 
 class TColumnFitMemo {
 public:
@@ -41,30 +47,37 @@ public:
 
   bool InUse() const { return FPaintDepth > 0 && FTrusted && FHostDepth == 0; }
 
-  // Scope of one paint of the grid.
+  // Scope of one paint of Grid, whose memo Memo is.
   class TPaintScope {
   public:
-    TPaintScope(TColumnFitMemo& Memo, bool Trusted) : FMemo(Memo) { FMemo.BeginPaint(Trusted); }
-    ~TPaintScope() { FMemo.EndPaint(); }
+    TPaintScope(TColumnFitMemo& Memo, TControl* Grid, bool Trusted) : FMemo(Memo), FGrid(Grid) {
+      FMemo.BeginPaint(Trusted);
+    }
+    ~TPaintScope() {
+      if (FGrid) FMemo.EndPaint();
+    }
     TPaintScope(const TPaintScope&) = delete;
     TPaintScope& operator=(const TPaintScope&) = delete;
 
   private:
     TColumnFitMemo& FMemo;
+    TControlRef FGrid;
   };
 
   // Scope of one cell's paint: leaving it by an exception distrusts the memo.
   class TCellScope {
   public:
-    explicit TCellScope(TColumnFitMemo& Memo) : FMemo(Memo), FUncaught(std::uncaught_exceptions()) {}
+    TCellScope(TColumnFitMemo& Memo, TControl* Grid)
+        : FMemo(Memo), FGrid(Grid), FUncaught(std::uncaught_exceptions()) {}
     ~TCellScope() {
-      if (std::uncaught_exceptions() > FUncaught) FMemo.Distrust();
+      if (FGrid && std::uncaught_exceptions() > FUncaught) FMemo.Distrust();
     }
     TCellScope(const TCellScope&) = delete;
     TCellScope& operator=(const TCellScope&) = delete;
 
   private:
     TColumnFitMemo& FMemo;
+    TControlRef FGrid;
     int FUncaught;
   };
 
@@ -72,11 +85,12 @@ public:
   // cells, fonts or counts.
   class THostCall {
   public:
-    explicit THostCall(TColumnFitMemo& Memo) : FMemo(Memo) {
+    THostCall(TColumnFitMemo& Memo, TControl* Grid) : FMemo(Memo), FGrid(Grid) {
       FMemo.Forget();
       ++FMemo.FHostDepth;
     }
     ~THostCall() {
+      if (!FGrid) return;
       --FMemo.FHostDepth;
       FMemo.Forget();
     }
@@ -85,6 +99,7 @@ public:
 
   private:
     TColumnFitMemo& FMemo;
+    TControlRef FGrid;
   };
 
 private:

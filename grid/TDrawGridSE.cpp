@@ -1,7 +1,8 @@
 // The grid's frame: construction and destruction, the published properties
 // and the small operations that belong to no other concern.
 //
-//   TDrawGridSE()   members -> Options without goEditing -> store for the
+//   TDrawGridSE()   the library's bitmaps registered (first grid only) ->
+//                   members -> Options without goEditing -> store for the
 //                   platform's initial counts -> hint copies -> the six
 //                   inherited events to the grid's handlers -> Text
 //   ~TDrawGridSE()  inherited slots cut -> editors released quietly ->
@@ -14,10 +15,15 @@
 #include "editors/TDrawGridSEEdit.h"
 #include "editors/TEditBtn.h"
 #include "editors/TRaSpinEdit.h"
+#include "grid/DrawGridSEResources.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/TStringList.h"
 
 TDrawGridSE::TDrawGridSE(TComponent* AOwner) : TDrawGrid(AOwner) {
+  // Every grid paints the bitmaps; registering them here, rather than from
+  // a static initialiser alone, keeps them in a program linked from the
+  // static archives without any linker option.
+  RegisterDrawGridSEResources();
   // The members start at their declared values (FMinColWidth 50,
   // FComboButtonWidth 20, the beeps and ColChangeFirstRowOnly true, the
   // colours, no editor, FAutoSize false).

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFontEngine.h"
@@ -50,7 +51,9 @@ constexpr int kPrefetchRows = 8;
 // measured in the face the canvas resolves its font to, past the text-width
 // cache: a column holds more distinct texts than the cache keeps, so looking
 // each up would only cost the look-up before the same measurement. The
-// grid font goes back on the canvas on every way out.
+// face is resolved again when the engine let faces go since (host code in
+// a GetCell override may have used many fonts). The grid font goes back on
+// the canvas on every way out.
 class TMeasuringFont {
 public:
   TMeasuringFont(TCanvas* Canvas, TFont* GridFont) : FCanvas(Canvas), FGridFont(GridFont) {}
@@ -62,9 +65,10 @@ public:
 
   // Returns the width of "..." in Font.
   int Use(TFont* Font) {
-    if (!FFace || !FCanvas->GetFont()->SameAttributes(*Font)) {
+    if (!FFace || FGeneration != TFontEngine::GetGeneration() || !FCanvas->GetFont()->SameAttributes(*Font)) {
       FCanvas->GetFont()->Assign(Font);
       FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
+      FGeneration = TFontEngine::GetGeneration();
       FDots = FCanvas->TextWidth("...");
     }
     return FDots;
@@ -75,6 +79,7 @@ private:
   TCanvas* FCanvas;
   TFont* FGridFont;
   const TFontFace* FFace = nullptr;
+  unsigned FGeneration = 0;
   int FDots = 0;
 };
 
@@ -156,8 +161,10 @@ void TDrawGridSE::BestColSize(int ACol) {
   if (GetColWidths(ACol) == Width) {
     SetColWidths(ACol, Width);
   } else {
-    const TColumnFitMemo::THostCall Call(FFitMemo);
+    const TControlRef Alive(this);
+    const TColumnFitMemo::THostCall Call(FFitMemo, this);
     SetColWidths(ACol, Width);
+    if (!Alive) return;
   }
   GetCanvas()->SetFont(GetFont());
 }

@@ -46,40 +46,46 @@
 #include "editors/TRaSpinEdit.h"
 #include "grid/TDrawGridSE.h"
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TFont.h"
-#include "platform/stdctrls/TFlagGuard.h"
 
 namespace {
 
 // A drop-down longer than this scrolls instead of growing.
 constexpr int kMaxDropDownCount = 20;
 
-// Takes a closure aside for a scope and puts it back on every path out, so
-// a throwing handler cannot leave the host's handler gone for good.
+// Takes a closure of Owner's aside for a scope and puts it back on every
+// path out, so a throwing handler cannot leave the host's handler gone for
+// good. A handler that destroyed Owner leaves nothing to put it back into.
 template <class TEvent>
 class TEventAside {
 public:
-  explicit TEventAside(TEvent& Event) : FEvent(Event), FSaved(Event) { FEvent = nullptr; }
-  ~TEventAside() { FEvent = FSaved; }
+  TEventAside(TControl* Owner, TEvent& Event) : FOwner(Owner), FEvent(Event), FSaved(Event) { FEvent = nullptr; }
+  ~TEventAside() {
+    if (FOwner) FEvent = FSaved;
+  }
   TEventAside(const TEventAside&) = delete;
   TEventAside& operator=(const TEventAside&) = delete;
 
 private:
+  TControlRef FOwner;
   TEvent& FEvent;
   TEvent FSaved;
 };
 
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
-// removes the editor ends the load there: the next step would touch a
-// destroyed control.
+// removes the editor, or destroys the grid, ends the load there: the next
+// step would touch a destroyed control.
 using TLoadStep = std::function<void()>;
 
-void RunLoad(const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+void RunLoad(TControl* Grid, const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+  const TControlRef Alive(Grid);
   for (const TLoadStep& Step : Steps) {
-    if (!StillOpen()) return;
+    if (!Alive || !StillOpen()) return;
     Step();
   }
 }
@@ -130,6 +136,23 @@ bool TypedPosition(const AnsiString& Text, short& Position) {
   return true;
 }
 
+void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
+  if (Cell.CommaShow) {
+    Cell.CommaPosition = Spin->CommaPosition;
+    Cell.Text = Spin->GetText();
+    return;
+  }
+  Cell.Position = Spin->GetPosition();
+  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
+}
+
+void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
+
+// What an editor still takes from its own text before it is read; only
+// the spin edit has such a step.
+template <class TEditor>
+void FinishEntry(TEditor*, const TCell&) {}
+
 // The control takes a typed number within its bounds only when it is left,
 // and a removal without a focus move (the host's commit, the counts, Clear)
 // leaves it no chance; so the entry is finished here as on leaving (read,
@@ -141,21 +164,19 @@ bool TypedPosition(const AnsiString& Text, short& Position) {
 // Integer mode: the typed number becomes the position first (saturated to
 // 16 bits, see TypedPosition), so that the bounds see what the user typed.
 // Text that is no integer keeps the position the control has.
-void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
+//
+// Either way the control's events may run (a bound reported, the text
+// following the position), and with them host code.
+void FinishEntry(TRaSpinEdit* Spin, const TCell& Cell) {
   if (Cell.CommaShow) {
     Spin->Exit(Spin);
-    Cell.CommaPosition = Spin->CommaPosition;
-    Cell.Text = Spin->GetText();
     return;
   }
   short Typed = 0;
+  const TControlRef Alive(Spin);
   if (TypedPosition(Spin->GetText(), Typed)) Spin->SetPosition(Typed);
-  Spin->Exit(Spin);
-  Cell.Position = Spin->GetPosition();
-  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
+  if (Alive) Spin->Exit(Spin);
 }
-
-void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
 
 // One of the editor kinds, already marked as going: its OnDestroy is
 // running.
@@ -168,14 +189,24 @@ bool IsEditorInItsDestruction(TObject* Sender) {
   return false;
 }
 
-// Writes the editor's value into Cell (none: the value goes nowhere) and
-// destroys the editor; its OnDestroy fires during the delete, and the
-// grid's Notification nulls the member. An editor already in its
-// destruction is neither read nor freed.
+// Writes the editor's value into the cell at At, when that cell still has
+// the editor's Style (else the value goes nowhere), and destroys the
+// editor; its OnDestroy fires during the delete, and the grid's
+// Notification nulls the member. An editor already in its destruction is
+// neither read nor freed. Host code that runs while the entry is finished
+// may resize the store (the cell is looked up afresh) or take the editor,
+// or the whole grid, away (then there is nothing left to do).
 template <class TEditor>
-void WriteBackAndDestroy(TEditor* Editor, TCell* Cell) {
+void WriteBackAndDestroy(TDrawGridSE& Grid, TEditor* Editor, TGridCoord At, TCellStyle Style) {
   if (Editor->Deleting()) return;
-  if (Cell) WriteBack(Editor, *Cell);
+  auto Into = [&]() -> TCell* {
+    TCell* Cell = Grid.GetCell(At.X, At.Y);
+    return Cell && Cell->Style == Style ? Cell : nullptr;
+  };
+  const TControlRef Alive(Editor);
+  if (const TCell* Cell = Into()) FinishEntry(Editor, *Cell);
+  if (!Alive) return;
+  if (TCell* Cell = Into()) WriteBack(Editor, *Cell);
   delete Editor;
 }
 
@@ -190,14 +221,18 @@ bool IsEditingStyle(TCellStyle Style) {
   }
 }
 
-// Destroys an editor without writing it back (one already in its
+// Destroys an editor of Grid's without writing it back (one already in its
 // destruction is left to whoever destroys it); its OnDestroy still fires.
+// False when a host handler reached from there destroyed the grid.
 template <class TEditor>
-void DestroyEditor(TEditor*& Member) {
+bool DestroyEditor(TControl* Grid, TEditor*& Member) {
   TEditor* Editor = Member;
-  if (!Editor) return;
+  if (!Editor) return true;
+  const TControlRef Alive(Grid);
   if (!Editor->Deleting()) delete Editor;
+  if (!Alive) return false;
   Member = nullptr;
+  return true;
 }
 
 }  // namespace
@@ -227,7 +262,8 @@ TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
 // resize the store under the stored record. The removal of an editor left
 // open runs host code too, so the cell is looked up again after it.
 void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-  if (!CloseOtherEditor(ACol, ARow, Cell->Style)) return;
+  const TControlRef Alive(this);
+  if (!CloseOtherEditor(ACol, ARow, Cell->Style) || !Alive) return;
   Cell = GetCell(ACol, ARow);
   if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
@@ -245,7 +281,7 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   }
   // A column fitted earlier in this paint, or by this very cell, has moved
   // the cell away from the rectangle the paint was given.
-  FollowEditorCell();
+  if (Alive) FollowEditorCell();
 }
 
 // Only the editor of this cell in this style is the activation's own (the
@@ -268,8 +304,9 @@ bool TDrawGridSE::CloseOtherEditor(int ACol, int ARow, TCellStyle Style) {
     default: break;
   }
   if (Editor == OfStyle && FEditState.Open == TGridCoord{ACol, ARow}) return true;
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
-  return OpenEditor() == nullptr;
+  return Alive && OpenEditor() == nullptr;
 }
 
 // --- The edit's state ------------------------------------------------------------
@@ -356,7 +393,7 @@ TEditor* TDrawGridSE::MakeEditor(TEditor*& Member) {
 
 void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState) {
   TDrawGridSEEdit* Edit = MakeEditor(FEdit);
-  RunLoad([=, this] { return FEdit == Edit; },
+  RunLoad(this, [=, this] { return FEdit == Edit; },
           {
               [&] { Edit->SetFont(GetFont()); },
               [&] {
@@ -414,7 +451,7 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
 // grid sets a row height).
 void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place) {
   TDrawGridSEComboBox* Combo = MakeEditor(FComboBox);
-  RunLoad([=, this] { return FComboBox == Combo; },
+  RunLoad(this, [=, this] { return FComboBox == Combo; },
           {
               [&] { Combo->SetFont(GetFont()); },
               [&] { Combo->SetStyle(Cell.ComboStyle); },
@@ -443,7 +480,7 @@ void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& 
 
 void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
   TEditBtn* EditBtn = MakeEditor(FEditBtn);
-  RunLoad([=, this] { return FEditBtn == EditBtn; },
+  RunLoad(this, [=, this] { return FEditBtn == EditBtn; },
           {
               [&] { EditBtn->SetFont(GetFont()); },
               [&] {
@@ -478,7 +515,7 @@ void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
 // may already report changes.
 void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
   TRaSpinEdit* Spin = MakeEditor(FSpinEdit);
-  RunLoad([=, this] { return FSpinEdit == Spin; },
+  RunLoad(this, [=, this] { return FSpinEdit == Spin; },
           {
               [&] { Spin->SetFont(GetFont()); },
               [&] {
@@ -530,15 +567,17 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
 
 // A new check box at every activation. The old one's removal reaches
 // ExitCell (OnExitCell, and OnDeleteCellComponent from the removal it
-// starts, which reads nothing from a box in its destruction).
+// starts, which reads nothing from a box in its destruction); null when a
+// handler there destroyed the grid.
 TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
-  DestroyEditor(FCheckBox);
+  if (!DestroyEditor(this, FCheckBox)) return nullptr;
   return MakeEditor(FCheckBox);
 }
 
 void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
   TDrawGridSECheckBox* CheckBox = RebuildCheckBox();
-  RunLoad([=, this] { return FCheckBox == CheckBox; },
+  if (!CheckBox) return;
+  RunLoad(this, [=, this] { return FCheckBox == CheckBox; },
           {
               [&] { CheckBox->SetFont(GetFont()); },
               [&] {
@@ -563,7 +602,7 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
               [&] {
                 // Loading the state is no click of the user's: the grid's
                 // handler runs, the host's does not.
-                const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+                const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
                 CheckBox->SetChecked(Cell.Checked);
               },
               [&] { CheckBox->SetVisible(true); },
@@ -594,8 +633,9 @@ void TDrawGridSE::EnterCell(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell) return;
+  const TControlRef Alive(this);
   if (OnEnterCell) OnEnterCell(Sender, *Cell, GetCol(), GetRow());
-  ReportGroupTitleClick(Sender);
+  if (Alive) ReportGroupTitleClick(Sender);
 }
 
 // A handler that toggles the check box does not reach the host's
@@ -604,7 +644,7 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell || !OnEnterCellCheckBoxStyle) return;
-  const TEventAside<TCellEvent> Aside(OnCheckBoxClick);
+  const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
   OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 
@@ -625,11 +665,12 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
 // The cell reported is the one the editor was opened for.
 void TDrawGridSE::ExitCell(TObject* Sender) {
   if (!ReportsCells()) return;
+  const TControlRef Alive(this);
   auto Report = [&] {
     const TGridCoord At = EditedCell();
     if (TCell* Cell = HasCurrentCell() ? GetCell(At.X, At.Y) : nullptr; Cell && OnExitCell)
       OnExitCell(this, Sender, *Cell, At.X, At.Y);
-    if (!FDeletingEditor) DeleteZellenKomponente();
+    if (Alive && !FDeletingEditor) DeleteZellenKomponente();
   };
   if (!IsEditorInItsDestruction(Sender)) {
     Report();
@@ -638,7 +679,7 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
   try {
     Report();
   } catch (...) {
-    if (Application) Application->HandleException(this);
+    if (Application) Application->HandleException(Alive ? this : nullptr);
   }
 }
 
@@ -656,31 +697,32 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
 void TDrawGridSE::DeleteZellenKomponente() {
   if (!HasCurrentCell()) return;
   const TGridCoord At = EditedCell();
+  const TControlRef Alive(this);
   {
-    const TFlagGuard Deleting(FDeletingEditor);
+    const TFlagGuard Deleting(this, FDeletingEditor);
     TCell* Cell = GetCell(At.X, At.Y);
     if (!Cell) {
-      DestroyEditor(FComboBox);
-      DestroyEditor(FEdit);
-      DestroyEditor(FEditBtn);
-      DestroyEditor(FSpinEdit);
-      DestroyEditor(FCheckBox);
+      // A removal that destroyed the grid ends the rest.
+      if (!DestroyEditor(this, FComboBox) || !DestroyEditor(this, FEdit) || !DestroyEditor(this, FEditBtn) ||
+          !DestroyEditor(this, FSpinEdit))
+        return;
+      DestroyEditor(this, FCheckBox);
       return;
     }
-    TCell* Into = Cell->Style == FEditState.OpenStyle ? Cell : nullptr;
     if (FComboBox)
-      WriteBackAndDestroy(FComboBox, Into);
+      WriteBackAndDestroy(*this, FComboBox, At, FEditState.OpenStyle);
     else if (FEdit)
-      WriteBackAndDestroy(FEdit, Into);
+      WriteBackAndDestroy(*this, FEdit, At, FEditState.OpenStyle);
     else if (FEditBtn)
-      WriteBackAndDestroy(FEditBtn, Into);
+      WriteBackAndDestroy(*this, FEditBtn, At, FEditState.OpenStyle);
     else if (FSpinEdit)
-      WriteBackAndDestroy(FSpinEdit, Into);
+      WriteBackAndDestroy(*this, FSpinEdit, At, FEditState.OpenStyle);
     else if (FCheckBox)
-      WriteBackAndDestroy(FCheckBox, Into);
+      WriteBackAndDestroy(*this, FCheckBox, At, FEditState.OpenStyle);
   }
-  // OnExitCell ran during the destruction and may have changed the store.
-  if (!OnDeleteCellComponent || !ReportsCells()) return;
+  // OnExitCell ran during the destruction and may have changed the store,
+  // or destroyed the grid.
+  if (!Alive || !OnDeleteCellComponent || !ReportsCells()) return;
   if (TCell* Cell = GetCell(At.X, At.Y)) OnDeleteCellComponent(this, *Cell, At.X, At.Y);
 }
 
@@ -769,5 +811,5 @@ void TDrawGridSE::KeepEditWithCurrentCell() {
   if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
     FollowEditorCell();
   else
-    DeleteZellenKomponente();
+    DeleteZellenKomponente();  // the last step: its host code may destroy the grid
 }

@@ -19,6 +19,7 @@
 // then not fired (the closures take the cell by reference).
 #include "editors/TDrawGridSEComboBox.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/TStrings.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -81,14 +82,16 @@ void TDrawGridSE::EllipseClick(TObject* Sender) { Report(this, OnEllipseClick, S
 namespace {
 
 // The focus goes back to the grid only after the spin edit has finished
-// handling the step or the exit that ran past its bound, hence the post.
+// handling the step or the exit that ran past its bound, hence the post;
+// a grid that the host's handler destroyed has nothing to take it.
 void ReportBound(TDrawGridSE* Grid, bool Beep, const TSpinEditBoundEvent& Event, TObject* Sender,
                  double NewValue) {
   if (Beep) MessageBeep(MB_ICONQUESTION);
   const int ACol = Grid->GetCol();
   const int ARow = Grid->GetRow();
+  const TControlRef Alive(Grid);
   if (TCell* Cell = Grid->GetCell(ACol, ARow); Cell && Event) Event(Grid, Sender, *Cell, ACol, ARow, NewValue);
-  PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
+  if (Alive) PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include "editors/TDrawGridSEEdit.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -34,15 +35,19 @@ namespace {
 // points this far to its left and right lie in different columns.
 constexpr int kBorderZone = 3;
 
-// Clears the drag flag when the release's scope is left, however it is left.
+// Clears the drag flag of Grid when the release's scope is left, however it
+// is left; a grid that host code destroyed meanwhile has no flag left.
 class TDragEnd {
 public:
-  explicit TDragEnd(bool& Sizing) : FSizing(Sizing) {}
-  ~TDragEnd() { FSizing = false; }
+  TDragEnd(TControl* Grid, bool& Sizing) : FGrid(Grid), FSizing(Sizing) {}
+  ~TDragEnd() {
+    if (FGrid) FSizing = false;
+  }
   TDragEnd(const TDragEnd&) = delete;
   TDragEnd& operator=(const TDragEnd&) = delete;
 
 private:
+  TControlRef FGrid;
   bool& FSizing;
 };
 
@@ -51,9 +56,11 @@ private:
 void TDrawGridSE::MausBewegung(TObject*, TShiftState Shift, int X, int Y) {
   const TGridCoord Left = MouseCoord(X - kBorderZone, Y);
   const TGridCoord Right = MouseCoord(X + kBorderZone, Y);
+  const TControlRef Alive(this);
   if (FColSizing) {
     // The whole grid painted again wipes the line of the previous move.
     Paint();
+    if (!Alive) return;
     TCanvas* Canvas = GetCanvas();
     Canvas->GetPen()->SetStyle(psSolid);
     Canvas->GetPen()->SetColor(clBlack);
@@ -73,7 +80,9 @@ void TDrawGridSE::MausDown(TObject* Sender, TMouseButton Button, TShiftState Shi
   if (Button == mbLeft && FOverColBorder && !FAutoSize && Sender == this && Left.X >= 0) {
     FColSizing = true;
     FSizingCol = Left.X;
+    const TControlRef Alive(this);
     DeleteZellenKomponente();
+    if (!Alive) return;  // the host's OnExitCell destroyed the grid
   }
   if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
@@ -83,8 +92,10 @@ void TDrawGridSE::MausDown(TObject* Sender, TMouseButton Button, TShiftState Shi
 // change during the drag) does not leave every later click refused.
 void TDrawGridSE::MausUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FColSizing) {
-    const TDragEnd EndDrag(FColSizing);
+    const TControlRef Alive(this);
+    const TDragEnd EndDrag(this, FColSizing);
     SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
+    if (!Alive) return;  // the view's move reached a host that destroyed the grid
     FColSizing = false;
     Invalidate();
   }

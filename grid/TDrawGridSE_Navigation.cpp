@@ -19,6 +19,9 @@
 //   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
 //       follows its own cell, hidden while the cell is out of view
 //   focus -> OnEnter / OnExit -> EnterTabelle / ExitTabelle
+//
+// Scrolling, the focus and the removal of an editor run host code, which
+// may destroy the grid; each way stops as soon as the grid is gone.
 #include "grid/TDrawGridSE.h"
 
 #include <algorithm>
@@ -29,7 +32,8 @@
 #include "editors/TDrawGridSEEdit.h"
 #include "editors/TEditBtn.h"
 #include "editors/TRaSpinEdit.h"
-#include "platform/stdctrls/TFlagGuard.h"
+#include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 
 namespace {
 
@@ -39,11 +43,13 @@ int LastVisibleRow(TDrawGridSE& Grid) {
 }
 
 // One line of scrolling; false when the view did not move (it is at its
-// limit: fixed rows never scroll away, the last row never leaves the bottom).
+// limit: fixed rows never scroll away, the last row never leaves the bottom)
+// or the grid did not survive the host's handler of the move.
 bool ScrollOneLine(TDrawGridSE& Grid, WPARAM Code) {
   const int Top = Grid.GetTopRow();
+  const TControlRef Alive(&Grid);
   Grid.Perform(WM_VSCROLL, Code, 0);
-  return Grid.GetTopRow() != Top;
+  return Alive && Grid.GetTopRow() != Top;
 }
 
 // The cell after From in reading order, wrapping after the last cell to
@@ -88,14 +94,17 @@ void StepBackward(TDrawGridSE& Grid, const TGridCoord& From, TGridCoord& Reached
 // runs, where the platform takes it: when SelectCell refuses the column,
 // the row moves in the column that stayed.
 void RestoreCurrent(TDrawGridSE& Grid, const TGridCoord& Start) {
+  const TControlRef Alive(&Grid);
   std::vector<TGridCoord> Targets;
   auto Unmark = [&] {
+    if (!Alive) return;
     for (const TGridCoord& P : Targets)
       if (TCell* Cell = Grid.GetCell(P.X, P.Y)) Cell->Activate = false;
   };
   try {
     Targets.push_back({Start.X, Grid.GetRow() < 0 ? Grid.GetFixedRows() : Grid.GetRow()});
     Grid.SetCol(Start.X);
+    if (!Alive) return;
     Targets.push_back({Grid.GetCol() < 0 ? Grid.GetFixedCols() : Grid.GetCol(), Start.Y});
     Grid.SetRow(Start.Y);
   } catch (...) {
@@ -140,21 +149,24 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
 void TDrawGridSE::SearchAndActivate(TGridCoord Start, bool Forward) {
   const long long Steps = static_cast<long long>(GetColCount()) * GetRowCount();
   TGridCoord Reached = Start;
+  const TControlRef Alive(this);
   try {
     for (long long Step = 1;; ++Step) {
       if (Forward)
         StepForward(*this, Start, Reached);
       else
         StepBackward(*this, Start, Reached);
+      if (!Alive) return;
       const TCell* Cell = GetCell(Reached.X, Reached.Y);
       if (!Cell || Cell->Style != stText) break;
       if (Step >= Steps) return;
       Start = Reached;
     }
   } catch (...) {
+    if (!Alive) return;
     RestoreCurrent(*this, Start);
   }
-  SetActiveCell(Reached.X, Reached.Y);
+  if (Alive) SetActiveCell(Reached.X, Reached.Y);
 }
 
 // Negative coordinates stand for the current cell; a grid without a current
@@ -192,12 +204,15 @@ void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {}
 // yet on a form, or hidden, still gets its current cell.
 void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  const TControlRef Alive(this);
   if (CanFocus()) SetFocus();
+  if (!Alive) return;
   DeleteZellenKomponente();
+  if (!Alive) return;
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
   RequestActivation(ACol, ARow);
-  const TFlagGuard Activating(FSettingActiveCell);
+  const TFlagGuard Activating(this, FSettingActiveCell);
   DrawCell(ACol, ARow, Rect, TGridDrawState() << gdSelected);
 }
 
@@ -283,9 +298,13 @@ namespace {
 
 // An editor over the cell rectangle R (grid client coordinates) in the
 // grid's parent, hidden while the cell is out of view (an all-zero R).
+// Hiding the editor may move the focus, and a spin edit that is left
+// reports a bound to the host, who may take the editor away.
 template <class TEditor>
 void FollowCell(TEditor* Editor, TDrawGridSE& Grid, const TRect& R, int Border) {
+  const TControlRef Alive(Editor);
   Editor->SetVisible(!(R.Left == 0 && R.Right == 0));
+  if (!Alive) return;
   Editor->SetTop(Grid.GetTop() + R.Top + Border);
   Editor->SetLeft(Grid.GetLeft() + R.Left + Border);
   Editor->SetWidth(R.Right - R.Left);
@@ -307,7 +326,8 @@ void TDrawGridSE::GitterBewegung(TObject*) {
   if (FComboBox) Editor = FComboBox;
   if (FSpinEdit) Editor = FSpinEdit;
   if (FCheckBox) Editor = FCheckBox;
+  const TControlRef Alive(this);
   if (Editor) FollowCell(Editor, *this, R, Border);
-  if (FEditBtn) FollowCell(FEditBtn, *this, R, Border);
-  if (OnTopLeftChanged) OnTopLeftChanged(this);
+  if (Alive && FEditBtn) FollowCell(FEditBtn, *this, R, Border);
+  if (Alive && OnTopLeftChanged) OnTopLeftChanged(this);
 }

@@ -33,6 +33,7 @@
 
 #include "grid/PaintWithBitmap.h"
 #include "grid/TDrawGridSE.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/Resources.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -53,7 +54,7 @@ void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
 void TDrawGridSE::Paint() {
   // A derived grid may run its own code in any virtual the loop calls, so
   // only the grid class itself may reuse a measurement within a paint.
-  const TColumnFitMemo::TPaintScope Scope(FFitMemo, typeid(*this) == typeid(TDrawGridSE));
+  const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, typeid(*this) == typeid(TDrawGridSE));
   TDrawGrid::Paint();
 }
 
@@ -71,7 +72,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   if (FUpdating) return;
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell) return;
-  const TColumnFitMemo::TCellScope CellScope(FFitMemo);
+  const TColumnFitMemo::TCellScope CellScope(FFitMemo, this);
 
   TCanvas* Canvas = GetCanvas();
   TFont SavedFont;
@@ -93,9 +94,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     return Cell;
   };
 
+  // Host code reached from here may also destroy the grid, and with it the
+  // canvas and the store: then nothing is left to put back.
+  const TControlRef Alive(this);
   try {
     if (FAutoSize) {
       BestColSize(ACol);
+      if (!Alive) return;
       if (!LiveCell()) {
         Canvas->GetFont()->Assign(&SavedFont);
         return;
@@ -105,12 +110,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       Canvas->GetFont()->Assign(Cell->Font);
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
-    if (TakesActivationPaint(*Cell, ACol, ARow)) {
+    const bool Activation = TakesActivationPaint(*Cell, ACol, ARow);
+    if (Activation)
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
-    } else {
+    else
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
-      std::erase(FActivationLooks, TGridCoord{ACol, ARow});
-    }
+    if (!Alive) return;
+    if (!Activation) std::erase(FActivationLooks, TGridCoord{ACol, ARow});
 
     if (TCell* Done = LiveCell()) Done->Activate = false;
     Canvas->GetFont()->Assign(&SavedFont);
@@ -118,9 +124,11 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     // paint only the columns up to index FixedCols get it back.
     if (GetFixedCols() >= ACol) Canvas->GetBrush()->SetColor(SavedBrushColor);
   } catch (const std::out_of_range&) {
-    if (TCell* Done = LiveCell()) Done->Activate = false;
-    Canvas->GetFont()->Assign(&SavedFont);
-    Canvas->GetBrush()->SetColor(SavedBrushColor);
+    if (Alive) {
+      if (TCell* Done = LiveCell()) Done->Activate = false;
+      Canvas->GetFont()->Assign(&SavedFont);
+      Canvas->GetBrush()->SetColor(SavedBrushColor);
+    }
     throw E_DrawGridSE(0, "DrawCell: cell index out of range");
   }
 }
@@ -204,7 +212,7 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     case stEllipseEdit:
     case stSpinEdit:
     case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo);
+      const TColumnFitMemo::THostCall Call(FFitMemo, this);
       ActivateEditor(Cell, ACol, ARow, ARect, AState);
       return;
     }
@@ -213,7 +221,7 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
   }
   if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) == FActivationLooks.end())
     FActivationLooks.push_back(TGridCoord{ACol, ARow});
-  const TColumnFitMemo::THostCall Call(FFitMemo);
+  const TColumnFitMemo::THostCall Call(FFitMemo, this);
   EnterCell(nullptr);
 }
 
@@ -233,17 +241,18 @@ void TDrawGridSE::InvalidateFocusLook() {
 
 // The test is against the room left for the text beside "...", even before
 // anything is cut: a text that fits Width but not that room is cut too, so
-// the result never exceeds Width while Width holds "..." at all.
+// the result never exceeds Width while Width holds "..." at all. A text's
+// width is the sum of its characters' advances, none negative, so dropping
+// characters from the end until the rest fits the room leaves the longest
+// prefix that fits it: the canvas finds that prefix reading only it and one
+// character more, and a text of any length costs what is shown of it.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
   int Room = Width - Canvas->TextWidth("...");
   if (Room <= 0) Room = 0;
-  bool Cut = false;
-  while (Canvas->TextWidth(Text) > Room) {
-    Text.SetLength(Text.Length() - 1);
-    Cut = true;
-  }
-  if (Cut) Text += "...";
+  const int Fit = Canvas->TextFitCount(Text, Room);
+  const bool Cut = Fit < Text.Length();
+  if (Cut) Text = AnsiString(Text.c_str(), static_cast<std::size_t>(Fit)) + "...";
   if (Cell) Cell->TextCut = Cut;
   return Text;
 }

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -93,10 +94,13 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // find no memory, the inherited count is put back and the store is whole.
 // The activation request goes before the resize, which would move its mark
 // with the record to another position; an editor left open (no cell was
-// current) follows its record.
+// current) follows its record. A host handler of the removal may destroy
+// the grid, and then nothing is left to resize.
 void TDrawGridSE::SetRowCount(const int Value) {
   ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return;
   DropActivationRequest();
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
@@ -114,7 +118,9 @@ void TDrawGridSE::SetRowCount(const int Value) {
 
 void TDrawGridSE::SetColCount(const int Value) {
   ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return;
   DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();

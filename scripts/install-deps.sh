@@ -1,18 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need.
+# Installs the Debian packages of one or more lists (default: dev):
+#
+#   install-deps.sh host   what building DrawGridSE and a host program
+#                          against it needs, and what they need to run
+#   install-deps.sh dev    host, and what the project's own tests,
+#                          benchmarks and demo checks need
+#   install-deps.sh docs   what the API reference needs (make docs)
+#
 # Does nothing when everything is already there; uses sudo when not root.
 set -euo pipefail
 
-PACKAGES=(
+HOST_PACKAGES=(
   build-essential cmake pkg-config make
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libsdl2-dev libstb-dev
+  libsdl2-dev libx11-dev libstb-dev
+)
+
+DEV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
 )
 
+DOCS_PACKAGES=(
+  doxygen
+)
+
+wanted=()
+for list in "${@:-dev}"; do
+  case "$list" in
+    host) wanted+=("${HOST_PACKAGES[@]}") ;;
+    dev) wanted+=("${HOST_PACKAGES[@]}" "${DEV_PACKAGES[@]}") ;;
+    docs) wanted+=("${DOCS_PACKAGES[@]}") ;;
+    *)
+      echo "install-deps.sh: unknown list '$list' (host, dev or docs)" >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

@@ -118,6 +118,8 @@ public:
 
 // The backend chosen by DGSE_BACKEND ("headless" or "sdl"), or, without it,
 // SDL2 when a display is named (DISPLAY or WAYLAND_DISPLAY) and its video
-// starts, else headless. A requested "sdl" that cannot start falls back to
-// headless with a message on standard error.
+// starts, else headless (with a note on standard error when a named display
+// did not open). Raises EBackendError for any other DGSE_BACKEND, and for
+// "sdl" when SDL2 finds no display: what was asked for is never swapped for
+// something else. (TApplication ends the program with the message.)
 std::unique_ptr<TBackend> CreateBackend();

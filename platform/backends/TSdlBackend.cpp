@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backends/KeyboardLayout.h"
+#include "platform/backends/X11ErrorFilter.h"
 #include "platform/core/Messages.h"
 #include "platform/graphics/Win1252.h"
 
@@ -22,9 +23,16 @@ public:
   TSdlWindow(TObject* Owner, SDL_Window* Window) : TBackendWindow(Owner), FWindow(Window) {}
   ~TSdlWindow() override {
     if (Registry) Registry->erase(SDL_GetWindowID(FWindow));
-    SDL_DestroyWindow(FWindow);
+    Close();
   }
   SDL_Window* Get() const { return FWindow; }
+  // The backend closes the windows still open before SDL shuts down; the
+  // object stays with its form, empty.
+  void Close() {
+    if (FWindow) SDL_DestroyWindow(FWindow);
+    FWindow = nullptr;
+    Registry = nullptr;
+  }
   std::map<unsigned, TSdlWindow*>* Registry = nullptr;
 
 private:
@@ -125,7 +133,18 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Keep the desktop's compositor running while our windows are open.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  // The forms paint in memory and Present blits them: the window system's
+  // own framebuffer (X11 shared memory) is what that wants. Left to itself,
+  // SDL on Linux would first open a hidden OpenGL window to choose between
+  // that and a texture, loading the GL driver, which keeps allocations
+  // past SDL_Quit.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Before SDL_Init, so that SDL's own X error handler passes errors on to it.
+  X11ErrorFilter::Install();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    X11ErrorFilter::Remove();
+    return nullptr;
+  }
   return std::unique_ptr<TSdlBackend>(new TSdlBackend());
 }
 
@@ -133,11 +152,15 @@ TSdlBackend::TSdlBackend() : FStart(SDL_GetTicks64()), FWakeEvent(SDL_RegisterEv
   SDL_StartTextInput();
 }
 
+// Everything SDL made for us goes before SDL_Quit, which then closes the
+// display connection and the D-Bus connections SDL_Init opened.
 TSdlBackend::~TSdlBackend() {
-  for (auto& [id, window] : FWindows) window->Registry = nullptr;
+  for (auto& [id, window] : FWindows) window->Close();
+  FWindows.clear();
   for (auto& [shape, cursor] : FCursors) SDL_FreeCursor(cursor);
   if (FAudioDevice) SDL_CloseAudioDevice(FAudioDevice);
   SDL_Quit();
+  X11ErrorFilter::Remove();  // SDL_Quit has read the last errors
 }
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,

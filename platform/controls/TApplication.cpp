@@ -3,15 +3,18 @@
 //
 //   Run -> while !Terminated: HandleMessage
 //   HandleMessage -> DispatchOnePosted            (one posted message)
-//                 |  else RunDueTimers, Idle      (paints, OnIdle, released forms)
+//                 |  else RunDueTimers, Idle      (paints, OnIdle)
 //                 |       then wait for the backend's input (or the next timer;
 //                 |       on a virtual clock: jump to the next timer)
 //   ProcessMessages -> the same without waiting, until nothing is left
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
 #include "platform/controls/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/controls/TControlCanvas.h"
 #include "platform/controls/THintController.h"
 #include "platform/controls/TInputRouter.h"
@@ -38,6 +41,36 @@ constexpr int kMaxProcessRounds = 1000;
 // Virtual time a headless loop runs on timers alone before it ends.
 constexpr std::uint64_t kHeadlessQuietLimit = 60000;
 
+// However a program ends (a return from main after Run, exit() from a
+// handler), the forms' windows and then the backend are closed at exit: SDL
+// shuts down and lets go of the display and of its D-Bus connections.
+void CloseBackendAtExit() {
+  if (Application) Application->SetBackend(nullptr);
+}
+
+// Called once the beep hook's storage exists, so that the closing runs
+// before that storage is destroyed.
+void CloseBackendAtExitOnce() {
+  static const bool registered = std::atexit(CloseBackendAtExit) == 0;
+  static_cast<void>(registered);
+}
+
+// A program whose environment asks for a backend that cannot start has no
+// sensible way on: it ends here, before it has a window or a timer, with
+// the one message that says why, rather than run where it was not asked to
+// or wait for a display that never comes. _Exit, because the objects that
+// exit() would destroy (the application among them) are in use here.
+std::unique_ptr<TBackend> CreateBackendOrEnd() {
+  try {
+    return CreateBackend();
+  } catch (const EBackendError& E) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::cerr << "DrawGridSE cannot start: " << E.GetMessage().c_str() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
@@ -53,7 +86,7 @@ TApplication::~TApplication() { SetMessageDeliveryHook(nullptr); }
 // --- Backend -------------------------------------------------------------------
 
 TBackend* TApplication::GetBackend() {
-  if (!FBackend) SetBackend(CreateBackend());
+  if (!FBackend) SetBackend(CreateBackendOrEnd());
   return FBackend.get();
 }
 
@@ -65,6 +98,7 @@ void TApplication::SetBackend(std::unique_ptr<TBackend> Backend) {
   SetMessageBeepHook([this](UINT Type) {
     if (FBackend) FBackend->Beep(Type);
   });
+  CloseBackendAtExitOnce();
   if (!FBackend) return;  // dropped for good (a program's end)
   for (const TControlRef& ref : FForms)
     if (TForm* f = ref.As<TForm>(); f && f->GetVisible()) f->UpdateWindow();
@@ -165,7 +199,6 @@ void TApplication::RunDueTimers() {
 }
 
 void TApplication::Idle() {
-  FreeReleasedForms();
   ProcessPaint();
   bool done = true;
   Guard(this, [&] { OnIdle(this, done); });
@@ -182,7 +215,6 @@ void TApplication::ProcessMessages() {
       worked = true;
     }
     if (PostedMessageCount() > 0) continue;
-    FreeReleasedForms();
     ProcessPaint();
     if (!worked && PostedMessageCount() == 0) return;
   }
@@ -286,13 +318,18 @@ void TApplication::HintSettingsChanged(TControl* Control) { FHints->SettingsChan
 void TApplication::FocusControl(TWinControl* Control) {
   TWinControl* old = GetFocusedControl();
   if (!Control || old == Control) return;
+  TControlRef next(Control);
   if (TForm* form = Control->GetParentForm(); form && !FActiveForm.Refers(form)) {
+    // The forms' handlers may destroy either form, and the controls on it.
+    TControlRef formRef(form);
     TForm* previous = GetActiveForm();
     FActiveForm = form;
     if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
-    Guard(form, [&] { form->OnActivate(form); });
+    if (formRef) Guard(form, [&] { form->OnActivate(form); });
+    if (!next) return;
+    old = GetFocusedControl();
+    if (old == Control) return;
   }
-  TControlRef next(Control);
   FFocused = Control;
   if (old) Deliver(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(Control->GetHandle()), 0);
   // A WM_KILLFOCUS handler may have moved the focus on, or destroyed the
@@ -306,9 +343,9 @@ void TApplication::SetActiveForm(TForm* Form) {
   if (!Form || FActiveForm.Refers(Form)) return;
   TForm* previous = GetActiveForm();
   FActiveForm = Form;
-  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
   TControlRef form(Form);
-  Guard(Form, [&] { Form->OnActivate(Form); });
+  if (previous) Guard(previous, [&] { previous->OnDeactivate(previous); });
+  if (form) Guard(Form, [&] { Form->OnActivate(Form); });
   if (!form || !Form->GetVisible()) return;
   if (Form->GetBackendWindow() && FBackend) FBackend->ActivateWindow(Form->GetBackendWindow());
   // The keyboard goes to the form's active control, or its first TabStop
@@ -420,12 +457,8 @@ void TApplication::FormDestroyed(TForm* Form) {
   if (FMainForm.Refers(Form)) FMainForm.Reset();
 }
 
-void TApplication::ReleaseForm(TForm* Form) { FReleasedForms.emplace_back(Form); }
-
-void TApplication::FreeReleasedForms() {
-  std::vector<TControlRef> released;
-  released.swap(FReleasedForms);
-  for (const TControlRef& ref : released) delete ref.Get();
+void TApplication::ReleaseForm(TForm* Form) {
+  if (Form) Form->Release();
 }
 
 void TApplication::ControlDestroying(TControl* Control) {

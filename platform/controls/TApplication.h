@@ -56,6 +56,8 @@ public:
   ~TApplication() override;
 
   // --- Start and loop --------------------------------------------------------
+  // Makes the backend (GetBackend), so that a program whose backend cannot
+  // start ends at its first line.
   void Initialize();
   // Creates a form owned by the application; the first becomes MainForm.
   template <class T>
@@ -66,9 +68,14 @@ public:
   TForm* GetMainForm() const { return FMainForm.As<TForm>(); }
   void SetMainForm(TForm* Form) { FMainForm = Form; }
   // Shows the main form and handles messages until Terminate (or the main
-  // form closes). Headless, where nothing comes from outside, the loop also
-  // ends when no timer is left, or after a virtual minute with timers only
-  // (a blinking caret) and no message.
+  // form closes).
+  //
+  // Headless, nothing can come from outside: Run delivers what is posted,
+  // runs the paint passes, and moves the virtual clock straight to the next
+  // timer instead of waiting, so it returns at once in real time. It ends,
+  // besides Terminate, when no timer is left, or after a virtual minute of
+  // timers alone (a blinking caret) with no message. A headless host that
+  // wants its form used drives it with TestInput before or instead of Run.
   void Run();
   // Handles everything that is pending (posted messages, due timers, paints,
   // backend input) without waiting.
@@ -141,10 +148,15 @@ public:
   void InputKeyUp(TForm* Form, Word VKey);
   void InputText(TForm* Form, const AnsiString& Text);
 
+  // The backend, made on first need (CreateBackend). When the environment
+  // asks for one that cannot start (an unknown DGSE_BACKEND, or sdl without
+  // a display), the program ends here: the reason and what to do on
+  // standard error, exit status 1.
   TBackend* GetBackend();
   // Replaces the backend (tests of the backends); the old one is dropped
   // with every form's window. Null closes the backend for good (SDL shuts
-  // down) at the end of a program.
+  // down) at the end of a program; a backend still open when the program
+  // exits is closed so, after the forms' windows, all the same.
   void SetBackend(std::unique_ptr<TBackend> Backend);
 
   // --- Bookkeeping (called by the controls) ------------------------------------
@@ -157,7 +169,7 @@ public:
   // Moves the keyboard focus: WM_KILLFOCUS to the control that has it, then
   // WM_SETFOCUS to Control (TWinControl::SetFocus comes here).
   void FocusControl(TWinControl* Control);
-  // Destroys Form at the next turn of the loop (TForm::Close with caFree).
+  // Destroys Form once the loop gets there (TForm::Release).
   void ReleaseForm(TForm* Form);
   // Draws the hint window over Form's controls (the paint pass calls it).
   void PaintHintOverlay(TForm* Form, TCanvas& Canvas);
@@ -189,7 +201,6 @@ private:
   bool DispatchOnePosted();
   void RunDueTimers();
   void Idle();
-  void FreeReleasedForms();
   void DeliverGuarded(TObject* Target, TMessage& Message);
   bool DispatchPosted(const MSG& Message);
   int NextTimerWait();
@@ -199,7 +210,6 @@ private:
   std::unique_ptr<THintController> FHints;
   std::unique_ptr<TInputRouter> FInput;
   std::vector<TControlRef> FForms;
-  std::vector<TControlRef> FReleasedForms;
   TControlRef FMainForm;
   TControlRef FActiveForm;
   TControlRef FFocused;

@@ -19,28 +19,12 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TControlCanvas.h"
 #include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TFont.h"
-
-namespace {
-
-// Sets a flag for the lifetime of the scope, and puts it back on every path.
-class TFlagGuard {
-public:
-  explicit TFlagGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-  ~TFlagGuard() { FFlag = FOld; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-  bool& FFlag;
-  bool FOld;
-};
-
-}  // namespace
 
 // What every control publishes, with the class library's declared defaults
 // (a control that starts otherwise re-declares it or is stored as it is).
@@ -264,7 +248,7 @@ void TControl::SetParentFont(bool Value) {
   if (FParentFont == Value) return;
   FParentFont = Value;
   if (Value && FParent) {
-    TFlagGuard guard(FTakingParentFont);
+    TFlagGuard guard(this, FTakingParentFont);
     FFont->Assign(FParent->GetFont());
   }
 }
@@ -291,7 +275,7 @@ void TControl::SetCursor(TCursor Value) {
 void TControl::TakeParentAttributes() {
   if (!FParent) return;
   if (FParentFont) {
-    TFlagGuard guard(FTakingParentFont);
+    TFlagGuard guard(this, FTakingParentFont);
     FFont->Assign(FParent->GetFont());
   }
   if (FParentColor && FColor != FParent->GetColor()) {
@@ -544,7 +528,7 @@ void TControl::CMColorChanged(TMessage&) { Invalidate(); }
 
 void TControl::CMParentFontChanged(TMessage&) {
   if (!FParentFont || !FParent) return;
-  TFlagGuard guard(FTakingParentFont);
+  TFlagGuard guard(this, FTakingParentFont);
   FFont->Assign(FParent->GetFont());
 }
 

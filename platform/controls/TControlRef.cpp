@@ -11,8 +11,10 @@ struct TLiveControls {
   std::uint64_t Next = 1;
 };
 
+// Never destroyed: the application still looks its forms up at exit, when
+// it closes their windows, after function statics made later are gone.
 TLiveControls& Live() {
-  static TLiveControls live;
+  static TLiveControls& live = *new TLiveControls;
   return live;
 }
 

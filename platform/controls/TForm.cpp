@@ -8,6 +8,8 @@
 
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TControlCanvas.h"
+#include "platform/controls/TFlagGuard.h"
+#include "platform/controls/TPaintBinding.h"
 #include "platform/controls/TPaintPass.h"
 #include "platform/graphics/TGraphic.h"
 
@@ -18,18 +20,6 @@ bool IsInside(const TControl* Inner, const TControl* Outer) {
     if (c == Outer) return true;
   return false;
 }
-
-// Sets a flag for the scope's lifetime, on every path out.
-class TScopedFlag {
-public:
-  explicit TScopedFlag(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TScopedFlag() { FFlag = false; }
-  TScopedFlag(const TScopedFlag&) = delete;
-  TScopedFlag& operator=(const TScopedFlag&) = delete;
-
-private:
-  bool& FFlag;
-};
 
 // Paint passes in a row before the rest is left for the next turn of the
 // loop: a paint that always invalidates itself must not hang the program.
@@ -81,6 +71,10 @@ TForm::~TForm() {
 
 void TForm::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
+  if (m.Msg == CM_RELEASE) {
+    delete this;
+    return;
+  }
   if (m.Msg == CM_TEXTCHANGED && FWindow && Application)
     Application->GetBackend()->SetWindowCaption(FWindow.get(), GetText());
   TWinControl::Dispatch(Message);
@@ -204,13 +198,11 @@ void TForm::Close() {
   OnClose(this, action);
   if (!self || action == caNone) return;
   if (Application && Application->GetMainForm() == this) Application->Terminate();
-  if (action == caFree) {
-    Hide();
-    if (Application) Application->ReleaseForm(this);
-  } else {
-    Hide();
-  }
+  Hide();
+  if (self && action == caFree) Release();
 }
+
+void TForm::Release() { PostMessageA(GetHandle(), CM_RELEASE, 0, 0); }
 
 void TForm::DoShow() { OnShow(this); }
 void TForm::DoHide() { OnHide(this); }
@@ -313,7 +305,7 @@ void TForm::ProcessPaint() {
   TRegion painted = std::move(FPresentPending);
   FPresentPending.Clear();
   {
-    TScopedFlag painting(FPainting);
+    TFlagGuard painting(this, FPainting);
     for (int pass = 0; pass < kMaxPassesPerPaint && self && NeedsPaint(); ++pass) {
       MarkPlacedLater();
       const TRegion area = std::move(FInvalid);
@@ -365,10 +357,6 @@ void TForm::SavePng(const AnsiString& FileName) {
 void TForm::Paint() { OnPaint(this); }
 
 void TForm::PaintWindow(TCanvas* ACanvas) {
-  FCanvas->BeginPaintLike(*ACanvas);
-  struct TEnd {
-    TControlCanvas* C;
-    ~TEnd() { C->EndPaint(); }
-  } end{FCanvas};
+  TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();
 }

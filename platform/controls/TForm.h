@@ -60,7 +60,14 @@ public:
   // --- Window ------------------------------------------------------------
   void Show();
   void Hide();
+  // OnClose decides: caHide hides, caFree hides and releases, caNone keeps.
   void Close();
+  // Destroys the form once the loop gets there: CM_RELEASE is posted to
+  // the form, which frees itself when the message arrives. Safe to call
+  // from the form's own event handlers and from handlers of its controls:
+  // the form and its controls stay whole until the handler has returned
+  // (unless the handler runs the loop itself, ProcessMessages).
+  void Release();
 
   TCanvas* GetCanvas() const;
 

@@ -1,6 +1,7 @@
 #include "platform/controls/TGraphicControl.h"
 
 #include "platform/controls/TControlCanvas.h"
+#include "platform/controls/TPaintBinding.h"
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner), FCanvas(new TControlCanvas(this)) {}
@@ -13,10 +14,6 @@ TCanvas* TGraphicControl::GetCanvas() const {
 }
 
 void TGraphicControl::PaintControl(TCanvas* ACanvas) {
-  FCanvas->BeginPaintLike(*ACanvas);
-  struct TEnd {
-    TControlCanvas* C;
-    ~TEnd() { C->EndPaint(); }
-  } end{FCanvas};
+  TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();
 }

@@ -110,7 +110,13 @@ void TInputRouter::MouseButton(TForm* Form, TMouseButton Button, bool Down, bool
   TControl* target = FApp.GetCaptureControl();
   if (Down) {
     FApp.FHints->Cancel();
+    // Activation runs the forms' OnDeactivate and OnActivate, which may
+    // destroy the form (and with it the captured control).
+    const TControlRef form(Form);
+    const TControlRef captured(target);
     FApp.SetActiveForm(Form);
+    if (!form) return;
+    if (!captured) target = nullptr;
     if (!target) target = HitTest(Form, p);
     held = true;
     if (!target) return;
@@ -173,8 +179,10 @@ void TInputRouter::KeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool 
   const bool alt = AltHeld();
   const UINT msg = alt || VKey == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN;
   const LPARAM data = MakeKeyData(Repeat, false, alt);
-  if (!PreprocessKey(target, msg, VKey, data)) {
-    TControlRef ref(target);
+  // The dialog-key step may run handlers that destroy the target or the form.
+  const TControlRef form(Form);
+  const TControlRef ref(target);
+  if (!PreprocessKey(target, msg, VKey, data) && ref) {
     // The characters go into the queue first, as TranslateMessage puts them
     // there before the key-down message is dispatched.
     if (target->IsWindowed()) {
@@ -184,7 +192,7 @@ void TInputRouter::KeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool 
     }
     if (ref) FApp.Deliver(target, msg, VKey, data);
   }
-  if (!Repeat && !IsModifier(VKey) && FApp.GetBackend()->IsHeadless()) StartRepeat(Form, VKey, Text);
+  if (form && !Repeat && !IsModifier(VKey) && FApp.GetBackend()->IsHeadless()) StartRepeat(Form, VKey, Text);
 }
 
 void TInputRouter::KeyUp(TForm* Form, Word VKey) {

@@ -68,8 +68,10 @@ TPaintPass::TPaintPass(TForm* AForm, const TRegion& Area) : FForm(AForm), FArea(
 
 void TPaintPass::Run() {
   TCanvas scratch;
+  TControlRef form(FForm);
   PaintForm(scratch);
-  if (Application) {
+  // A control's paint may have run host code that destroyed the form.
+  if (form && Application) {
     TScratchBinding bind(scratch, FForm->GetSurface(), TPoint(0, 0), FArea);
     Application->Guard(FForm, [&] { Application->PaintHintOverlay(FForm, scratch); });
   }
@@ -88,7 +90,7 @@ void TPaintPass::PaintForm(TCanvas& Scratch) {
       FForm->PaintWindow(&Scratch);
     }
   } catch (...) {
-    if (Application) Application->HandleException(FForm);
+    if (Application) Application->HandleException(form ? FForm : nullptr);
   }
   if (form) PaintChildren(FForm, FArea, Scratch);
 }
@@ -107,7 +109,9 @@ void TPaintPass::PaintControl(TControl* Control, const TRegion& ParentDamage, TC
     try {
       PaintOwn(Control, own, Scratch);
     } catch (...) {
-      if (Application) Application->HandleException(Control);
+      // A control that destroyed itself before throwing is reported without
+      // a sender rather than with a dangling one.
+      if (Application) Application->HandleException(self ? Control : nullptr);
     }
   }
   if (self && Control->IsWindowed()) {

@@ -73,11 +73,13 @@ TWinControl::~TWinControl() {
     FHandle = nullptr;
   }
   // Children go with their parent, as in the original; a child's own
-  // destruction may take siblings with it, so the list is read afresh.
+  // destruction may take siblings with it, so the list is read afresh. A
+  // child already being freed (its destroy event destroyed us) is finished
+  // by the delete that began it.
   while (!FControls.empty()) {
     TControl* child = FControls.back();
     RemoveControl(child);
-    delete child;
+    if (!child->IsBeingFreed()) delete child;
   }
 }
 
@@ -352,10 +354,11 @@ void TWinControl::KeyPress(char& Key) { OnKeyPress(this, Key); }
 
 bool TWinControl::DoKeyDown(TMessage& Message) {
   TForm* form = GetParentForm();
-  if (form && form != this && form->GetKeyPreview() && form->DoKeyDown(Message)) return true;
+  TControlRef self(this);
+  // The form's handler may destroy the control: the key ends there.
+  if (form && form != this && form->GetKeyPreview() && (form->DoKeyDown(Message) || !self)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   Word key = static_cast<Word>(Message.WParam);
-  TControlRef self(this);
   KeyDown(key, KeyDataToShiftState(Message.LParam));
   if (!self) return true;  // the handler destroyed the control
   Message.WParam = key;
@@ -373,10 +376,11 @@ bool TWinControl::OfferKeyToBuddy(TMessage& Message) {
 
 bool TWinControl::DoKeyUp(TMessage& Message) {
   TForm* form = GetParentForm();
-  if (form && form != this && form->GetKeyPreview() && form->DoKeyUp(Message)) return true;
+  TControlRef self(this);
+  // The form's handler may destroy the control: the key ends there.
+  if (form && form != this && form->GetKeyPreview() && (form->DoKeyUp(Message) || !self)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   Word key = static_cast<Word>(Message.WParam);
-  TControlRef self(this);
   KeyUp(key, KeyDataToShiftState(Message.LParam));
   if (!self) return true;  // the handler destroyed the control
   Message.WParam = key;
@@ -385,10 +389,11 @@ bool TWinControl::DoKeyUp(TMessage& Message) {
 
 bool TWinControl::DoKeyPress(TMessage& Message) {
   TForm* form = GetParentForm();
-  if (form && form != this && form->GetKeyPreview() && form->DoKeyPress(Message)) return true;
+  TControlRef self(this);
+  // The form's handler may destroy the control: the key ends there.
+  if (form && form != this && form->GetKeyPreview() && (form->DoKeyPress(Message) || !self)) return true;
   if (GetControlStyle().Contains(csNoStdEvents)) return false;
   char ch = static_cast<char>(Message.WParam);
-  TControlRef self(this);
   KeyPress(ch);
   if (!self) return true;  // the handler destroyed the control
   Message.WParam = static_cast<unsigned char>(ch);

@@ -198,7 +198,8 @@ AnsiString AnsiString::LowerCase() const {
 
 void AnsiString::SetLength(int newLength) {
   if (newLength <= 0) { Release(); return; }
-  std::string s(view());
+  // Only the bytes that stay are copied.
+  std::string s(view().substr(0, static_cast<std::size_t>(newLength)));
   s.resize(static_cast<std::size_t>(newLength), '\0');
   *this = AnsiString(s);
 }

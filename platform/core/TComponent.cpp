@@ -86,11 +86,13 @@ void TComponent::Remove(TComponent* AComponent) {
 }
 
 void TComponent::DestroyComponents() {
-  // Last owned first, as the original; each one removes itself from the list.
+  // Last owned first, as the original. One whose destruction is already
+  // under way (a handler of its destroy event destroyed us) is only let go:
+  // the delete that began it finishes it.
   while (!FComponents.empty()) {
     TComponent* c = FComponents.back();
     Remove(c);
-    delete c;
+    if (!c->IsBeingFreed()) delete c;
   }
 }
 

@@ -2,10 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 void TObject::Dispatch(void* Message) { DefaultHandler(Message); }
 void TObject::DefaultHandler(void*) {}
@@ -37,10 +40,46 @@ AnsiString TObject::ClassName() const {
   return AnsiString(WithoutQualifiers(name.get()));
 }
 
+namespace {
+
+// The objects whose delete is under way, innermost last. Kept beside the
+// objects rather than in them: a grid holds a font per cell, and every
+// object would carry the mark for the few moments it is being freed.
+std::vector<const TObject*>& BeingFreed() {
+  static std::vector<const TObject*> objects;
+  return objects;
+}
+
+// Marks an object for the duration of its delete, on every path out.
+class TFreeingMark {
+public:
+  explicit TFreeingMark(const TObject* Object) : FObject(Object) { BeingFreed().push_back(Object); }
+  ~TFreeingMark() {
+    auto& objects = BeingFreed();
+    const auto it = std::find(objects.rbegin(), objects.rend(), FObject);
+    if (it != objects.rend()) objects.erase(std::next(it).base());
+  }
+  TFreeingMark(const TFreeingMark&) = delete;
+  TFreeingMark& operator=(const TFreeingMark&) = delete;
+
+private:
+  const TObject* FObject;
+};
+
+}  // namespace
+
+bool TObject::IsBeingFreed() const {
+  const auto& objects = BeingFreed();
+  return std::find(objects.rbegin(), objects.rend(), this) != objects.rend();
+}
+
 void TObject::operator delete(TObject* p, std::destroying_delete_t) {
   // The complete object may start before the TObject subobject.
   void* whole = dynamic_cast<void*>(p);
-  p->BeforeDestruction();
-  p->~TObject();
+  {
+    const TFreeingMark mark(p);
+    p->BeforeDestruction();
+    p->~TObject();
+  }
   ::operator delete(whole);
 }

@@ -7,6 +7,11 @@
 // destroying operator delete, which receives the object still whole, runs
 // BeforeDestruction through its virtual slot and only then the destructor.
 // Objects that need the protocol are created with `new`.
+//
+// IsBeingFreed turns true as that delete begins. BeforeDestruction may run
+// code that destroys the object's owner or parent (a handler of its destroy
+// event); those leave an object that is being freed to the delete already
+// under way instead of destroying it a second time.
 #include <new>
 
 #include "platform/core/AnsiString.h"
@@ -32,6 +37,8 @@ public:
   void Free() { delete this; }
 
   AnsiString ClassName() const;
+
+  bool IsBeingFreed() const;
 
   // Paired with the destroying delete below, so the compiler sees matching
   // allocation and release functions.

@@ -2,7 +2,7 @@
 // Named resources compiled into the program: name -> bytes, per module.
 //
 // The component library embeds its bitmaps at build time and registers them
-// under HInstance while the program starts (static initialisation); code
+// under HInstance (RegisterDrawGridSEResources, which its grid calls); code
 // finds them by module handle and name, as FindResource does on Windows.
 // Names match case-insensitively. Everything is linked into one program, so
 // there is one module and HInstance is its handle; a null instance means

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,12 +46,13 @@ public:
   ~TDecodedResources() {
     for (auto& [key, surface] : FSurfaces) cairo_surface_destroy(surface);
   }
-  // A new reference to the picture of Res; null when it is not a picture.
-  cairo_surface_t* Get(const TResourceData& Res) {
+  // A new reference to the picture of Res; null, with the reason in
+  // Problem, when it is not a picture.
+  cairo_surface_t* Get(const TResourceData& Res, std::string& Problem) {
     const auto key = std::make_pair(Res.Data, Res.Size);
     auto it = FSurfaces.find(key);
     if (it == FSurfaces.end()) {
-      cairo_surface_t* decoded = DecodeImage(Res.Data, Res.Size);
+      cairo_surface_t* decoded = DecodeImage(Res.Data, Res.Size, Problem);
       if (!decoded) return nullptr;
       it = FSurfaces.emplace(key, decoded).first;
     }
@@ -150,8 +152,9 @@ TCanvas* TBitmap::GetCanvas() {
 void TBitmap::LoadFromResourceName(HINSTANCE Instance, const AnsiString& ResName) {
   const TResourceData* res = FindResource(Instance, ResName.c_str());
   if (!res) throw EResNotFound("Resource " + ResName + " not found");
-  cairo_surface_t* decoded = DecodedResources().Get(*res);
-  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid");
+  std::string problem;
+  cairo_surface_t* decoded = DecodedResources().Get(*res, problem);
+  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid: " + AnsiString(problem));
   Replace(decoded);
   FShared = true;
   if (FCanvas) {
@@ -161,8 +164,9 @@ void TBitmap::LoadFromResourceName(HINSTANCE Instance, const AnsiString& ResName
 }
 
 void TBitmap::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
-  cairo_surface_t* decoded = DecodeImage(Data, Size);
-  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid");
+  std::string problem;
+  cairo_surface_t* decoded = DecodeImage(Data, Size, problem);
+  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid: " + AnsiString(problem));
   Replace(decoded);
 }
 

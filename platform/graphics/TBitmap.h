@@ -37,8 +37,10 @@ public:
   // resource of that name, EInvalidGraphic when it is not a picture.
   void LoadFromResourceName(HINSTANCE Instance, const AnsiString& ResName);
   void LoadFromFile(const AnsiString& FileName) override;
-  // Raises EInvalidGraphic "Bitmap image is not valid" for bytes that are not
-  // a BMP or PNG picture.
+  // Raises EInvalidGraphic "Bitmap image is not valid: <why>" for bytes that
+  // are not a BMP or PNG picture, or whose header claims more pixels than
+  // the limits allow or than the bytes hold; such a header is refused
+  // before any pixel is decoded.
   void LoadFromMemory(const unsigned char* Data, std::size_t Size);
   // Writes a PNG file.
   void SaveToFile(const AnsiString& FileName) const override;

@@ -579,6 +579,10 @@ const TFontFace& TCanvas::Face() {
 
 int TCanvas::TextWidth(const AnsiString& Text) { return TFontEngine::Get().TextWidth(Face(), Text.view()); }
 
+int TCanvas::TextFitCount(const AnsiString& Text, int MaxWidth) {
+  return TFontEngine::Get().FitLength(Face(), Text.view(), MaxWidth);
+}
+
 int TCanvas::TextHeight(const AnsiString&) { return Face().Height(); }
 
 TSize TCanvas::TextExtent(const AnsiString& Text) { return TSize{TextWidth(Text), TextHeight(Text)}; }
@@ -608,8 +612,8 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
-  TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FGlyphs);
-  if (!BlendGlyphs(face)) {
+  const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
+  if (!FGlyphs.empty() && !BlendGlyphs(face)) {
     ApplyClip();
     cairo_set_scaled_font(FContext, face.Scaled);
     SetSourceColor(FContext, FFont.GetColor());
@@ -617,15 +621,16 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
-  const int width = TextWidth(Text);
+  // The lines run under the whole text, or on past the clip where the
+  // layout stopped.
   const int thick = face.UnderlineThickness;
   if (style.Contains(fsUnderline)) {
     const int top = baseline + face.UnderlineOffset;
-    FillDevice(Intersect(TRect(dx, top, dx + width, top + thick), FClip), FFont.GetColor());
+    FillDevice(Intersect(TRect(dx, top, end, top + thick), FClip), FFont.GetColor());
   }
   if (style.Contains(fsStrikeOut)) {
     const int top = baseline - face.StrikeOutOffset;
-    FillDevice(Intersect(TRect(dx, top, dx + width, top + thick), FClip), FFont.GetColor());
+    FillDevice(Intersect(TRect(dx, top, end, top + thick), FClip), FFont.GetColor());
   }
 }
 

@@ -34,6 +34,9 @@
 //   - Text drawn at (X, Y) has the top-left of its cell at (X, Y): the
 //     baseline is Y + ascent. TextOut and TextRect fill the text's background
 //     with the brush unless the brush is clear; TextRect fills all of Rect.
+//     Only the glyphs that can reach the clip are laid out, so drawing a
+//     long text costs what is shown of it (TextOut still measures it all,
+//     for PenPos).
 #include <cairo.h>
 
 #include <cstdint>
@@ -110,6 +113,10 @@ public:
   void TextOut(int X, int Y, const AnsiString& Text);
   void TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text);
   int TextWidth(const AnsiString& Text);
+  // How many leading characters of Text fit in MaxWidth pixels: the longest
+  // prefix at most that wide. It reads that prefix and one character more,
+  // however long the text.
+  int TextFitCount(const AnsiString& Text, int MaxWidth);
   int TextHeight(const AnsiString& Text);
   TSize TextExtent(const AnsiString& Text);
 

@@ -2,14 +2,24 @@
 // TCanvasStateGuard: saves a canvas's font, brush, pen, PenPos and clip for a
 // scope and puts them back on every way out of it, exceptions included. Any
 // state saved inside the scope and left unrestored is undone too.
+//
+// A canvas that belongs to a control can go with it while the scope runs
+// code of others (a grid's cell paint runs host handlers): such a guard is
+// given CanvasLives, and puts nothing back once it answers false.
+#include <functional>
+#include <utility>
+
 #include "platform/graphics/TCanvas.h"
 
 class TCanvasStateGuard {
 public:
-  explicit TCanvasStateGuard(TCanvas* Canvas) : FCanvas(Canvas), FDepth(Canvas->GetSavedStateCount()) {
+  explicit TCanvasStateGuard(TCanvas* Canvas) : TCanvasStateGuard(Canvas, nullptr) {}
+  TCanvasStateGuard(TCanvas* Canvas, std::function<bool()> CanvasLives)
+      : FCanvas(Canvas), FDepth(Canvas->GetSavedStateCount()), FCanvasLives(std::move(CanvasLives)) {
     FCanvas->SaveState();
   }
   ~TCanvasStateGuard() {
+    if (FCanvasLives && !FCanvasLives()) return;
     while (FCanvas->GetSavedStateCount() > FDepth) FCanvas->RestoreState();
   }
   TCanvasStateGuard(const TCanvasStateGuard&) = delete;
@@ -18,4 +28,5 @@ public:
 private:
   TCanvas* FCanvas;
   int FDepth;
+  std::function<bool()> FCanvasLives;
 };

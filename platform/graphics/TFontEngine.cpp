@@ -129,10 +129,33 @@ int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-std::size_t TFontEngine::TFaceKeyHash::operator()(const TFaceKey& k) const noexcept {
+namespace {
+
+std::size_t Mix(std::size_t h, std::size_t v) { return h * 31u + v; }
+
+// The slant fontconfig asks for (a synthetic italic), which RenderPattern
+// passes on to Cairo with the file.
+bool ReadSlant(FcPattern* Match, std::array<double, 4>& Matrix) {
+  FcMatrix* m = nullptr;
+  if (FcPatternGetMatrix(Match, FC_MATRIX, 0, &m) != FcResultMatch || !m) return false;
+  Matrix = {m->xx, m->xy, m->yx, m->yy};
+  return true;
+}
+
+}  // namespace
+
+std::size_t TFontEngine::TNameKeyHash::operator()(const TNameKey& k) const noexcept {
   std::size_t h = std::hash<std::string>()(k.Name);
-  h = h * 31u + static_cast<std::size_t>(k.Height);
+  h = Mix(h, static_cast<std::size_t>(k.Height));
   return h * 4u + (k.Bold ? 2u : 0u) + (k.Italic ? 1u : 0u);
+}
+
+std::size_t TFontEngine::TFileKeyHash::operator()(const TFileKey& k) const noexcept {
+  std::size_t h = std::hash<std::string>()(k.File);
+  h = Mix(h, static_cast<std::size_t>(k.Index));
+  h = Mix(h, static_cast<std::size_t>(k.Height));
+  for (double v : k.Matrix) h = Mix(h, std::hash<double>()(v));
+  return h * 4u + (k.Embolden ? 2u : 0u) + (k.Slanted ? 1u : 0u);
 }
 
 namespace {
@@ -172,20 +195,29 @@ TFontEngine::TFontEngine() : FOptions(cairo_font_options_create()) {
 }
 
 TFontEngine::~TFontEngine() {
-  for (auto& entry : FFaces) cairo_scaled_font_destroy(entry.second->Scaled);
+  for (auto& entry : FFaces) cairo_scaled_font_destroy(entry.second.Face->Scaled);
   cairo_font_options_destroy(FOptions);
 }
 
 const TFontFace& TFontEngine::Resolve(const TFont& Font) {
   const TFontStyles style = Font.GetStyle();
   const AnsiString name = Font.GetName();
-  TFaceKey key{LowerAscii(name.view()), Font.GetHeight(), style.Contains(fsBold), style.Contains(fsItalic)};
-  auto it = FFaces.find(key);
-  if (it == FFaces.end()) it = FFaces.emplace(key, CreateFace(key, name.ToStdString())).first;
-  return *it->second;
+  TNameKey key{LowerAscii(name.view()), Font.GetHeight(), style.Contains(fsBold), style.Contains(fsItalic)};
+  const unsigned long long now = ++FClock;
+  if (auto it = FNames.find(key); it != FNames.end()) {
+    it->second.LastUse = now;
+    it->second.Face->LastUse = now;
+    return *it->second.Face->Face;
+  }
+  TFaceEntry& face = FaceFor(key, name.ToStdString());
+  FNames.emplace(std::move(key), TNameEntry{&face, now});
+  if (FNames.size() > kMaxNames) ForgetOldestName();
+  return *face.Face;
 }
 
-std::unique_ptr<TFontFace> TFontEngine::CreateFace(const TFaceKey& Key, const std::string& Name) {
+// fontconfig's match for the name, or the default sans face; the face of
+// that file at that height is shared by every name that comes to it.
+TFontEngine::TFaceEntry& TFontEngine::FaceFor(const TNameKey& Key, const std::string& Name) {
   const int guessEm = Key.Height < 0 ? -Key.Height : Key.Height > 0 ? Key.Height : kDefaultEmPixels;
   TPattern match = MatchFamily(Name, guessEm, Key.Bold, Key.Italic);
   if (!match || !HasFamily(match.get(), Name)) {
@@ -194,17 +226,57 @@ std::unique_ptr<TFontFace> TFontEngine::CreateFace(const TFaceKey& Key, const st
   }
   if (!match) throw std::runtime_error("fontconfig found no font at all");
 
-  TPattern render = RenderPattern(match.get());
+  TFileKey file{GetString(match.get(), FC_FILE), 0, false, false, {}, Key.Height};
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.Index);
+  FcBool embolden = FcFalse;
+  if (FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch) file.Embolden = embolden;
+  file.Slanted = ReadSlant(match.get(), file.Matrix);
+
+  auto it = FFaces.find(file);
+  if (it == FFaces.end()) {
+    it = FFaces.emplace(std::move(file), TFaceEntry{CreateFace(match.get(), Key.Height)}).first;
+    if (FFaces.size() > kMaxFaces) DropOldestFaceBut(&it->second);
+  }
+  it->second.LastUse = FClock;
+  return it->second;
+}
+
+void TFontEngine::ForgetOldestName() {
+  auto oldest = FNames.begin();
+  for (auto it = FNames.begin(); it != FNames.end(); ++it)
+    if (it->second.LastUse < oldest->second.LastUse) oldest = it;
+  FNames.erase(oldest);
+}
+
+// The face goes with everything that points at it: its names, its widths
+// (a later face may be allocated where it was), and the callers' kept
+// pointers, through the generation.
+void TFontEngine::DropOldestFaceBut(const TFaceEntry* Keep) {
+  auto oldest = FFaces.end();
+  for (auto it = FFaces.begin(); it != FFaces.end(); ++it)
+    if (&it->second != Keep && (oldest == FFaces.end() || it->second.LastUse < oldest->second.LastUse)) oldest = it;
+  if (oldest == FFaces.end()) return;
+  TFaceEntry* gone = &oldest->second;
+  std::erase_if(FNames, [gone](const auto& name) { return name.second.Face == gone; });
+  FWidthCache.Forget(gone->Face.get());
+  cairo_scaled_font_destroy(gone->Face->Scaled);
+  FFaces.erase(oldest);
+  ++GGeneration;
+}
+
+std::unique_ptr<TFontFace> TFontEngine::CreateFace(FcPattern* Match, int Height) {
+  const int guessEm = Height < 0 ? -Height : Height > 0 ? Height : kDefaultEmPixels;
+  TPattern render = RenderPattern(Match);
   auto face = std::make_unique<TFontFace>();
-  face->File = GetString(match.get(), FC_FILE);
-  face->Family = GetString(match.get(), FC_FAMILY);
+  face->File = GetString(Match, FC_FILE);
+  face->Family = GetString(Match, FC_FAMILY);
 
   // A positive height is the cell height (ascent + descent), not the em.
   cairo_scaled_font_t* scaled = CreateScaled(render.get(), guessEm, FOptions);
   const TUnitMetrics m = ReadUnitMetrics(scaled);
   int em = guessEm;
-  if (Key.Height > 0) {
-    em = std::max(1, RoundPx(Key.Height * m.UnitsPerEm / (m.WinAscent + m.WinDescent)));
+  if (Height > 0) {
+    em = std::max(1, RoundPx(Height * m.UnitsPerEm / (m.WinAscent + m.WinDescent)));
     if (em != guessEm) {
       cairo_scaled_font_destroy(scaled);
       scaled = CreateScaled(render.get(), em, FOptions);
@@ -230,9 +302,17 @@ int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
   return width;
 }
 
-const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
+// The walks over a text stay a table look-up per byte; a byte's first use
+// asks Cairo, out of line.
+inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
+  const TFontFace::TByteGlyph& g = Face.Bytes[Byte];
+  return g.Known ? g : LoadByteGlyph(Face, Byte);
+}
+
+// An advance is never negative, whatever the font says: widths then grow
+// with the text, which FitLength and the layout's clipping rely on.
+const TFontFace::TByteGlyph& TFontEngine::LoadByteGlyph(const TFontFace& Face, unsigned char Byte) {
   TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  if (g.Known) return g;
   const char s[2] = {static_cast<char>(Byte), 0};
   const std::string utf8 = Win1252ToUtf8(std::string_view(s, 1));
   cairo_glyph_t* glyphs = nullptr;
@@ -243,26 +323,48 @@ const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsig
     cairo_text_extents_t ext;
     cairo_scaled_font_glyph_extents(Face.Scaled, glyphs, 1, &ext);
     g.Index = glyphs[0].index;
-    g.Advance = RoundPx(ext.x_advance);
+    g.Advance = std::max(0, RoundPx(ext.x_advance));
   }
   cairo_glyph_free(glyphs);
   g.Known = true;
   return g;
 }
 
-void TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, double X, double Baseline,
-                           std::vector<cairo_glyph_t>& Out) {
+// A glyph's ink can lie a little outside its advance (a negative side
+// bearing, an italic's slant, synthetic bold); two ems is far more than any
+// of them, so a glyph further than that from the columns cannot touch them.
+int TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, int X, int Baseline, int Left, int Right,
+                          std::vector<cairo_glyph_t>& Out) {
   Out.clear();
-  double x = X;
+  const int reach = 2 * Face.EmPixels + 2;
+  int x = X;
+  std::size_t walked = 0;
   for (char c : Text) {
+    if (x >= Right + reach) break;
+    ++walked;
     const TFontFace::TByteGlyph& g = ByteGlyph(Face, static_cast<unsigned char>(c));
-    Out.push_back(cairo_glyph_t{g.Index, x, Baseline});
+    if (x + g.Advance + reach > Left) Out.push_back(cairo_glyph_t{g.Index, static_cast<double>(x), static_cast<double>(Baseline)});
     x += g.Advance;
   }
+  FBytesWalked += walked;
+  return x;
 }
 
 int TFontEngine::MeasureUncached(const TFontFace& Face, std::string_view Text) {
   int width = 0;
   for (char c : Text) width += ByteGlyph(Face, static_cast<unsigned char>(c)).Advance;
+  FBytesWalked += Text.size();
   return width;
+}
+
+int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth) {
+  int width = 0;
+  std::size_t fit = 0;
+  while (fit < Text.size()) {
+    width += ByteGlyph(Face, static_cast<unsigned char>(Text[fit])).Advance;
+    if (width > MaxWidth) break;
+    ++fit;
+  }
+  FBytesWalked += fit < Text.size() ? fit + 1 : fit;
+  return static_cast<int>(fit);
 }

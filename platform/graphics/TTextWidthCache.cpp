@@ -1,6 +1,10 @@
 #include "platform/graphics/TTextWidthCache.h"
 
 int TTextWidthCache::Find(const TFontFace* Face, std::string_view Text) {
+  if (Text.size() > kMaxTextLength) {
+    ++FMisses;
+    return -1;
+  }
   const TKeyView key{Face, Text};
   if (auto it = FYoung.find(key); it != FYoung.end()) {
     ++FHits;
@@ -17,6 +21,7 @@ int TTextWidthCache::Find(const TFontFace* Face, std::string_view Text) {
 }
 
 void TTextWidthCache::Add(const TFontFace* Face, std::string_view Text, int Width) {
+  if (Text.size() > kMaxTextLength) return;
   Insert(Face, Text, Width);
 }
 
@@ -27,6 +32,12 @@ void TTextWidthCache::Insert(const TFontFace* Face, std::string_view Text, int W
     FYoung.reserve(FGenerationSize);
   }
   FYoung.insert_or_assign(TKey{Face, std::string(Text)}, Width);
+}
+
+void TTextWidthCache::Forget(const TFontFace* Face) {
+  auto ofFace = [Face](const TMap::value_type& Entry) { return Entry.first.Face == Face; };
+  std::erase_if(FYoung, ofFace);
+  std::erase_if(FOld, ofFace);
 }
 
 void TTextWidthCache::Clear() {

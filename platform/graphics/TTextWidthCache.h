@@ -7,6 +7,11 @@
 // is full the old map is dropped and the young one becomes old. A hit in the
 // old map is copied into the young one, so texts in steady use survive every
 // turnover and memory never exceeds two generations.
+//
+// Only texts of up to kMaxTextLength bytes are kept: a longer one is hashed
+// no faster than it is measured, and keeping it would let one text take the
+// room of thousands. Find answers -1 for it without hashing it, and Add
+// leaves it out.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -17,11 +22,15 @@ struct TFontFace;
 
 class TTextWidthCache {
 public:
+  static constexpr std::size_t kMaxTextLength = 256;
+
   explicit TTextWidthCache(std::size_t GenerationSize = 8192) : FGenerationSize(GenerationSize) {}
 
   // The cached width, or -1 when the pair has not been measured.
   int Find(const TFontFace* Face, std::string_view Text);
   void Add(const TFontFace* Face, std::string_view Text, int Width);
+  // Drops every width of Face, for a face about to go.
+  void Forget(const TFontFace* Face);
   void Clear();
 
   std::size_t GetCount() const { return FYoung.size() + FOld.size(); }

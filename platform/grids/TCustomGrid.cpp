@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyRegistry.h"
@@ -48,19 +50,6 @@ const char* const kFixedRowTooBig = "Fixed row count must be less than row count
 const char* const kGridTooLarge = "Grid too large for operation";
 
 [[noreturn]] void InvalidOp(const char* Message) { throw EInvalidGridOperation(Message); }
-
-// Sets a flag for the scope's lifetime and puts back what it was.
-class TFlagScope {
-public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag), FWas(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = FWas; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& FFlag;
-  bool FWas;
-};
 
 int WithinCellExtent(int Value) { return std::clamp(Value, 0, kMaxCellExtent); }
 
@@ -126,8 +115,9 @@ void TCustomGrid::SetFixedCols(int Value) {
   if (Value >= GetColCount()) InvalidOp(kFixedColTooBig);
   if (Value == GetFixedCols()) return;
   FCols.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetFixedRows(int Value) {
@@ -135,8 +125,9 @@ void TCustomGrid::SetFixedRows(int Value) {
   if (Value >= GetRowCount()) InvalidOp(kFixedRowTooBig);
   if (Value == GetFixedRows()) return;
   FRows.SetFixed(Value);
+  TControlRef self(this);
   Initialize();
-  LayoutChanged();
+  if (self) LayoutChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
@@ -270,8 +261,9 @@ void TCustomGrid::CMColorChanged(TMessage& Message) {
 }
 
 void TCustomGrid::Resize() {
+  TControlRef self(this);
   LayoutChanged();
-  TCustomControl::Resize();
+  if (self) TCustomControl::Resize();
 }
 
 // --- Layout ----------------------------------------------------------------------
@@ -281,23 +273,26 @@ void TCustomGrid::Resize() {
 void TCustomGrid::Initialize() {
   FCurrent = TGridCoord{GetFixedCols(), GetFixedRows()};
   FAnchor = FCurrent;
-  const TFlagScope changing(FLayoutChanging);
+  const TFlagGuard changing(this, FLayoutChanging);
   MoveTopLeft(GetFixedCols(), GetFixedRows());
 }
 
 // The pixels on the form were painted for the old layout; only a change of
 // one size that moved neither the view nor the scroll bars (so not the
-// client area) repaints just from its cell on.
+// client area) repaints just from its cell on. The view's move may run the
+// host's OnTopLeftChanged, which may destroy the grid.
 void TCustomGrid::LayoutChanged() {
   ++FLayoutSerial;
   const TRect* damage = FLayoutDamage;
   const bool vertWas = FVertShown, horzWas = FHorzShown;
   const TGridCoord topLeftWas = FTopLeft;
   UpdateScrollBarVisibility();
+  TControlRef self(this);
   {
-    const TFlagScope changing(FLayoutChanging);
+    const TFlagGuard changing(this, FLayoutChanging);
     ClampCurrentAndView();
   }
+  if (!self) return;
   UpdateScrollBars();
   if (damage && vertWas == FVertShown && horzWas == FHorzShown && topLeftWas == FTopLeft) {
     InvalidateRect(*damage);

@@ -9,7 +9,7 @@
 //       PaintLines        grid lines: black in the fixed area, silver among
 //                         the scrolled cells, each only with its option
 //       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells:
-//         PaintCell       save the canvas state
+//         PaintCell       save the canvas state, clip to the cell
 //                         PrepareCanvas: grid font; FixedColor, Color, or the
 //                           highlight for a selected cell; fill (DefaultDrawing,
 //                           unless DrawCell paints the whole cell itself)
@@ -18,10 +18,15 @@
 //                         restore the canvas state; an exception is reported
 //                         through Application and the loop goes on
 //       PaintRowFocus     the focus rectangle around the row (goRowSelect)
+//
+// DrawCell may run host code that destroys the grid (a derived grid's cell
+// events); the loop then ends at once, touching neither the canvas nor any
+// member again.
 #include <algorithm>
 #include <vector>
 
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TCanvasStateGuard.h"
 #include "platform/grids/TCustomGrid.h"
@@ -92,10 +97,11 @@ void DrawFocusRect(TCanvas* C, const TRect& R) {
 }  // namespace
 
 void TCustomGrid::Paint() {
+  const TControlRef self(this);
   for (int pass = 0; pass < 3; ++pass) {
     const unsigned serial = FLayoutSerial;
     PaintPass();
-    if (serial == FLayoutSerial) break;
+    if (!self || serial == FLayoutSerial) break;
   }
 }
 
@@ -103,12 +109,15 @@ void TCustomGrid::PaintPass() {
   const TPaintAxis cols(FCols, GetLeftCol(), GetClientWidth(), VertLineWidth());
   const TPaintAxis rows(FRows, GetTopRow(), GetClientHeight(), HorzLineWidth());
   const bool gridFocused = Focused();
+  const TControlRef self(this);
   PaintBackground(cols, rows);
   PaintLines(cols, rows);
-  PaintArea(cols, true, rows, true, gridFocused);
-  PaintArea(cols, false, rows, true, gridFocused);
-  PaintArea(cols, true, rows, false, gridFocused);
-  PaintArea(cols, false, rows, false, gridFocused);
+  for (const bool fixedRows : {true, false}) {
+    for (const bool fixedCols : {true, false}) {
+      PaintArea(cols, fixedCols, rows, fixedRows, gridFocused);
+      if (!self) return;
+    }
+  }
   PaintRowFocus(cols, rows, gridFocused);
 }
 
@@ -175,6 +184,7 @@ void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaint
   const int left = Cols.Entries[static_cast<size_t>(c0)].Start;
   const auto& last = Cols.Entries[static_cast<size_t>(c1 - 1)];
   const int right = last.Start + last.Size;
+  const TControlRef self(this);
   for (int ri = r0; ri < r1; ++ri) {
     const auto& row = Rows.Entries[static_cast<size_t>(ri)];
     if (!canvas->RectVisible(TRect(left, row.Start, right, row.Start + row.Size))) continue;
@@ -185,18 +195,24 @@ void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaint
       // painted (as the original asks RectVisible).
       if (where.IsEmpty() || !canvas->RectVisible(where)) continue;
       PaintCell(col.Index, row.Index, where, CellDrawState(col.Index, row.Index, fixed, GridFocused));
+      if (!self) return;
     }
   }
 }
 
 void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State) {
   TCanvas* c = GetCanvas();
+  const TControlRef self(this);
   try {
     // Every cell starts from the canvas as it was before the cell and leaves
-    // it so, whatever DrawCell changed or however it ended.
-    TCanvasStateGuard guard(c);
+    // it so, whatever DrawCell changed or however it ended. Nothing a cell
+    // paints lands outside it: a bitmap wider than a narrow column shows
+    // the part that fits, and the grid line and the next cell stay.
+    TCanvasStateGuard guard(c, [self] { return static_cast<bool>(self); });
+    c->IntersectClipRect(Where);
     PrepareCanvas(ACol, ARow, Where, State);
     DrawCell(ACol, ARow, Where, State);
+    if (!self) return;
     if (FDefaultDrawing) {
       if (State.Contains(gdFixed)) PaintFixedEdge(Where);
       const bool editorShown = FOptions.Contains(goEditing) && FOptions.Contains(goAlwaysShowEditor);
@@ -204,7 +220,7 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
         DrawFocusRect(c, Where);
     }
   } catch (...) {
-    if (Application) Application->HandleException(this);
+    if (Application) Application->HandleException(self ? this : nullptr);
   }
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/controls/TMouse.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/grids/TCustomGrid.h"
@@ -249,8 +250,9 @@ void TCustomGrid::ScrollBarStep() {
   const TScrollBarPart part = FActiveBar->GetPressed();
   const int code = CodeForPart(part);
   if (code < 0 || FActiveBar->PartAt(FLastBarPoint) != part) return;
+  TControlRef self(this);
   SendScroll(FActiveBar->GetKind(), code, 0);
-  Invalidate();
+  if (self) Invalidate();
 }
 
 void TCustomGrid::ScrollBarRepeat() {

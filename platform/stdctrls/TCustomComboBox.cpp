@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/TFlagGuard.h"
 #include "platform/controls/TForm.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
@@ -30,7 +31,6 @@
 #include "platform/graphics/TFontEngine.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/TComboListBox.h"
-#include "platform/stdctrls/TFlagGuard.h"
 
 DGSE_PUBLISHED_CLASS(TCustomComboBox, TWinControl);
 DGSE_PUBLISHED(TCustomComboBox, "Color", "TColor", "clWindow");
@@ -453,7 +453,7 @@ void TCustomComboBox::CMEnabledChanged(TMessage& Message) {
 void TCustomComboBox::WMLButtonDown(TMessage& Message) {
   TControlRef self(this);
   if (!Focused() && CanFocus()) {
-    TFlagGuard byMouse(FFocusingByMouse);
+    TFlagGuard byMouse(this, FFocusingByMouse);
     SetFocus();
     if (!self) return;
   }

@@ -17,11 +17,11 @@
 #include <algorithm>
 
 #include "platform/controls/TControlRef.h"
+#include "platform/controls/TFlagGuard.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TFontEngine.h"
-#include "platform/stdctrls/TFlagGuard.h"
 
 DGSE_PUBLISHED_CLASS(TCustomEdit, TWinControl);
 DGSE_PUBLISHED(TCustomEdit, "AutoSelect", "bool", "true");
@@ -199,7 +199,7 @@ void TCustomEdit::WMKillFocus(TMessage& Message) {
 void TCustomEdit::WMLButtonDown(TMessage& Message) {
   TControlRef self(this);
   if (!Focused() && CanFocus()) {
-    TFlagGuard byMouse(FFocusingByMouse);
+    TFlagGuard byMouse(this, FFocusingByMouse);
     SetFocus();
     if (!self) return;
   }

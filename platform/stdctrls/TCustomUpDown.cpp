@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/controls/TApplication.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TCanvas.h"
@@ -88,8 +89,10 @@ void TCustomUpDown::SetPosition(short Value) {
   GetPosition();
   if (Value == FPosition) return;
   FPosition = Value;
+  // The associate's change event may reach a handler that destroys us.
+  TControlRef self(this);
   WriteAssociate();
-  Invalidate();
+  if (self) Invalidate();
 }
 
 void TCustomUpDown::SetAssociate(TWinControl* Value) {

@@ -4,8 +4,10 @@
 // control, and the layout and wiring of its parts.
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "editors/TRaSpinEdit.h"
+#include "platform/controls/TControlRef.h"
 #include "platform/core/PropertyRegistry.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TFont.h"
@@ -614,6 +616,72 @@ TEST_F(SpinEditTest, ADisabledSpinEditTakesNoInput) {
   TestInput::TypeText(Form, "9");
   EXPECT_EQ(Spin->GetText(), "5");
   EXPECT_EQ(Spin->GetPosition(), 5);
+}
+
+// A handler of a bound report may destroy the spin edit (the grid's host
+// destroying the grid): the control stops at once, in either mode and
+// whichever way the bound was passed.
+TEST_F(SpinEditTest, ABoundsHandlerMayDestroyTheControl) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Drive;
+  };
+  const TCase Cases[] = {
+      {"integer, a click beyond Max",
+       [this] {
+         Spin->SetPosition(100);
+         ClickUp();
+       }},
+      {"integer, leaving above Max",
+       [this] {
+         TypeOver("150");
+         Leave();
+       }},
+      {"integer, leaving below Min",
+       [this] {
+         Spin->SetMin(10);
+         TypeOver("5");
+         Leave();
+       }},
+      {"decimal, a click beyond CommaMax",
+       [this] {
+         LoadDecimal(1000, 1, "1000.0");
+         ClickUp();
+       }},
+      {"decimal, Down below CommaMin",
+       [this] {
+         LoadDecimal(0, 1, "0.0");
+         Spin->SetFocus();
+         Press(VK_DOWN);
+       }},
+      {"decimal, leaving above CommaMax",
+       [this] {
+         LoadDecimal(1, 1, "1.0");
+         TypeOver("2000");
+         Leave();
+       }},
+  };
+  for (const TCase& K : Cases) {
+    SCOPED_TRACE(K.Name);
+    TearDown();
+    SetUp();
+    TControlRef alive(Spin);
+    int reports = 0;
+    const TSpinValueEvent destroy([&](TObject*, double) {
+      ++reports;
+      delete alive.Get();
+    });
+    Spin->OnOverflow = destroy;
+    Spin->OnUnderflow = destroy;
+    K.Drive();
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(alive);
+    Spin = nullptr;
+    // The form goes on.
+    ClickOn(Other);
+    TestInput::TypeText(Form, "7");
+    EXPECT_EQ(Other->GetText(), AnsiString("7"));
+  }
 }
 
 }  // namespace

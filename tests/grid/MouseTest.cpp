@@ -5,6 +5,8 @@
 
 #include "editors/TDrawGridSECheckBox.h"
 #include "editors/TDrawGridSEEdit.h"
+#include "platform/graphics/Resources.h"
+#include "platform/graphics/TBitmap.h"
 #include "tests/grid/GridInputFixture.h"
 
 namespace {
@@ -160,6 +162,48 @@ TEST_F(Mouse, ReleasingLeftOfTheColumnGivesWidth0) {
   MoveTo(Left - 30, RowY(0));
   Release(Left - 30, RowY(0));
   EXPECT_EQ(Grid->GetColWidths(2), 0);
+}
+
+// A check box's bitmap is 12 pixels wide. In a column dragged down to 6 the
+// part of it that fits shows, and nothing of it lands right of the column:
+// the grid line and the next column keep their colours, and right of the
+// last column the grid's empty area keeps the grid's colour.
+TEST_F(Mouse, ACheckBoxInAColumnDraggedNarrowPaintsOnlyInsideIt) {
+  TBitmap Box;
+  Box.LoadFromResourceName(HInstance, "CHKBOXCHECK");
+  const TColor Line = Grid->GetOptions().Contains(goVertLine) ? clSilver : ColorToRGB(Grid->GetColor());
+  for (int Col : {2, kCols - 1}) {
+    SCOPED_TRACE(Col);
+    for (int r = 1; r < kRows; ++r) {
+      Cell(Col, r)->Style = stCheckBox;
+      Cell(Col, r)->Checked = true;
+    }
+    const int Left = Grid->CellRect(Col, 0).Left;
+    MoveTo(BorderX(Col), RowY(0));
+    Press(BorderX(Col), RowY(0));
+    MoveTo(Left + 6, RowY(0));
+    Release(Left + 6, RowY(0));
+    ASSERT_EQ(Grid->GetColWidths(Col), 6);
+    Paint();
+
+    const TRect R = Grid->CellRect(Col, 2);
+    const TColor Beyond = Col == kCols - 1 ? ColorToRGB(Grid->GetColor()) : ColorToRGB(Grid->GetColorCellReadOnly());
+    const int BoxTop = R.Top + (R.Height() - Box.GetHeight()) / 2;
+    for (int y = R.Top; y < R.Bottom; ++y) {
+      const TPoint LineAt = ToForm(R.Right, y);
+      EXPECT_EQ(Form->GetPixel(LineAt.x, LineAt.y), Line) << "the grid line at y " << y;
+      for (int x = R.Right + 1; x < R.Right + 1 + Box.GetWidth(); ++x) {
+        const TPoint P = ToForm(x, y);
+        EXPECT_EQ(Form->GetPixel(P.x, P.y), Beyond) << x << "," << y;
+      }
+    }
+    // The box starts one pixel inside the cell; its first five columns fit.
+    for (int y = 0; y < Box.GetHeight(); ++y)
+      for (int x = 0; x < R.Width() - 1; ++x) {
+        const TPoint P = ToForm(R.Left + 1 + x, BoxTop + y);
+        EXPECT_EQ(Form->GetPixel(P.x, P.y), Box.GetCanvas()->GetPixels(x, y)) << x << "," << y;
+      }
+  }
 }
 
 TEST_F(Mouse, TheRightButtonEndsADragStartedWithTheLeft) {

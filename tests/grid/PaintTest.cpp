@@ -2,9 +2,11 @@
 // edge, the check-box layouts, colours of enabled, disabled and own-font
 // cells, the activation paint, the errors, BeginUpdate, and the paint loop's
 // fresh canvas per cell and second pass.
+#include <algorithm>
 #include <stdexcept>
 
 #include "GridPaintFixture.h"
+#include "platform/graphics/TFontEngine.h"
 
 namespace {
 
@@ -110,6 +112,94 @@ TEST_F(PaintTest, ModifyTextMeasuresAgainstTheRoomBesideTheDots) {
   TCell Cell;
   EXPECT_NE(Grid->ModifyText(T, W + Dots, &Cell), T);
   EXPECT_TRUE(Cell.TextCut);
+}
+
+// The cut as the definition states it: drop the last character while the
+// rest is wider than the room beside "...".
+AnsiString CutOneByOne(TCanvas* C, AnsiString Text, int Width, bool& Cut) {
+  const int Room = std::max(0, Width - C->TextWidth("..."));
+  Cut = false;
+  while (C->TextWidth(Text) > Room) {
+    Text.SetLength(Text.Length() - 1);
+    Cut = true;
+  }
+  return Cut ? Text + "..." : Text;
+}
+
+TEST_F(PaintTest, ModifyTextKeepsWhatDroppingOneCharacterAtATimeKeeps) {
+  TCanvas* C = Grid->GetCanvas();
+  C->SetFont(Grid->GetFont());
+  // Narrow and wide letters, spaces, bytes without a glyph in the face, and
+  // a bold font whose advances differ.
+  const AnsiString Texts[] = {"iiiiWWWW iiii WWWW", "Hello, World", AnsiString("\x81\x8d\x8f\x90 a\x81 b", 9),
+                              "x", ""};
+  for (bool Bold : {false, true}) {
+    C->GetFont()->SetStyle(Bold ? TFontStyles() << fsBold : TFontStyles());
+    for (const AnsiString& T : Texts)
+      for (int Width = -2; Width <= C->TextWidth(T) + C->TextWidth("...") + 2; ++Width) {
+        SCOPED_TRACE(std::string(T.c_str()) + " in " + std::to_string(Width) + (Bold ? " bold" : ""));
+        bool WantCut = false;
+        const AnsiString Want = CutOneByOne(C, T, Width, WantCut);
+        TCell Cell;
+        Cell.TextCut = !WantCut;
+        EXPECT_EQ(Grid->ModifyText(T, Width, &Cell), Want);
+        EXPECT_EQ(Cell.TextCut, WantCut);
+      }
+  }
+}
+
+// Cutting one character at a time measured the whole rest after each: a
+// 4 KB text took some 4 000 measurements of up to 4 KB each, a 1 MB text
+// never finished. Now a cut reads the part it keeps and one character
+// more, plus the "..." it measures first.
+TEST_F(PaintTest, ModifyTextOfALongTextMeasuresOnlyWhatItKeeps) {
+  TCanvas* C = Grid->GetCanvas();
+  C->SetFont(Grid->GetFont());
+  TFontEngine& Engine = TFontEngine::Get();
+  TTextWidthCache& Cache = Engine.GetWidthCache();
+  for (int Length : {4 * 1024, 64 * 1024, 1024 * 1024}) {
+    SCOPED_TRACE(Length);
+    const AnsiString Long = AnsiString::StringOfChar('m', Length);
+    const std::size_t LookUps = Cache.GetHits() + Cache.GetMisses();
+    const std::size_t Walked = Engine.GetBytesWalked();
+    TCell Cell;
+    const AnsiString Got = Grid->ModifyText(Long, 100, &Cell);
+    ASSERT_LE(Cache.GetHits() + Cache.GetMisses() - LookUps, 1u) << "only \"...\" is looked up";
+    ASSERT_LE(Engine.GetBytesWalked() - Walked, static_cast<std::size_t>(Got.Length()) + 1);
+    EXPECT_TRUE(Cell.TextCut);
+    EXPECT_EQ(Got, AnsiString::StringOfChar('m', Got.Length() - 3) + "...");
+    EXPECT_LE(C->TextWidth(Got), 100);
+    EXPECT_GT(C->TextWidth(AnsiString::StringOfChar('m', Got.Length() - 2)), 100 - C->TextWidth("..."));
+  }
+}
+
+// Long texts in a row of cells, cut in the static paint, and drawn uncut by
+// a read-only cell's activation paint: a paint reads what the cells show,
+// not the kilobytes or the megabyte behind it.
+TEST_F(PaintTest, CellsOfAnyLengthPaintWhatTheyShow) {
+  for (int Length : {4 * 1024, 1024 * 1024}) {
+    SCOPED_TRACE(Length);
+    const std::string Long(static_cast<std::size_t>(Length), 'm');
+    for (int Col = 1; Col < 5; ++Col) SetUpCell(Col, 2, stEdit, Long.c_str());
+    SetUpCell(1, 3, stReadOnlyText, Long.c_str())->Activate = true;
+    const std::size_t Walked = TFontEngine::Get().GetBytesWalked();
+    Paint();
+    ASSERT_LT(TFontEngine::Get().GetBytesWalked() - Walked, 10000u);
+    EXPECT_EQ(Reported.size(), 0u);
+    for (int Col = 1; Col < 4; ++Col) {
+      EXPECT_TRUE(Cell(Col, 2)->TextCut);
+      EXPECT_LT(Cell(Col, 2)->DisplayText.Length(), 30);
+      const TRect r = FormRect(Col, 2);
+      auto Want = RenderText(r, clWhite, Grid->GetFont(), clWindowText, 2, 4, Cell(Col, 2)->DisplayText);
+      EXPECT_EQ(Mismatches(r, Want.get()), 0) << "column " << Col;
+    }
+    // The activation paint's uncut text: as a short text running past the
+    // cell's edge would look.
+    const TRect r = FormRect(1, 3);
+    auto Want = RenderText(r, Grid->GetColorCellReadOnly(), Grid->GetFont(), clWindowText, 2, 6,
+                           AnsiString(Long.substr(0, 40)));
+    EXPECT_EQ(Mismatches(r, Want.get()), 0);
+  }
 }
 
 // With 24-pixel rows and the grid font's height -11, the static text's top

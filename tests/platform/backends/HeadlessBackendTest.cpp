@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/backends/EBackendError.h"
 #include "platform/backends/KeyboardLayout.h"
 #include "platform/backends/THeadlessBackend.h"
 #include "platform/backends/TSdlBackend.h"
@@ -55,14 +57,40 @@ TEST(BackendChoiceTest, FollowsDgseBackendAndFallsBackToHeadless) {
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");
   env.Set("DGSE_BACKEND", nullptr);
   EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // no display named
-  // Asked for SDL where its video cannot start: said so, and headless.
-  env.Set("DGSE_BACKEND", "sdl");
-  env.Set("SDL_VIDEODRIVER", "x11");
-  testing::internal::CaptureStderr();
-  auto backend = CreateBackend();
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_STREQ(backend->GetName(), "headless");
-  EXPECT_NE(said.find("DGSE_BACKEND=sdl"), std::string::npos) << said;
+  env.Set("DGSE_BACKEND", "");
+  EXPECT_STREQ(CreateBackend()->GetName(), "headless");  // empty is unset
+}
+
+// What was asked for and cannot be had is an error naming the cause and
+// the way out, never another backend.
+TEST(BackendChoiceTest, AnUnknownNameOrSdlWithoutADisplayIsAnError) {
+  struct TCase {
+    const char* Backend;
+    const char* VideoDriver;
+    std::vector<std::string> Said;
+  };
+  const TCase cases[] = {
+      {"bogus", nullptr, {"DGSE_BACKEND=bogus names no backend", "DGSE_BACKEND=headless", "DGSE_BACKEND=sdl"}},
+      {"SDL", nullptr, {"DGSE_BACKEND=SDL names no backend"}},
+      {"sdl", nullptr, {"DGSE_BACKEND=sdl", "no display is named", "DGSE_BACKEND=headless"}},
+      // A driver named explicitly is tried, and its failure reported.
+      {"sdl", "x11", {"DGSE_BACKEND=sdl", "SDL2 could not open", "DGSE_BACKEND=headless"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Backend) + " " + (c.VideoDriver ? c.VideoDriver : "-"));
+    TEnvironment env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", c.VideoDriver);
+    env.Set("DGSE_BACKEND", c.Backend);
+    try {
+      auto backend = CreateBackend();
+      ADD_FAILURE() << "got the " << backend->GetName() << " backend";
+    } catch (const EBackendError& e) {
+      for (const std::string& part : c.Said)
+        EXPECT_NE(e.GetMessage().ToStdString().find(part), std::string::npos) << e.GetMessage().c_str();
+    }
+  }
 }
 
 TEST(HeadlessBackendTest, ClockMovesOnlyWhenAdvanced) {

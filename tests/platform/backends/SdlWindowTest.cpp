@@ -3,122 +3,20 @@
 // test reads the program's report and a screenshot of the display (xwd).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/platform/backends/TChild.h"
+#include "tests/platform/backends/TXvfb.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-bool OnPath(const std::string& Program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((dir + "/" + Program).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-int FreeDisplayNumber(int From) {
-  for (int n = From; n < 250; ++n) {
-    const std::string s = std::to_string(n);
-    if (!fs::exists("/tmp/.X11-unix/X" + s) && !fs::exists("/tmp/.X" + s + "-lock")) return n;
-  }
-  return -1;
-}
-
-// A child process; killed when the object goes, whatever the test's outcome.
-class TChild {
-public:
-  TChild(std::vector<std::string> Args, const std::vector<std::string>& ExtraEnv, const std::string& Output) {
-    // ExtraEnv replaces what the test itself runs with (DGSE_BACKEND=headless).
-    std::vector<std::string> env(ExtraEnv);
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      const std::string name = entry.substr(0, entry.find('=') + 1);
-      bool replaced = false;
-      for (const std::string& x : ExtraEnv) replaced = replaced || x.rfind(name, 0) == 0;
-      if (!replaced) env.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (auto& a : Args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = Output.empty() ? "/dev/null" : Output;
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&FPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) FPid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~TChild() {
-    if (FPid <= 0 || Finished()) return;
-    kill(FPid, SIGTERM);
-    waitpid(FPid, nullptr, 0);
-  }
-  TChild(const TChild&) = delete;
-  TChild& operator=(const TChild&) = delete;
-
-  bool Started() const { return FPid > 0; }
-  bool Finished() {
-    if (FDone) return true;
-    int status = 0;
-    if (waitpid(FPid, &status, WNOHANG) == FPid) {
-      FDone = true;
-      FStatus = status;
-    }
-    return FDone;
-  }
-  // Waits for the end; the exit code, or -1 on a timeout or a signal.
-  int Wait(std::chrono::milliseconds Timeout) {
-    const auto end = std::chrono::steady_clock::now() + Timeout;
-    while (!Finished() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
-    if (!FDone) return -1;
-    return WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
-  }
-
-private:
-  pid_t FPid = -1;
-  bool FDone = false;
-  int FStatus = 0;
-};
-
-std::string ReadAll(const std::string& Path) {
-  std::ifstream in(Path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool WaitForLine(const std::string& Path, const std::string& Line, std::chrono::milliseconds Timeout) {
-  const auto end = std::chrono::steady_clock::now() + Timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    std::stringstream lines(ReadAll(Path));
-    for (std::string l; std::getline(lines, l);)
-      if (l == Line) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return false;
-}
 
 // An X window dump of a 24/32-bit TrueColor screen, as xwd writes it.
 struct TScreenshot {
@@ -171,34 +69,19 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   if (!OnPath("Xvfb") || !OnPath("xdotool"))
     GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
   ASSERT_TRUE(OnPath("xwd")) << "xwd (x11-apps) is needed for the screenshot";
-  // A display number that another run takes at the same moment makes this
-  // Xvfb exit at once: then the next free number is tried.
-  std::unique_ptr<TChild> xvfb;
-  int display = -1;
-  for (int attempt = 0, from = 91; attempt < 5 && display < 0; ++attempt) {
-    const int n = FreeDisplayNumber(from);
-    ASSERT_GT(n, 0) << "no free X display number";
-    from = n + 1;
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    xvfb = std::make_unique<TChild>(
-        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", "640x480x24", "-nolisten", "tcp"},
-        std::vector<std::string>{}, "");
-    ASSERT_TRUE(xvfb->Started());
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!xvfb->Finished() && !fs::exists(socket) && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(20ms);
-    if (!xvfb->Finished() && fs::exists(socket)) display = n;
-  }
-  ASSERT_GT(display, 0) << "Xvfb did not start";
-  const std::string name = ":" + std::to_string(display);
-  const std::string displayEnv = "DISPLAY=" + name;
+  TXvfb xvfb(91, "640x480x24");
+  ASSERT_TRUE(xvfb.Started()) << "Xvfb did not start";
+  const int display = xvfb.GetDisplay();
+  const std::string displayEnv = xvfb.GetDisplayEnv();
 
   const std::string out = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".txt";
-  // Under the sanitizers, the desktop libraries that SDL loads (D-Bus, the X
-  // input method) keep allocations until exit, which is no fault of ours:
-  // leak checking is off for the probe; every other check stays on.
+  // Under the sanitizers the probe's exit is checked for leaks too (standard
+  // error; see the suppressions file for the one libdbus fault let through).
+  const std::string err = std::string(DGSE_BINARY_DIR) + "/sdl_probe_" + std::to_string(display) + ".err";
   TChild probe({DGSE_SDL_PROBE},
-               {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, out);
+               {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=1",
+                LeakSuppressionsEnv()},
+               out, err);
   ASSERT_TRUE(probe.Started());
   ASSERT_TRUE(WaitForLine(out, "ready", 10s)) << ReadAll(out);
   EXPECT_TRUE(WaitForLine(out, "backend sdl", 1s)) << ReadAll(out);
@@ -240,9 +123,11 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
 
   // Escape ends the program's loop.
   ASSERT_EQ(xdotool({"key", "Escape"}), 0);
-  EXPECT_EQ(probe.Wait(5s), 0) << ReadAll(out);
+  EXPECT_EQ(probe.Wait(5s), 0) << ReadAll(out) << ReadAll(err);
   EXPECT_TRUE(WaitForLine(out, "done", 1s));
+  EXPECT_EQ(ReadAll(err).find("LeakSanitizer"), std::string::npos) << ReadAll(err);
   fs::remove(out);
+  fs::remove(err);
 }
 
 }  // namespace

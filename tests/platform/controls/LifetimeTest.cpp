@@ -2,6 +2,9 @@
 // escape handlers and paints.
 #include "ControlsTestSupport.h"
 
+#include <functional>
+
+#include "platform/controls/TControlRef.h"
 #include "platform/core/Exception.h"
 
 namespace {
@@ -76,6 +79,120 @@ TEST_F(LifetimeTest, ControlsCreatedFocusedAndDestroyedDuringPaint) {
   EXPECT_EQ(Form->GetPixel(30, 30), clRed);
   EXPECT_EQ(Form->GetPixel(120, 60), clBlue);
   EXPECT_GE(builder->Paints, 2);
+}
+
+// Runs Deed from its Paint, as a control whose paint runs host code (a
+// grid's cell events) may.
+class TDeedPaint : public TProbe {
+public:
+  using TProbe::TProbe;
+  std::function<void()> Deed;
+
+protected:
+  void Paint() override {
+    TProbe::Paint();
+    if (Deed) Deed();
+  }
+};
+
+// Nothing of a paint pass may touch what a paint destroyed: the control
+// that paints (and its canvas), or the whole form with its surface and the
+// pass's own state.
+TEST_F(LifetimeTest, APaintMayDestroyItsControlOrTheForm) {
+  enum TVictim { vControl, vForm, vFormFromOnPaint };
+  for (TVictim Victim : {vControl, vForm, vFormFromOnPaint}) {
+    SCOPED_TRACE(Victim);
+    TearDown();
+    SetUp();
+    TControlRef form(Form);
+    auto* painter = new TDeedPaint(Form, Form, "painter", &Log, TRect(10, 10, 60, 60));
+    auto* after = Probe("after", TRect(100, 10, 150, 60));
+    after->PaintColor = clLime;
+    TControlRef painterRef(painter);
+    if (Victim == vControl) painter->Deed = [painter] { delete painter; };
+    if (Victim == vForm) painter->Deed = [this] { delete Form; };
+    if (Victim == vFormFromOnPaint) Form->OnPaint = [this](TObject*) { delete Form; };
+    Form->Show();
+    Application->ProcessMessages();
+    EXPECT_FALSE(painterRef);
+    EXPECT_EQ(static_cast<bool>(form), Victim == vControl);
+    if (form) {
+      EXPECT_EQ(Form->GetPixel(120, 30), clLime) << "the pass goes on with the next control";
+    } else {
+      Form = nullptr;
+    }
+  }
+}
+
+// A control whose destruction runs code that destroys its parent form (a
+// handler of its destroy event): the form lets the control's delete, which
+// is under way, finish it.
+TEST_F(LifetimeTest, AChildsDestructionMayDestroyItsForm) {
+  class TAnnouncing : public TProbe {
+  public:
+    using TProbe::TProbe;
+    void BeforeDestruction() override {
+      if (OnGoing) OnGoing();
+      TProbe::BeforeDestruction();
+    }
+    std::function<void()> OnGoing;
+  };
+  TControlRef form(Form);
+  Probe("before", TRect(0, 0, 10, 10));
+  auto* child = new TAnnouncing(Form, Form, "child", &Log, TRect(10, 10, 60, 60));
+  Probe("after", TRect(70, 10, 80, 20));
+  child->SetFocus();
+  child->OnGoing = [this] { delete Form; };
+  delete child;
+  EXPECT_FALSE(form);
+  EXPECT_EQ(Application->GetFocusedControl(), nullptr);
+  Form = nullptr;
+}
+
+// With KeyPreview the form hears a key first; its handler may destroy the
+// control the key was for.
+TEST_F(LifetimeTest, TheFormsKeyPreviewMayDestroyTheFocusedControl) {
+  enum TStep { sKeyDown, sKeyPress, sKeyUp };
+  for (TStep Step : {sKeyDown, sKeyPress, sKeyUp}) {
+    SCOPED_TRACE(Step);
+    auto* a = Probe("a", TRect(10, 10, 110, 60));
+    TControlRef ref(a);
+    int heard = 0;
+    a->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++heard; };
+    a->OnKeyPress = [&](TObject*, char&) { ++heard; };
+    a->OnKeyUp = [&](TObject*, Word&, TShiftState) { ++heard; };
+    a->SetFocus();
+    Form->SetKeyPreview(true);
+    Form->OnKeyDown = [&](TObject*, Word&, TShiftState) {
+      if (Step == sKeyDown) delete ref.Get();
+    };
+    Form->OnKeyPress = [&](TObject*, char&) {
+      if (Step == sKeyPress) delete ref.Get();
+    };
+    Form->OnKeyUp = [&](TObject*, Word&, TShiftState) {
+      if (Step == sKeyUp) delete ref.Get();
+    };
+    TestInput::PressKey(Form, 'A');
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(heard, static_cast<int>(Step)) << "the control heard its key only before it went";
+    Form->SetKeyPreview(false);
+  }
+}
+
+// A press activates its form first; the form's OnActivate may destroy it.
+TEST_F(LifetimeTest, AFormMayDestroyItselfWhenAPressActivatesIt) {
+  Probe("a", TRect(10, 10, 110, 60));
+  Form->Show();
+  auto* other = new TForm(Application);
+  other->Show();
+  ASSERT_EQ(Application->GetActiveForm(), other);
+  TControlRef form(Form);
+  Form->OnActivate = [this](TObject*) { delete Form; };
+  TestInput::Click(Form, 20, 20);
+  EXPECT_FALSE(form);
+  EXPECT_EQ(Application->GetCaptureControl(), nullptr);
+  Form = nullptr;
+  delete other;
 }
 
 TEST_F(LifetimeTest, ExceptionInAHandlerIsReportedAndTheLoopGoesOn) {

@@ -1,6 +1,7 @@
 // Ownership, the destruction protocol and free notification.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,34 @@ TEST_F(ComponentTest, BeforeDestructionRunsOnceWhicheverWayTheObjectGoes) {
   delete viaRoot;
   EXPECT_EQ(gLog, (Log{"before free", "dtor free", "before nil", "dtor nil", "before base", "dtor base",
                        "before root", "dtor root"}));
+}
+
+// A component whose destruction runs code of others (its destroy event)
+// that destroys its owner: the owner goes, and leaves the component, whose
+// delete is under way, to that delete instead of destroying it again.
+TEST_F(ComponentTest, AnOwnerDestroyedFromItsComponentsDestructionFreesItOnce) {
+  class TAnnouncing : public TTracked {
+  public:
+    using TTracked::TTracked;
+    void BeforeDestruction() override {
+      if (OnGoing) OnGoing();
+      TTracked::BeforeDestruction();
+    }
+    std::function<void()> OnGoing;
+  };
+  auto* owner = new TTracked(nullptr, "owner");
+  auto* child = new TAnnouncing(owner, "child");
+  new TTracked(owner, "sibling");
+  child->OnGoing = [owner, child] {
+    EXPECT_TRUE(child->IsBeingFreed());
+    delete owner;
+  };
+  EXPECT_FALSE(child->IsBeingFreed());
+  gLog.clear();
+
+  delete child;
+  EXPECT_EQ(gLog, (Log{"before owner", "dtor owner", "before sibling (destroying)", "dtor sibling",
+                       "before child (destroying)", "dtor child"}));
 }
 
 TEST_F(ComponentTest, OwnerLearnsWhenAnOwnedComponentGoesElsewhere) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -130,6 +131,143 @@ TEST(TBitmap, BytesThatAreNoPictureRaiseInvalidGraphic) {
   EXPECT_THROW(bmp.LoadFromResourceName(HInstance, "TESTJUNK"), EInvalidGraphic);
   UnregisterResource(HInstance, "TESTJUNK");
   EXPECT_THROW(bmp.LoadFromFile(TempPath("does_not_exist.bmp")), EFOpenError);
+}
+
+// A BMP with the common 40-byte header, as its fields say; the palette and
+// the pixel bytes are written as asked, so that a header can claim more
+// than the file holds.
+struct TBmpFields {
+  std::int32_t Width = 2;
+  std::int32_t Height = 2;
+  std::uint16_t Planes = 1;
+  std::uint16_t Bits = 24;
+  std::uint32_t Compression = 0;
+  std::uint32_t ColoursUsed = 0;
+  int PaletteEntries = -1;   // written; -1: as many as the header says
+  long long PixelBytes = -1; // written; -1: all the header's rows need
+};
+
+std::vector<unsigned char> MakeBmp(const TBmpFields& f) {
+  std::vector<unsigned char> b;
+  auto put16 = [&](unsigned v) { b.push_back(v & 0xFF); b.push_back((v >> 8) & 0xFF); };
+  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+  const long long colours = f.Bits > 8 ? 0 : f.ColoursUsed ? f.ColoursUsed : 1LL << f.Bits;
+  const long long entries = f.PaletteEntries >= 0 ? f.PaletteEntries : colours;
+  const long long stride = (static_cast<long long>(f.Width) * f.Bits + 31) / 32 * 4;
+  const long long rows = f.Height < 0 ? -static_cast<long long>(f.Height) : f.Height;
+  const long long pixels = f.PixelBytes >= 0 ? f.PixelBytes : stride * rows;
+  const std::uint32_t offset = static_cast<std::uint32_t>(14 + 40 + colours * 4);
+  b.push_back('B');
+  b.push_back('M');
+  put32(static_cast<std::uint32_t>(offset + pixels));
+  put32(0);
+  put32(offset);
+  put32(40);
+  put32(static_cast<std::uint32_t>(f.Width));
+  put32(static_cast<std::uint32_t>(f.Height));
+  put16(f.Planes);
+  put16(f.Bits);
+  put32(f.Compression);
+  put32(static_cast<std::uint32_t>(pixels));
+  put32(2835);
+  put32(2835);
+  put32(f.ColoursUsed);
+  put32(0);
+  for (long long i = 0; i < entries; ++i) put32(i == 0 ? 0x000000u : 0xFFFFFFu);
+  b.resize(b.size() + static_cast<std::size_t>(pixels), 0xFF);
+  return b;
+}
+
+// The messages name what is wrong; before the header was checked, most of
+// these decoded (the missing bytes read as zeros) or were refused only
+// after the decoder had allocated all the pixels the header claimed.
+TEST(TBitmap, AHeaderClaimingMoreThanTheLimitsOrTheBytesIsRefusedBeforeDecoding) {
+  const struct {
+    const char* Name;
+    TBmpFields Fields;
+    const char* Says;
+  } cases[] = {
+      {"huge width (141 bytes)", {.Width = 16711693, .Height = 13, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
+      {"huge height", {.Width = 13, .Height = 16711693, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
+      {"huge top-down height", {.Width = 13, .Height = -16711693, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
+      {"too many pixels", {.Width = 32767, .Height = 32767, .Bits = 1, .PixelBytes = 8}, "beyond the limit"},
+      {"negative width", {.Width = -5, .Height = 4, .PixelBytes = 0}, "negative"},
+      {"most negative height", {.Width = 4, .Height = INT32_MIN, .PixelBytes = 0}, "beyond the limit"},
+      {"zero width", {.Width = 0, .Height = 4}, "empty"},
+      {"zero height", {.Width = 4, .Height = 0}, "empty"},
+      {"pixels beyond the data", {.Width = 100, .Height = 100, .PixelBytes = 10}, "need 30000 bytes"},
+      {"one row short", {.Width = 3, .Height = 3, .PixelBytes = 24}, "need 36 bytes"},
+      {"bit depth 7", {.Bits = 7}, "bit depth 7"},
+      {"bit depth 0", {.Bits = 0}, "bit depth 0"},
+      {"bit depth 64", {.Bits = 64}, "bit depth 64"},
+      {"two planes", {.Planes = 2}, "planes"},
+      {"run-length compressed", {.Bits = 8, .Compression = 1}, "compression 1"},
+      {"bit fields at 24 bits", {.Compression = 3}, "compression 3"},
+      {"truncated palette", {.Width = 4, .Height = 4, .Bits = 8, .PaletteEntries = 10, .PixelBytes = 0},
+       "palette is truncated"},
+      {"palette beyond the bit depth", {.Bits = 4, .ColoursUsed = 17}, "17 colours"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<unsigned char> bytes = MakeBmp(c.Fields);
+    TBitmap bmp;
+    try {
+      bmp.LoadFromMemory(bytes.data(), bytes.size());
+      ADD_FAILURE() << c.Name << ": loaded as " << bmp.GetWidth() << " x " << bmp.GetHeight();
+    } catch (const EInvalidGraphic& e) {
+      const std::string message = e.GetMessage().ToStdString();
+      EXPECT_EQ(message.rfind("Bitmap image is not valid: ", 0), 0u) << c.Name << ": " << message;
+      EXPECT_NE(message.find(c.Says), std::string::npos) << c.Name << ": " << message;
+    }
+    EXPECT_TRUE(bmp.GetEmpty()) << c.Name;
+  }
+  EXPECT_EQ(MakeBmp(TBmpFields{.Width = 16711693, .Height = 13, .Bits = 4, .PixelBytes = 23}).size(), 141u);
+}
+
+TEST(TBitmap, HeadersWithinTheLimitsStillDecode) {
+  // Top-down rows (a negative height), a 1-bit picture and a full palette.
+  TBmpFields topDown{.Width = 2, .Height = -2, .PixelBytes = 16};
+  std::vector<unsigned char> bytes = MakeBmp(topDown);
+  bytes[54] = bytes[55] = bytes[56] = 0;  // the first stored pixel: black, at the top
+  TBitmap bmp;
+  bmp.LoadFromMemory(bytes.data(), bytes.size());
+  ASSERT_EQ(bmp.GetWidth(), 2);
+  ASSERT_EQ(bmp.GetHeight(), 2);
+  EXPECT_EQ(bmp.GetCanvas()->GetPixels(0, 0), clBlack);
+  EXPECT_EQ(bmp.GetCanvas()->GetPixels(0, 1), clWhite);
+
+  const std::vector<unsigned char> mono = MakeBmp(TBmpFields{.Width = 33, .Height = 3, .Bits = 1});
+  bmp.LoadFromMemory(mono.data(), mono.size());
+  EXPECT_EQ(bmp.GetWidth(), 33);
+  EXPECT_EQ(bmp.GetCanvas()->GetPixels(32, 2), clWhite);
+
+  const std::vector<unsigned char> paletted = MakeBmp(TBmpFields{.Width = 5, .Height = 1, .Bits = 8, .ColoursUsed = 2});
+  bmp.LoadFromMemory(paletted.data(), paletted.size());
+  EXPECT_EQ(bmp.GetWidth(), 5);
+}
+
+TEST(TBitmap, APngClaimingTooManyPixelsIsRefused) {
+  auto small = MakeBitmap(3, 2);
+  const std::string path = TempPath("claims_too_much.png");
+  small->SaveToFile(path.c_str());
+  std::vector<unsigned char> bytes = ReadBytes(path);
+  std::remove(path.c_str());
+  ASSERT_GT(bytes.size(), 24u);
+  // The IHDR chunk's width and height, big-endian: 10000 x 10000, which
+  // the decoder itself would still take.
+  for (int at : {16, 20}) {
+    bytes[static_cast<std::size_t>(at)] = 0;
+    bytes[static_cast<std::size_t>(at) + 1] = 0;
+    bytes[static_cast<std::size_t>(at) + 2] = 0x27;
+    bytes[static_cast<std::size_t>(at) + 3] = 0x10;
+  }
+  TBitmap bmp;
+  try {
+    bmp.LoadFromMemory(bytes.data(), bytes.size());
+    FAIL() << "loaded";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.GetMessage().ToStdString().find("10000 x 10000 is beyond the limit"), std::string::npos)
+        << e.GetMessage().ToStdString();
+  }
 }
 
 TEST(TBitmap, APngWrittenAndReadBackIsEqual) {

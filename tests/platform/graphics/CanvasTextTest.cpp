@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GraphicsTestUtil.h"
 #include "platform/graphics/Win1252.h"
 
@@ -140,6 +143,92 @@ TEST_F(CanvasText, RepeatedMeasuringIsACacheHit) {
   EXPECT_EQ(cache.GetMisses(), misses + 1);
 }
 
+// Drawing a megabyte lays out the glyphs that reach the clip, not the
+// megabyte: the pixels are those of a short text, the work is bounded.
+TEST_F(CanvasText, ALongTextCostsWhatIsShownOfIt) {
+  const AnsiString Mega = AnsiString::StringOfChar('W', 1024 * 1024);
+  const AnsiString Some = AnsiString::StringOfChar('W', 30);
+  auto Want = MakeBitmap(120, 40);
+  TCanvas* W = Want->GetCanvas();
+  W->GetFont()->SetStyle(TFontStyles() << fsUnderline);
+  C->GetFont()->SetStyle(TFontStyles() << fsUnderline);
+  TFontEngine& Engine = TFontEngine::Get();
+
+  const TRect r(10, 5, 70, 25);
+  W->TextRect(r, 8, 6, Some);
+  std::size_t Walked = Engine.GetBytesWalked();
+  C->TextRect(r, 8, 6, Mega);
+  EXPECT_LE(Engine.GetBytesWalked() - Walked, 100u);
+  // Starting far left of the clip, the text is passed over to the clip's
+  // edge by its advances.
+  W->TextRect(TRect(0, 25, 120, 40), -110, 26, Some);
+  Walked = Engine.GetBytesWalked();
+  C->TextRect(TRect(0, 25, 120, 40), -110, 26, Mega);
+  EXPECT_LE(Engine.GetBytesWalked() - Walked, 100u);
+
+  // TextOut measures the whole text, for PenPos, but draws what is seen.
+  const int Advance = C->TextWidth("W");
+  W->TextOut(75, 5, Some);
+  const std::size_t Stored = Engine.GetWidthCache().GetCount();
+  C->TextOut(75, 5, Mega);
+  EXPECT_EQ(C->GetPenPos(), TPoint(75 + 1024 * 1024 * Advance, 5));
+  EXPECT_EQ(Engine.GetWidthCache().GetCount(), Stored) << "a megabyte is not kept by the width cache";
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(C->GetPixels(x, y), W->GetPixels(x, y)) << x << "," << y;
+}
+
+// A host that sets thousands of face names (say, from its data) once kept a
+// face for each: 20 000 names added 85 MB. Unknown names all resolve to
+// the default face's file and share its one face; the names are kept
+// only up to their bound.
+TEST_F(CanvasText, ManyUnknownNamesShareOneFaceAndStayBounded) {
+  TFontEngine& Engine = TFontEngine::Get();
+  const TFontFace* Default = &Engine.Resolve(*C->GetFont());
+  const std::size_t Faces = Engine.GetFaceCount();
+  for (int i = 0; i < 1000; ++i) {
+    C->GetFont()->SetName(("No Such Face " + std::to_string(i)).c_str());
+    ASSERT_EQ(C->TextWidth("Hello"), 28) << i;
+    ASSERT_EQ(&Engine.Resolve(*C->GetFont()), Default) << i;
+    ASSERT_LE(Engine.GetNameCount(), TFontEngine::kMaxNames);
+  }
+  EXPECT_EQ(Engine.GetFaceCount(), Faces);
+  // The default family named outright is the same file, so the same face.
+  C->GetFont()->SetName("DejaVu Sans");
+  EXPECT_EQ(&Engine.Resolve(*C->GetFont()), Default);
+}
+
+// Faces of more sizes than are kept: the oldest go, and a canvas that
+// painted with one paints the same pixels when it needs it again (the face
+// made anew, no width of the old one left in the width cache).
+TEST_F(CanvasText, AFaceThatMadeRoomForOthersIsMadeAgainWhenNeeded) {
+  TFontEngine& Engine = TFontEngine::Get();
+  C->TextOut(4, 4, "Hello");
+  auto Before = MakeBitmap(120, 40);
+  Before->GetCanvas()->DrawSurface(TRect(0, 0, 120, 40), Bmp->GetSurface());
+  const unsigned Generation = TFontEngine::GetGeneration();
+
+  TCanvas Other;
+  const int Sizes = static_cast<int>(TFontEngine::kMaxFaces) + 8;
+  std::vector<int> Widths;
+  for (int Round = 0; Round < 2; ++Round)
+    for (int i = 0; i < Sizes; ++i) {
+      Other.GetFont()->SetHeight(-12 - i);
+      const int W = Other.TextWidth("Hello, World");
+      if (Round == 0) Widths.push_back(W);
+      else ASSERT_EQ(W, Widths[static_cast<std::size_t>(i)]) << "height " << -12 - i;
+      ASSERT_LE(Engine.GetFaceCount(), TFontEngine::kMaxFaces);
+    }
+  ASSERT_NE(TFontEngine::GetGeneration(), Generation) << "faces were let go";
+
+  EXPECT_EQ(C->TextWidth("Hello"), 28);
+  C->GetBrush()->SetColor(clWhite);
+  C->FillRect(TRect(0, 0, 120, 40));
+  C->TextOut(4, 4, "Hello");
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 120; ++x)
+      ASSERT_EQ(C->GetPixels(x, y), Before->GetCanvas()->GetPixels(x, y)) << x << "," << y;
+}
+
 TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
   TTextWidthCache cache(2);
   const TFontFace* face = nullptr;
@@ -154,6 +243,19 @@ TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
   EXPECT_EQ(cache.Find(face, "0"), -1);  // an old one is gone
   TFontFace other;
   EXPECT_EQ(cache.Find(&other, "a"), -1);  // the face is part of the key
+}
+
+TEST(TTextWidthCache, KeepsNoTextLongerThanItsLimit) {
+  TTextWidthCache cache;
+  const TFontFace* face = nullptr;
+  const std::string longest(TTextWidthCache::kMaxTextLength, 'a');
+  const std::string longer = longest + "a";
+  cache.Add(face, longest, 7);
+  cache.Add(face, longer, 8);
+  EXPECT_EQ(cache.GetCount(), 1u);
+  EXPECT_EQ(cache.Find(face, longest), 7);
+  EXPECT_EQ(cache.Find(face, longer), -1);
+  EXPECT_EQ(cache.GetMisses(), 1u);
 }
 
 TEST(Win1252, ConvertsEveryByteToUtf8AndBack) {

@@ -88,7 +88,7 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
 
           const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
           std::vector<cairo_glyph_t> Glyphs;
-          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Glyphs);
+          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, -100000, 100000, Glyphs);
           cairo_t* cr = cairo_create(Cairos->GetSurface());
           cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
           cairo_clip(cr);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/controls/TControlRef.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -140,6 +141,68 @@ TEST_F(GridPaint, AFailingCellIsReportedAndTheNextStartsFresh) {
   EXPECT_EQ(Grid->GetCanvas()->GetPen()->GetWidth(), 1);
   // The broken cell still got its background; its neighbours their lines.
   EXPECT_EQ(Pixel(Grid->CellRect(2, 2).Left + 5, Grid->CellRect(2, 2).Top + 5), ColorToRGB(clWindow));
+}
+
+// A handler of OnDrawCell may destroy the grid, or its form, in the middle
+// of the paint loop, and may throw after doing so: the loop ends there, and
+// neither the grid's canvas nor its state is touched again.
+TEST_F(GridPaint, ACellsPaintMayDestroyTheGridOrItsForm) {
+  for (const bool WholeForm : {false, true}) {
+    for (const bool Throws : {false, true}) {
+      SCOPED_TRACE(std::string(WholeForm ? "the form" : "the grid") + (Throws ? ", then throws" : ""));
+      TearDown();
+      SetUp();
+      TControlRef form(Form);
+      TControlRef grid(Grid);
+      std::vector<TObject*> senders;
+      Application->OnException = [&](TObject* Sender, Exception*) { senders.push_back(Sender); };
+      Extra = [&](int ACol, int ARow) {
+        if (ACol != 2 || ARow != 2) return;
+        if (WholeForm)
+          delete Form;
+        else
+          delete Grid;
+        if (Throws) throw std::runtime_error("gone");
+      };
+      PaintAll();
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(static_cast<bool>(form), !WholeForm);
+      ASSERT_FALSE(Calls.empty());
+      EXPECT_EQ(Calls.back().Col, 2) << "no cell after the one that destroyed it";
+      EXPECT_EQ(Calls.back().Row, 2);
+      // A grid that is gone is reported without a sender.
+      EXPECT_EQ(senders, Throws ? std::vector<TObject*>{nullptr} : std::vector<TObject*>{});
+      if (WholeForm) Form = nullptr;
+    }
+  }
+}
+
+// DrawCell paints with the canvas clipped to its cell: a fill far past the
+// cell's edges colours the cell alone, and the clip is the whole grid's
+// again after it.
+TEST_F(GridPaint, ACellPaintsOnlyInsideItsRectangle) {
+  TRect clipInCell;
+  Extra = [&](int ACol, int ARow) {
+    if (ACol != 2 || ARow != 2) return;
+    TCanvas* c = Grid->GetCanvas();
+    clipInCell = c->GetClipRect();
+    TRect wide = Grid->CellRect(2, 2);
+    InflateRect(wide, 40, 40);
+    c->GetBrush()->SetColor(clRed);
+    c->FillRect(wide);
+  };
+  PaintAll();
+  const TRect r = Grid->CellRect(2, 2);
+  EXPECT_EQ(clipInCell, r);
+  EXPECT_EQ(Grid->GetCanvas()->GetClipRect(), TRect(0, 0, Grid->GetClientWidth(), Grid->GetClientHeight()));
+  EXPECT_EQ(Pixel(r.Left, r.Top), clRed);
+  EXPECT_EQ(Pixel(r.Right - 1, r.Bottom - 1), clRed);
+  EXPECT_EQ(Pixel(r.Right, r.Top + 5), ColorToRGB(clSilver));  // the lines
+  EXPECT_EQ(Pixel(r.Left + 5, r.Bottom), ColorToRGB(clSilver));
+  EXPECT_EQ(Pixel(r.Right + 5, r.Top + 5), ColorToRGB(clWindow));  // the neighbours
+  EXPECT_EQ(Pixel(r.Left - 5, r.Top + 5), ColorToRGB(clWindow));
+  EXPECT_EQ(Pixel(r.Left + 5, r.Top - 5), ColorToRGB(clWindow));
+  EXPECT_EQ(Pixel(r.Left + 5, r.Bottom + 5), ColorToRGB(clWindow));
 }
 
 TEST_F(GridPaint, AWidthChangedInsideThePaintIsPaintedAgain) {

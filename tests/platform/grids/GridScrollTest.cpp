@@ -2,6 +2,11 @@
 // wheel, and OnTopLeftChanged for every change of the view.
 #include "GridFixture.h"
 
+#include <functional>
+#include <string>
+
+#include "platform/controls/TControlRef.h"
+
 namespace {
 
 class GridScroll : public GridFixture {
@@ -227,6 +232,64 @@ TEST_F(GridScroll, TheWheelStopsAtTheTopAndTakesColumnsWithShift) {
   EXPECT_EQ(Grid->GetLeftCol(), 4);
   EXPECT_EQ(Grid->GetTopRow(), 1);
   EXPECT_EQ(Changes, 1);
+}
+
+// The host's OnTopLeftChanged may destroy the grid, or its form, whatever
+// moved the view: nothing of the grid is touched after the handler.
+TEST_F(GridScroll, OnTopLeftChangedMayDestroyTheGridOrItsForm) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::function<void()> Move;
+  };
+  const auto nothing = [] {};
+  const auto scrolledToTheEnd = [this] { Grid->SetTopRow(1000); };
+  const TCase Cases[] = {
+      {"a click on the down arrow", nothing,
+       [this] {
+         const TRect bar = Grid->GetScrollBar(sbVertical).GetBounds();
+         const int x = (bar.Left + bar.Right) / 2;
+         const TPoint p = FrameToForm(x, bar.Bottom - 3);
+         TestInput::Click(Form, p.x, p.y);
+       }},
+      {"the wheel", nothing,
+       [this] {
+         const TPoint p = ToForm(100, 100);
+         TestInput::Wheel(Form, p.x, p.y, -2 * WHEEL_DELTA);
+       }},
+      {"Page Down", [this] { Grid->SetFocus(); }, [this] { TestInput::PressKey(Form, VK_NEXT); }},
+      {"fewer rows while scrolled to the end", scrolledToTheEnd, [this] { Grid->SetRowCount(10); }},
+      {"a taller grid while scrolled to the end", scrolledToTheEnd, [this] { Grid->SetHeight(600); }},
+      {"a new count of fixed rows", [this] { Grid->SetTopRow(10); }, [this] { Grid->SetFixedRows(2); }},
+  };
+  for (const bool WholeForm : {false, true}) {
+    for (const TCase& K : Cases) {
+      SCOPED_TRACE(std::string(K.Name) + (WholeForm ? ", destroying the form" : ", destroying the grid"));
+      TearDown();
+      SetUp();
+      Form->Show();
+      K.Prepare();
+      TControlRef form(Form);
+      TControlRef grid(Grid);
+      int resized = 0;
+      int moves = 0;
+      Grid->OnResize = [&](TObject*) { ++resized; };
+      Grid->OnTopLeftChanged = [&](TObject*) {
+        ++moves;
+        if (WholeForm)
+          delete form.Get();
+        else
+          delete grid.Get();
+      };
+      K.Move();
+      Application->ProcessMessages();
+      EXPECT_EQ(moves, 1);
+      EXPECT_FALSE(grid);
+      EXPECT_EQ(static_cast<bool>(form), !WholeForm);
+      EXPECT_EQ(resized, 0) << "no OnResize from a grid that is gone";
+      if (WholeForm) Form = nullptr;
+    }
+  }
 }
 
 }  // namespace

@@ -97,4 +97,42 @@ TEST_F(DestroyInHandlerTest, UpDownDestroyedWhenAsked) {
   EXPECT_FALSE(Victim);
 }
 
+// A click on an edit or combo box that does not hold the focus takes it
+// first, and the focus runs OnEnter before the press is handled; a handler
+// that destroys the control there ends the press.
+TEST_F(DestroyInHandlerTest, EditAndComboDestroyedByTheFocusTheirClickTakes) {
+  auto* other = Place<TEdit>(200, 10, 100, 21);
+  auto* edit = Place<TEdit>(10, 10, 100, 21);
+  edit->OnEnter = TNotifyEvent(this, &DestroyInHandlerTest::Destroy);
+  Victim = edit;
+  other->SetFocus();
+  ClickAt(40, 20);
+  EXPECT_FALSE(Victim);
+  auto* combo = Place<TComboBox>(10, 50, 100, 21);
+  combo->SetStyle(csDropDown);
+  combo->OnEnter = TNotifyEvent(this, &DestroyInHandlerTest::Destroy);
+  Victim = combo;
+  other->SetFocus();
+  ClickAt(40, 60);  // in the combo box's edit part
+  EXPECT_FALSE(Victim);
+  EXPECT_EQ(Calls, 2);
+  // The form goes on working.
+  ClickAt(220, 20);
+  EXPECT_TRUE(other->Focused());
+}
+
+// Setting the position writes it into the associate, whose change event
+// may reach a handler that destroys the up-down.
+TEST_F(DestroyInHandlerTest, UpDownDestroyedByItsAssociatesChange) {
+  auto* edit = Place<TEdit>(10, 10, 100, 21);
+  auto* up = Place<TUpDown>(110, 10, 15, 21);
+  up->SetAssociate(edit);
+  edit->OnChange = TNotifyEvent(this, &DestroyInHandlerTest::Destroy);
+  Victim = up;
+  up->SetPosition(7);
+  EXPECT_FALSE(Victim);
+  EXPECT_EQ(Calls, 1);
+  EXPECT_EQ(edit->GetText(), AnsiString("7"));
+}
+
 }  // namespace
