@@ -14,9 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cell/TCell.h"
-#include "cell/TCellStyle.h"
-#include "platform/core/AnsiString.h"
+#include "drawgridse/cell/TCell.h"
+#include "drawgridse/cell/TCellStyle.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/using.h"
 
 namespace BenchWorkload {
 

@@ -33,9 +33,10 @@
 
 #include "BenchHeap.h"
 #include "BenchReport.h"
-#include "cell/TCell.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/cell/TCell.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/using.h"
 
 namespace {
 

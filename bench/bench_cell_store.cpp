@@ -25,7 +25,8 @@
 #include "BenchHeap.h"
 #include "BenchReport.h"
 #include "BenchWorkload.h"
-#include "grid/DrawGridSE.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/using.h"
 
 namespace {
 

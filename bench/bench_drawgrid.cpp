@@ -17,10 +17,11 @@
 
 #include "BenchReport.h"
 #include "BenchWorkload.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/grids/TDrawGrid.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/grids/TDrawGrid.h"
+#include "drawgridse/using.h"
 
 namespace {
 

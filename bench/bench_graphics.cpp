@@ -30,9 +30,10 @@
 #include "BenchHeap.h"
 #include "BenchReport.h"
 #include "BenchWorkload.h"
-#include "platform/core/Exception.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/using.h"
 
 namespace {
 

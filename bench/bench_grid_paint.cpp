@@ -42,11 +42,12 @@
 
 #include "BenchReport.h"
 #include "BenchWorkload.h"
-#include "grid/DrawGridSE.h"
-#include "platform/backends/THeadlessBackend.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/backends/THeadlessBackend.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/using.h"
 
 namespace {
 

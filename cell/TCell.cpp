@@ -1,9 +1,11 @@
-#include "cell/TCell.h"
+#include "drawgridse/cell/TCell.h"
 
 #include <utility>
 
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
+
+namespace dgse {
 
 namespace {
 
@@ -161,3 +163,5 @@ void TCell::AddObjectItemIndex(int Wert) { SetIndexOfLastMatch(WertList, Wert, I
 void TCell::AddObjectItemIndex(void* Pointer) {
   SetIndexOfLastMatch(PointerList, static_cast<const void*>(Pointer), ItemIndex);
 }
+
+}  // namespace dgse

@@ -13,12 +13,14 @@
 //
 // Item source of a combo cell: WertList if it is not empty, else PointerList
 // if it is not empty, else Items. ItemIndex and GetComboBoxText count in it.
-#include "cell/TCellStyle.h"
-#include "cell/TComboList.h"
-#include "cell/TComboPointer.h"
-#include "cell/TComboWert.h"
-#include "platform/core/AnsiString.h"
-#include "platform/stdctrls/ComboBoxStyle.h"
+#include "drawgridse/cell/TCellStyle.h"
+#include "drawgridse/cell/TComboList.h"
+#include "drawgridse/cell/TComboPointer.h"
+#include "drawgridse/cell/TComboWert.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
+
+namespace dgse {
 
 class TFont;
 class TStringList;
@@ -100,3 +102,5 @@ private:
 // for the font and the list, with no margin left: this guards the record's
 // part (bench_cell_memory measures the whole).
 static_assert(sizeof(void*) != 8 || sizeof(TCell) <= 160, "TCell has outgrown its memory budget");
+
+}  // namespace dgse

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // TCellStyle: the kind of a grid cell, which decides how it is painted and
 // which in-place editor it gets. Kept in one byte; the byte may carry a value
 // outside the named ones, which the painting of the current cell reports.
@@ -12,3 +15,5 @@ enum TCellStyle : unsigned char {
   stText,          // text on the grid's fixed colour, no editor
   stGroupTitle     // a group title with a plus/minus box
 };
+
+}  // namespace dgse

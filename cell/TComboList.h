@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace dgse {
+
 template <class T>
 class TComboList {
 public:
@@ -74,3 +76,5 @@ public:
 private:
   std::unique_ptr<std::vector<T>> FItems;
 };
+
+}  // namespace dgse

@@ -1,7 +1,9 @@
 #pragma once
 // TComboPointer: one combo-box item that stands for an untyped pointer. The
 // pointer is only carried and compared, never dereferenced or owned.
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TComboPointer {
 public:
@@ -17,3 +19,5 @@ public:
   AnsiString Text;
   void* Pointer;
 };
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
 #pragma once
 // TComboWert: one combo-box item that stands for an int value.
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TComboWert {
 public:
@@ -16,3 +18,5 @@ public:
   AnsiString Text;
   int Wert;
 };
+
+}  // namespace dgse

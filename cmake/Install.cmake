@@ -10,11 +10,11 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# Where the headers go, and the folder a host's compiler searches. They are
-# set apart so that the include root can move up to <prefix>/include once
-# the sources include each other as <drawgridse/...>.
+# Where the headers go, and the folder a host's compiler searches: a host
+# writes <drawgridse/grid/TDrawGridSE.h>, so that no header of its own can
+# stand in for one of ours.
 set(DGSE_INSTALL_HEADER_DIR ${CMAKE_INSTALL_INCLUDEDIR}/drawgridse)
-set(DGSE_INSTALL_INCLUDE_ROOT ${DGSE_INSTALL_HEADER_DIR})
+set(DGSE_INSTALL_INCLUDE_ROOT ${CMAKE_INSTALL_INCLUDEDIR})
 set(DGSE_INSTALL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DrawGridSE)
 set(DGSE_INSTALL_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
@@ -38,8 +38,10 @@ function(dgse_install)
       DESTINATION ${DGSE_INSTALL_HEADER_DIR}
       FILES_MATCHING PATTERN "*.h")
   endforeach()
-  install(FILES ${DGSE_GENERATED_INCLUDE_DIR}/platform/core/DrawGridSEVersion.h
+  install(FILES ${DGSE_GENERATED_INCLUDE_DIR}/drawgridse/platform/core/DrawGridSEVersion.h
     DESTINATION ${DGSE_INSTALL_HEADER_DIR}/platform/core)
+  install(FILES ${PROJECT_SOURCE_DIR}/include/drawgridse/drawgridse.h ${PROJECT_SOURCE_DIR}/include/drawgridse/using.h
+    DESTINATION ${DGSE_INSTALL_HEADER_DIR})
 
   install(EXPORT DrawGridSETargets
     NAMESPACE DrawGridSE::

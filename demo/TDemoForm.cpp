@@ -13,12 +13,13 @@
 #include <iostream>
 
 #include "demo/TDemoLabel.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -28,13 +28,16 @@
 #include <string>
 #include <vector>
 
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/using.h"
 
+namespace dgse {
 class TButton;
-class TDemoLabel;
 class TEditBtn;
 class TRaSpinEdit;
+}  // namespace dgse
+class TDemoLabel;
 
 // One event as the form saw it: its name, the cell (-1, -1 for the
 // standalone controls) and the value it reported.

@@ -14,10 +14,11 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoLabel.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/core/SysUtils.h"
-#include "platform/stdctrls/TCustomCheckBox.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/stdctrls/TCustomCheckBox.h"
+#include "drawgridse/using.h"
 
 void TDemoForm::WireGridEvents() {
   FGrid->OnEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/using.h"
 
 TDemoLabel::TDemoLabel(TComponent* AOwner) : TGraphicControl(AOwner) { SetParentColor(true); }
 

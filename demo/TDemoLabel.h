@@ -5,8 +5,9 @@
 // the stored cells.
 #include <vector>
 
-#include "platform/controls/TGraphicControl.h"
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/controls/TGraphicControl.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/using.h"
 
 class TDemoLabel : public TGraphicControl {
 public:

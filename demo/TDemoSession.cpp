@@ -12,14 +12,15 @@
 #include <stdexcept>
 
 #include "demo/TDemoForm.h"
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/using.h"
 
 namespace {
 

@@ -33,13 +33,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/using.h"
 
-class TControl;
-class TDemoForm;
-class TObject;
+namespace dgse {
 class Exception;
+class TControl;
+class TObject;
+}  // namespace dgse
+class TDemoForm;
 
 class TDemoSession {
 public:

@@ -6,7 +6,8 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/using.h"
 
 int main() {
   Application->Initialize();

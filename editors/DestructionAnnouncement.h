@@ -3,9 +3,13 @@
 // true, then OnDestroy fires, so that an owner's handler already finds the
 // control going away and neither reads nor frees it again. The base class's
 // BeforeDestruction runs after this.
-#include "platform/core/Events.h"
+#include "drawgridse/platform/core/Events.h"
+
+namespace dgse {
 
 inline void AnnounceDestruction(TObject* Sender, bool& Deleting, const TNotifyEvent& OnDestroy) {
   Deleting = true;
   if (OnDestroy) OnDestroy(Sender);
 }
+
+}  // namespace dgse

@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the key-forwarding button.
-#include "editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"

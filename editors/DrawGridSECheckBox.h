@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the key-forwarding check box.
-#include "editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"

@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the combo box with object lists.
-#include "editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"

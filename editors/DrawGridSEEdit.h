@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the key-forwarding edit.
-#include "editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"

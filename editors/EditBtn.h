@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the edit with an ellipsis button.
-#include "editors/TEditBtn.h"
+#include "drawgridse/editors/TEditBtn.h"

@@ -1,6 +1,8 @@
-#include "editors/ForwardedKeys.h"
+#include "drawgridse/editors/ForwardedKeys.h"
 
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 TShiftState ForwardedShiftState(TCtrlTest CtrlTest) {
   TShiftState shift;
@@ -22,3 +24,5 @@ bool ReportKey(const TKeyEvent& Event, TObject* Sender, Word& Key, Word VKey, TC
 void FocusParent(const TControl& Control) {
   if (TWinControl* parent = Control.GetParent()) parent->SetFocus();
 }
+
+}  // namespace dgse

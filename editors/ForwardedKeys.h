@@ -9,9 +9,11 @@
 // what a handler sees.
 #include <cstdint>
 
-#include "platform/core/Events.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TControl;
 
@@ -55,3 +57,5 @@ bool TakeForwardedKeyMessage(TMessage& Message, LRESULT DlgCode, TKeyTable&& Key
       return false;
   }
 }
+
+}  // namespace dgse

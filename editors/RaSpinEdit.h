@@ -1,3 +1,3 @@
 #pragma once
 // Unit header of the spin edit.
-#include "editors/TRaSpinEdit.h"
+#include "drawgridse/editors/TRaSpinEdit.h"

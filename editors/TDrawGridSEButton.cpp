@@ -1,8 +1,10 @@
-#include "editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"
 
-#include "editors/DestructionAnnouncement.h"
-#include "editors/ForwardedKeys.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/editors/DestructionAnnouncement.h"
+#include "drawgridse/editors/ForwardedKeys.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TDrawGridSEButton, TButton);
 DGSE_PUBLISHED(TDrawGridSEButton, "OnTabDown", "TKeyEvent", "none");
@@ -32,3 +34,5 @@ bool TDrawGridSEButton::KeyDown(TMessage& Message) {
   }
   return false;
 }
+
+}  // namespace dgse

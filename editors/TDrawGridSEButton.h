@@ -9,8 +9,10 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+
+namespace dgse {
 
 class TDrawGridSEButton : public TButton {
 public:
@@ -32,3 +34,5 @@ private:
   Word FKey = 0;
   bool FDeleting = false;
 };
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
-#include "editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
 
-#include "editors/DestructionAnnouncement.h"
-#include "editors/ForwardedKeys.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/editors/DestructionAnnouncement.h"
+#include "drawgridse/editors/ForwardedKeys.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TDrawGridSECheckBox, TCheckBox);
 DGSE_PUBLISHED(TDrawGridSECheckBox, "OnTabDown", "TKeyEvent", "none");
@@ -36,3 +38,5 @@ bool TDrawGridSECheckBox::KeyDown(TMessage& Message) {
   }
   return false;
 }
+
+}  // namespace dgse

@@ -11,8 +11,10 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+
+namespace dgse {
 
 class TDrawGridSECheckBox : public TCheckBox {
 public:
@@ -34,3 +36,5 @@ private:
   Word FKey = 0;
   bool FDeleting = false;
 };
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
-#include "editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
 
-#include "editors/DestructionAnnouncement.h"
-#include "editors/ForwardedKeys.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/TStrings.h"
+#include "drawgridse/editors/DestructionAnnouncement.h"
+#include "drawgridse/editors/ForwardedKeys.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/TStrings.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TDrawGridSEComboBox, TComboBox);
 DGSE_PUBLISHED(TDrawGridSEComboBox, "OnTabDown", "TKeyEvent", "none");
@@ -134,3 +136,5 @@ bool TDrawGridSEComboBox::ItemValue(AnsiString Text, void*& Value) const {
   Value = entry->Pointer;
   return true;
 }
+
+}  // namespace dgse

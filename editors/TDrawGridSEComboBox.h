@@ -22,11 +22,13 @@
 // base's BeforeDestruction.
 #include <list>
 
-#include "cell/TComboList.h"
-#include "cell/TComboPointer.h"
-#include "cell/TComboWert.h"
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TComboBox.h"
+#include "drawgridse/cell/TComboList.h"
+#include "drawgridse/cell/TComboPointer.h"
+#include "drawgridse/cell/TComboWert.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
+
+namespace dgse {
 
 class TDrawGridSEComboBox : public TComboBox {
 public:
@@ -76,3 +78,5 @@ private:
   TComboList<TComboWert> FComboWertList;
   TComboList<TComboPointer> FComboPointerList;
 };
+
+}  // namespace dgse

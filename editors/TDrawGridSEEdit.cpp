@@ -1,8 +1,10 @@
-#include "editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
 
-#include "editors/DestructionAnnouncement.h"
-#include "editors/ForwardedKeys.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/editors/DestructionAnnouncement.h"
+#include "drawgridse/editors/ForwardedKeys.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TDrawGridSEEdit, TEdit);
 DGSE_PUBLISHED(TDrawGridSEEdit, "OnTabDown", "TKeyEvent", "none");
@@ -39,3 +41,5 @@ bool TDrawGridSEEdit::KeyDown(TMessage& Message) {
   }
   return false;
 }
+
+}  // namespace dgse

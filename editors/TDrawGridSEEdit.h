@@ -14,8 +14,10 @@
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction; an owner that finds Deleting() true must neither
 // read nor free the control again.
-#include "platform/core/Events.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+
+namespace dgse {
 
 class TDrawGridSEEdit : public TEdit {
 public:
@@ -39,3 +41,5 @@ private:
   Word FKey = 0;
   bool FDeleting = false;
 };
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
 // TEditBtn: the button part, the layout of both parts, and the handlers that
 // fire the parts' events again under the composite's name.
-#include "editors/TEditBtn.h"
+#include "drawgridse/editors/TEditBtn.h"
 
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TFont.h"
+
+namespace dgse {
 
 // Registered under TWinControl, as form files know it: the properties the
 // composite shares are listed here again.
@@ -106,3 +108,5 @@ void TEditBtn::BtnClick(TObject*) {
 void TEditBtn::Exit(TObject*) {
   if (OnExit && FocusLeftParts()) OnExit(this);
 }
+
+}  // namespace dgse

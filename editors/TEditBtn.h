@@ -21,8 +21,10 @@
 //   edit/button OnExit -> OnExit, only when neither part holds the focus
 //                         any more (moving between the parts is no exit)
 // The composite never takes the focus itself: SetFocus gives it to the edit.
-#include "editors/TDrawGridSEButton.h"
-#include "editors/TEditComposite.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TEditComposite.h"
+
+namespace dgse {
 
 class TEditBtn : public TEditComposite {
 public:
@@ -57,3 +59,5 @@ public:
   void BtnClick(TObject* Sender);
   void EditChange(TObject* Sender);
 };
+
+}  // namespace dgse

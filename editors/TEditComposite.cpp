@@ -1,9 +1,11 @@
 // TEditComposite: the edit, the forwarded properties and the part
 // bookkeeping of the two-part editors.
-#include "editors/TEditComposite.h"
+#include "drawgridse/editors/TEditComposite.h"
 
-#include "editors/DestructionAnnouncement.h"
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/editors/DestructionAnnouncement.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+namespace dgse {
 
 // No size is given here: the user of the control sizes it, and that first
 // assignment of the bounds places the parts.
@@ -157,3 +159,5 @@ void TEditComposite::SetEnabled(bool Value) {
   if (Alive && FEdit) FEdit->SetEnabled(Value);
   if (Alive && FSidePart) FSidePart->SetEnabled(Value);
 }
+
+}  // namespace dgse

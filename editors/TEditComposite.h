@@ -13,8 +13,10 @@
 // announcement. Each subclass keeps its own events OnEnter, OnExit, OnClick
 // and OnChange (they hide the inherited ones) and the handlers that fire
 // them, and its own property registrations.
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 class TEditComposite : public TWinControl {
 public:
@@ -113,3 +115,5 @@ private:
   bool FVisible = true;
   int FMaxLength = 0;
 };
+
+}  // namespace dgse

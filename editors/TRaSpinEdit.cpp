@@ -1,15 +1,17 @@
 // TRaSpinEdit: the up-down part, the layout of both parts, and the
 // two modes' stepping, bounding and formatting (see the header's map).
-#include "editors/TRaSpinEdit.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/SysUtils.h"
+
+namespace dgse {
 
 // Registered under TWinControl, as form files know it: the properties the
 // composite shares are listed here again.
@@ -337,3 +339,5 @@ void TRaSpinEdit::ArrowUpDown(TObject*, Word& Key, TShiftState) {
   }
   GetUpDown()->SetPosition(target);
 }
+
+}  // namespace dgse

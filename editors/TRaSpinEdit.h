@@ -30,8 +30,10 @@
 // Leaving the control (edit or up-down OnExit -> Exit): decimal: read,
 // bound, format; integer: clamp the position to Min..Max with the reports;
 // then OnExit(this) when neither part holds the focus.
-#include "editors/TEditComposite.h"
-#include "platform/stdctrls/TUpDown.h"
+#include "drawgridse/editors/TEditComposite.h"
+#include "drawgridse/platform/stdctrls/TUpDown.h"
+
+namespace dgse {
 
 // A value beyond a bound, as it was before it was brought back.
 using TSpinValueEvent = TClosure<void(TObject* Sender, double NewValue)>;
@@ -145,3 +147,5 @@ private:
   bool FWrap = false;
   bool FCommaShow = false;
 };
+
+}  // namespace dgse

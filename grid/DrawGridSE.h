@@ -1,4 +1,4 @@
 #pragma once
 // The unit DrawGridSE: the grid component with its cell record, its events
 // and its error class.
-#include "grid/TDrawGridSE.h"
+#include "drawgridse/grid/TDrawGridSE.h"

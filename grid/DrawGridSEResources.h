@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // The component library's eight bitmaps (the check boxes and the group
 // boxes), compiled in from resources/.
 //
@@ -12,3 +15,5 @@
 // Registers the bitmaps, once per program; later calls do nothing (a
 // resource a program removed stays removed).
 void RegisterDrawGridSEResources();
+
+}  // namespace dgse

@@ -5,8 +5,10 @@
 // reaches the host as the grid's error 3 with the platform's message.
 #include <memory>
 
-#include "grid/TDrawGridSE.h"
-#include "platform/graphics/TBitmap.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
+
+namespace dgse {
 
 // Runs Paint(Bitmap) with a new bitmap, released on every way out before
 // anything propagates. A platform exception raised while the bitmap exists
@@ -22,3 +24,5 @@ void PaintWithBitmap(TPaint&& Paint) {
     throw TDrawGridSE::E_DrawGridSE(3, E.GetMessage());
   }
 }
+
+}  // namespace dgse

@@ -1,4 +1,6 @@
-#include "grid/TColumnFitMemo.h"
+#include "drawgridse/grid/TColumnFitMemo.h"
+
+namespace dgse {
 
 void TColumnFitMemo::BeginPaint(bool Trusted) {
   if (FPaintDepth++ > 0) return;
@@ -31,3 +33,5 @@ void TColumnFitMemo::Distrust() {
   FTrusted = false;
   FWidths.clear();
 }
+
+}  // namespace dgse

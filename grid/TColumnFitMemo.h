@@ -28,7 +28,9 @@
 #include <exception>
 #include <vector>
 
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+namespace dgse {
 
 class TColumnFitMemo {
 public:
@@ -108,3 +110,5 @@ private:
   int FHostDepth = 0;
   bool FTrusted = false;
 };
+
+}  // namespace dgse

@@ -8,16 +8,18 @@
 //   ~TDrawGridSE()  inherited slots cut -> editors released quietly ->
 //                   Text, hints, store -> (base) TDrawGrid
 //   Notification    an owned editor going away nulls its member
-#include "grid/TDrawGridSE.h"
+#include "drawgridse/grid/TDrawGridSE.h"
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "grid/DrawGridSEResources.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/DrawGridSEResources.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/TStringList.h"
+
+namespace dgse {
 
 TDrawGridSE::TDrawGridSE(TComponent* AOwner) : TDrawGrid(AOwner) {
   // Every grid paints the bitmaps; registering them here, rather than from
@@ -203,3 +205,5 @@ DGSE_PUBLISHED(TDrawGridSE, "OnExit", "TGridCellEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnSpinEditOverflow", "TSpinEditBoundEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnSpinEditUnderflow", "TSpinEditBoundEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnDeleteCellComponent", "TDeleteCellComponentEvent", "none");
+
+}  // namespace dgse

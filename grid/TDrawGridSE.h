@@ -70,19 +70,21 @@
 // grid's handlers. Members a helper file needs are declared here.
 #include <vector>
 
-#include "cell/TCell.h"
-#include "grid/TColumnFitMemo.h"
-#include "platform/core/Events.h"
-#include "platform/core/Exception.h"
-#include "platform/core/Messages.h"
-#include "platform/grids/TDrawGrid.h"
+#include "drawgridse/cell/TCell.h"
+#include "drawgridse/grid/TColumnFitMemo.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/grids/TDrawGrid.h"
 // The editor classes are complete here, so that a host holding the grid can
 // use the open editor (GetEdit()->GetText(), ...) without further includes.
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+
+namespace dgse {
 
 class TStringList;
 class TDrawGridSE;
@@ -483,3 +485,5 @@ private:
   void PrefetchText(int ACol, int ARow) const;
   TColumnFitMemo FFitMemo;
 };
+
+}  // namespace dgse

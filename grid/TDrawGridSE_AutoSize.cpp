@@ -18,11 +18,13 @@
 // long as nothing can have changed it.
 #include <algorithm>
 
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+
+namespace dgse {
 
 namespace {
 
@@ -168,3 +170,5 @@ void TDrawGridSE::BestColSize(int ACol) {
   }
   GetCanvas()->SetFont(GetFont());
 }
+
+}  // namespace dgse

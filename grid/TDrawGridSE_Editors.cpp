@@ -39,18 +39,20 @@
 #include <string>
 #include <string_view>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
+
+namespace dgse {
 
 namespace {
 
@@ -813,3 +815,5 @@ void TDrawGridSE::KeepEditWithCurrentCell() {
   else
     DeleteZellenKomponente();  // the last step: its host code may destroy the grid
 }
+
+}  // namespace dgse

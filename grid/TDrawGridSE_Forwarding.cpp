@@ -17,11 +17,13 @@
 //
 // A current cell outside the grid has no cell to hand over; the event is
 // then not fired (the closures take the cell by reference).
-#include "editors/TDrawGridSEComboBox.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/core/TStrings.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/TStrings.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -103,3 +105,5 @@ void TDrawGridSE::SpinEditOverflow(TObject* Sender, double NewValue) {
 void TDrawGridSE::SpinEditUnderflow(TObject* Sender, double NewValue) {
   ReportBound(this, FSpinEditUnderflowBeep, OnSpinEditUnderflow, Sender, NewValue);
 }
+
+}  // namespace dgse

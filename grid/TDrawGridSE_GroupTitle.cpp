@@ -9,11 +9,13 @@
 //       current cell of style 7? -> CheckClickOnGroupTitle (the pointer now,
 //       strictly inside the 20 pixels right of the cell's left edge)
 //       -> OnGroupTitleClick(Sender, cell, Col, Row, 0)
-#include "grid/PaintWithBitmap.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TMouse.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/grid/PaintWithBitmap.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TMouse.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -71,3 +73,5 @@ void TDrawGridSE::ReportGroupTitleClick(TObject* Sender) {
   int State = 0;
   if (CheckClickOnGroupTitle(State) && OnGroupTitleClick) OnGroupTitleClick(Sender, *Cell, ACol, ARow, State);
 }
+
+}  // namespace dgse

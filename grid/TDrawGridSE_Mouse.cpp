@@ -24,10 +24,12 @@
 //       nothing changes
 #include <algorithm>
 
-#include "editors/TDrawGridSEEdit.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -157,3 +159,5 @@ void TDrawGridSE::ShowCellHints(const TMessage& Message) {
       GridTmpHint(false, "");
   }
 }
+
+}  // namespace dgse

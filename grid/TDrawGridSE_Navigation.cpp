@@ -22,18 +22,20 @@
 //
 // Scrolling, the focus and the removal of an editor run host code, which
 // may destroy the grid; each way stops as soon as the grid is gone.
-#include "grid/TDrawGridSE.h"
+#include "drawgridse/grid/TDrawGridSE.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+
+namespace dgse {
 
 namespace {
 
@@ -331,3 +333,5 @@ void TDrawGridSE::GitterBewegung(TObject*) {
   if (Alive && FEditBtn) FollowCell(FEditBtn, *this, R, Border);
   if (Alive && OnTopLeftChanged) OnTopLeftChanged(this);
 }
+
+}  // namespace dgse

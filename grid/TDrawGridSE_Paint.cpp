@@ -31,11 +31,13 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "grid/PaintWithBitmap.h"
-#include "grid/TDrawGridSE.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/grid/PaintWithBitmap.h"
+#include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -256,3 +258,5 @@ AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   if (Cell) Cell->TextCut = Cut;
   return Text;
 }
+
+}  // namespace dgse

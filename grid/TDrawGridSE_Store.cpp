@@ -19,13 +19,15 @@
 //       -> FStoreReady := true -> [that editor over its cell, hidden when
 //       the cell is gone]
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
-#include "grid/TDrawGridSE.h"
+#include "drawgridse/grid/TDrawGridSE.h"
 
 #include <algorithm>
 #include <new>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -179,3 +181,5 @@ bool TDrawGridSE::ResizeStore() {
   }
   return true;
 }
+
+}  // namespace dgse

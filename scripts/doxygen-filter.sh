@@ -12,7 +12,7 @@ exec awk -v name="$name" -v kind="$kind" '
   function doc(line) { sub(/\/\//, "///", line); return line }
   top == 0 && /^#pragma once/ { print; next }
   top == 0 && /^[ \t]*\/\// {
-    if (!opened) { print (kind == "class" ? "/// \\class " name : "/// \\file"); opened = 1 }
+    if (!opened) { print (kind == "class" ? "/// \\class dgse::" name : "/// \\file"); opened = 1 }
     print doc($0)
     next
   }

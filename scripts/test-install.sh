@@ -42,6 +42,8 @@ install_package() {
   done
   test -f "$prefix/include/drawgridse/grid/DrawGridSE.h"
   test -f "$prefix/include/drawgridse/platform/core/DrawGridSEVersion.h"
+  test -f "$prefix/include/drawgridse/drawgridse.h"
+  test -f "$prefix/include/drawgridse/using.h"
 }
 
 find_package_example() {

@@ -2,9 +2,10 @@
 #include "TContactsForm.h"
 
 #include "TCsvFile.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStringList.h"
-#include "platform/stdctrls/TButton.h"
+#include <drawgridse/platform/core/SysUtils.h>
+#include <drawgridse/platform/core/TStringList.h>
+#include <drawgridse/platform/stdctrls/TButton.h>
+#include <drawgridse/using.h>
 
 namespace {
 

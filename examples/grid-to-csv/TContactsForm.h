@@ -14,11 +14,14 @@
 // one, Subscribed a check box and Notes file an edit with a "..." button.
 #include <string>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include <drawgridse/grid/DrawGridSE.h>
+#include <drawgridse/platform/controls/TForm.h>
+#include <drawgridse/using.h>
 
+
+namespace dgse {
 class TButton;
-
+}  // namespace dgse
 class TContactsForm : public TForm {
 public:
   enum TColumn { colId, colName, colRole, colVisits, colRate, colSubscribed, colNotes, colCount };

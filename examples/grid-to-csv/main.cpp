@@ -12,11 +12,12 @@
 #include <string>
 
 #include "TContactsForm.h"
-#include "editors/TDrawGridSECheckBox.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/DrawGridSEVersion.h"
-#include "platform/stdctrls/TButton.h"
+#include <drawgridse/editors/TDrawGridSECheckBox.h>
+#include <drawgridse/platform/controls/TApplication.h>
+#include <drawgridse/platform/controls/TestInput.h>
+#include <drawgridse/platform/core/DrawGridSEVersion.h>
+#include <drawgridse/platform/stdctrls/TButton.h>
+#include <drawgridse/using.h>
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include <iostream>
 #include <string>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/core/DrawGridSEVersion.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TBitmap.h"
+#include <drawgridse/grid/DrawGridSE.h>
+#include <drawgridse/platform/controls/TApplication.h>
+#include <drawgridse/platform/core/DrawGridSEVersion.h>
+#include <drawgridse/platform/graphics/Resources.h>
+#include <drawgridse/platform/graphics/TBitmap.h>
+#include <drawgridse/using.h>
 
 namespace {
 

@@ -12,9 +12,11 @@
 #include <iostream>
 #include <string>
 
-#include "platform/backends/EBackendError.h"
-#include "platform/backends/THeadlessBackend.h"
-#include "platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/backends/EBackendError.h"
+#include "drawgridse/platform/backends/THeadlessBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
+
+namespace dgse {
 
 namespace {
 
@@ -97,3 +99,5 @@ std::unique_ptr<TBackend> CreateBackend() {
             << "); running headless. DGSE_BACKEND=headless chooses that without this note." << std::endl;
   return std::make_unique<THeadlessBackend>();
 }
+
+}  // namespace dgse

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // Mouse cursors by the class library's numbers. Negative values are the
 // stock cursors; crDefault means "whatever the control under the mouse, or
 // its parent, asks for", which ends in the arrow.
@@ -10,3 +13,5 @@ constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBea
                   crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,
                   crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21,
                   crSizeAll = -22;
+
+}  // namespace dgse

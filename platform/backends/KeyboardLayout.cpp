@@ -1,6 +1,8 @@
-#include "platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
 
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/core/Messages.h"
+
+namespace dgse {
 
 namespace {
 
@@ -71,3 +73,5 @@ char ControlCharForKey(Word VKey, bool Ctrl) {
 }
 
 }  // namespace KeyboardLayout
+
+}  // namespace dgse

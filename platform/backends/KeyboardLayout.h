@@ -4,7 +4,9 @@
 // whose characters the desktop's text input does not deliver (Tab, Return,
 // Escape, Backspace and the Ctrl combinations, which type control
 // characters as on Windows).
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 namespace KeyboardLayout {
 
@@ -17,3 +19,5 @@ char PrintableForKey(Word VKey, bool Shift);
 char ControlCharForKey(Word VKey, bool Ctrl);
 
 }  // namespace KeyboardLayout
+
+}  // namespace dgse

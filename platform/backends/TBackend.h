@@ -23,11 +23,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backends/Cursors.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/backends/Cursors.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace dgse {
+
 class TObject;
 
 // One top-level window of the backend.
@@ -123,3 +126,5 @@ public:
 // "sdl" when SDL2 finds no display: what was asked for is never swapped for
 // something else. (TApplication ends the program with the message.)
 std::unique_ptr<TBackend> CreateBackend();
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // THeadlessBackend: no screen. Windows are bookkeeping, the clock is virtual
 // (it moves only by AdvanceClock, so timers run exactly when a test says),
 // the clipboard lives in memory, and the cursor and beeps are recorded.
-#include "platform/backends/TBackend.h"
+#include "drawgridse/platform/backends/TBackend.h"
+
+namespace dgse {
 
 class THeadlessBackend : public TBackend {
 public:
@@ -37,3 +39,5 @@ private:
   AnsiString FClipboard;
   int FPresentCount = 0;
 };
+
+}  // namespace dgse

@@ -4,7 +4,7 @@
 // then drains the queue; each event becomes one sink call with the form
 // that owns the window (keys: virtual-key code plus the control character
 // the key types; the printable text follows from SDL_TEXTINPUT).
-#include "platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/backends/KeyboardLayout.h"
-#include "platform/backends/X11ErrorFilter.h"
-#include "platform/core/Messages.h"
-#include "platform/graphics/Win1252.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/backends/X11ErrorFilter.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/graphics/Win1252.h"
+
+namespace dgse {
 
 class TSdlBackend::TSdlWindow : public TBackendWindow {
 public:
@@ -375,3 +377,5 @@ TPoint TSdlBackend::GetScreenSize() const {
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return TPoint(0, 0);
   return TPoint(mode.w, mode.h);
 }
+
+}  // namespace dgse

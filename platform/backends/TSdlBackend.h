@@ -7,10 +7,12 @@
 #include <map>
 #include <memory>
 
-#include "platform/backends/TBackend.h"
+#include "drawgridse/platform/backends/TBackend.h"
 
 struct SDL_Cursor;
 union SDL_Event;
+
+namespace dgse {
 
 class TSdlBackend : public TBackend {
 public:
@@ -62,3 +64,5 @@ private:
   unsigned FAudioDevice = 0;
   bool FAudioTried = false;
 };
+
+}  // namespace dgse

@@ -1,7 +1,9 @@
-#include "platform/backends/X11ErrorFilter.h"
+#include "drawgridse/platform/backends/X11ErrorFilter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+
+namespace dgse {
 
 namespace {
 
@@ -28,3 +30,5 @@ void Remove() {
 }
 
 }  // namespace X11ErrorFilter
+
+}  // namespace dgse

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // X11ErrorFilter: the one X error the SDL backend lets go.
 //
 // SDL's X11 driver ends its own wait with a message to one of our windows,
@@ -17,3 +20,5 @@ void Install();
 void Remove();
 
 }  // namespace X11ErrorFilter
+
+}  // namespace dgse

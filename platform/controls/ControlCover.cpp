@@ -1,7 +1,9 @@
-#include "platform/controls/ControlCover.h"
+#include "drawgridse/platform/controls/ControlCover.h"
 
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 TRegion CoverAbove(const TControl* Control) {
   TRegion cover;
@@ -27,3 +29,5 @@ TRegion CoverOfChildren(const TControl* Control) {
   }
   return cover;
 }
+
+}  // namespace dgse

@@ -9,9 +9,13 @@
 //   CoverOfChildren(C) C's visible children
 //
 // Both in form coordinates, each control cut to what its parents show.
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TRegion.h"
+
+namespace dgse {
 
 class TControl;
 
 TRegion CoverAbove(const TControl* Control);
 TRegion CoverOfChildren(const TControl* Control);
+
+}  // namespace dgse

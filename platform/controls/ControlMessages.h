@@ -1,7 +1,9 @@
 #pragma once
 // The class library's own control messages (CM_*), with the original's
 // numbers. They travel through Dispatch like window messages.
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/core/Messages.h"
+
+namespace dgse {
 
 constexpr UINT CM_BASE = 0xB000;
 constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_DIALOGKEY = CM_BASE + 5,
@@ -27,3 +29,5 @@ constexpr UINT WM_CANCELMODE = 0x001F;
 
 // Mouse-wheel distance of one notch.
 constexpr int WHEEL_DELTA = 120;
+
+}  // namespace dgse

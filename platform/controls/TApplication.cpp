@@ -8,19 +8,21 @@
 //                 |       on a virtual clock: jump to the next timer)
 //   ProcessMessages -> the same without waiting, until nothing is left
 //   DeliverGuarded  -> Target->Dispatch inside try/catch -> HandleException
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/backends/EBackendError.h"
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/THintController.h"
-#include "platform/controls/TInputRouter.h"
-#include "platform/controls/TMouse.h"
-#include "platform/controls/TScreen.h"
-#include "platform/controls/TTimerService.h"
+#include "drawgridse/platform/backends/EBackendError.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/THintController.h"
+#include "drawgridse/platform/controls/TInputRouter.h"
+#include "drawgridse/platform/controls/TMouse.h"
+#include "drawgridse/platform/controls/TScreen.h"
+#include "drawgridse/platform/controls/TTimerService.h"
+
+namespace dgse {
 
 TApplication* Application = new TApplication(nullptr);
 TMouse* Mouse = new TMouse;
@@ -488,3 +490,5 @@ void TApplication::ControlHidden(TControl* Control) {
     Deliver(focused, WM_KILLFOCUS, 0, 0);
   }
 }
+
+}  // namespace dgse

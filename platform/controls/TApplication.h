@@ -37,10 +37,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backends/TBackend.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/backends/TBackend.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/Exception.h"
+
+namespace dgse {
 
 class THintController;
 class TInputRouter;
@@ -225,3 +227,5 @@ private:
 };
 
 extern TApplication* Application;
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/controls/TClipboard.h"
+#include "drawgridse/platform/controls/TClipboard.h"
 
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
+
+namespace dgse {
 
 AnsiString TClipboard::GetAsText() const { return Application->GetBackend()->GetClipboardText(); }
 
@@ -10,3 +12,5 @@ TClipboard* Clipboard() {
   static TClipboard clipboard;
   return &clipboard;
 }
+
+}  // namespace dgse

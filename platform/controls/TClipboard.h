@@ -1,7 +1,9 @@
 #pragma once
 // TClipboard: the desktop clipboard as text (Windows-1252). Headless, an
 // in-memory clipboard of the backend; with SDL2, the real one.
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TClipboard {
 public:
@@ -12,3 +14,5 @@ public:
 };
 
 TClipboard* Clipboard();
+
+}  // namespace dgse

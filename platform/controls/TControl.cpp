@@ -11,20 +11,22 @@
 //                                                the parent
 //   CM_MOUSEENTER/LEAVE   -> OnMouseEnter / OnMouseLeave
 //   CM_xxxCHANGED         -> repaint, tell the children, tell the application
-#include "platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TControl.h"
 
 #include <algorithm>
 
-#include "platform/controls/ControlCover.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TWinControl.h"
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/controls/ControlCover.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TFont.h"
+
+namespace dgse {
 
 // What every control publishes, with the class library's declared defaults
 // (a control that starts otherwise re-declares it or is stored as it is).
@@ -142,7 +144,7 @@ void TControl::SetParent(TWinControl* AParent) {
   if (AParent) AParent->InsertControl(this);
 }
 
-TForm* TControl::GetParentForm() const { return ::GetParentForm(this); }
+TForm* TControl::GetParentForm() const { return dgse::GetParentForm(this); }
 
 void TControl::SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
 void TControl::SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
@@ -552,3 +554,5 @@ void TControl::CMCursorChanged(TMessage&) {
 }
 
 void TControl::CMHintShow(TMessage&) {}
+
+}  // namespace dgse

@@ -19,12 +19,14 @@
 // and a left press released inside the control into Click (OnClick).
 #include <cstdint>
 
-#include "platform/backends/Cursors.h"
-#include "platform/controls/ControlMessages.h"
-#include "platform/core/Events.h"
-#include "platform/core/Set.h"
-#include "platform/core/TComponent.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/backends/Cursors.h"
+#include "drawgridse/platform/controls/ControlMessages.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Set.h"
+#include "drawgridse/platform/core/TComponent.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 class TFont;
 class TForm;
@@ -266,3 +268,5 @@ TShiftState KeysToShiftState(WPARAM Keys);
 WPARAM ShiftStateToKeys(TShiftState Shift);
 // The form a control lies on, or null.
 TForm* GetParentForm(const TControl* Control);
+
+}  // namespace dgse

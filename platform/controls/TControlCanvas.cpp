@@ -1,13 +1,15 @@
-#include "platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/controls/TForm.h"
-#include "platform/controls/TWinControl.h"
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/graphics/TRegion.h"
+
+namespace dgse {
 
 namespace {
 
@@ -84,3 +86,5 @@ void TControlCanvas::ReleaseOnDemand() {
 void TControlCanvas::ReleaseOnDemandBindings() {
   while (!OnDemandBindings().empty()) OnDemandBindings().back()->ReleaseOnDemand();
 }
+
+}  // namespace dgse

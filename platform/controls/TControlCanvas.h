@@ -5,8 +5,10 @@
 // the control is visible (as the original's canvas takes a device context),
 // and the application releases such bindings, and shows what they drew,
 // once the message being handled is done.
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 class TControl;
 
@@ -38,3 +40,5 @@ private:
 // WithFrame) that its parents leave visible, in its form's coordinates;
 // empty when it is hidden or on no form.
 TRect VisibleFormRect(const TControl* Control, bool WithFrame);
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 
 #include <unordered_map>
 
-#include "platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TControl.h"
+
+namespace dgse {
 
 namespace {
 
@@ -48,3 +50,5 @@ TControl* TControlRef::Get() const {
   const auto it = serials.find(FControl);
   return it != serials.end() && it->second == FSerial ? FControl : nullptr;
 }
+
+}  // namespace dgse

@@ -7,6 +7,8 @@
 // control at a freed control's address is not mistaken for it.
 #include <cstdint>
 
+namespace dgse {
+
 class TControl;
 
 class TControlRef {
@@ -32,3 +34,5 @@ private:
   TControl* FControl = nullptr;
   std::uint64_t FSerial = 0;
 };
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
-#include "platform/controls/TCustomControl.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
 
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TPaintBinding.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TPaintBinding.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomControl, TWinControl);
 
@@ -20,3 +22,5 @@ void TCustomControl::PaintWindow(TCanvas* ACanvas) {
   TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();
 }
+
+}  // namespace dgse

@@ -4,8 +4,10 @@
 // client origin, clipped to what of the control is visible; it can be used
 // outside a paint pass as well (the grid draws its drag line from a mouse
 // move), like the original's canvas on a device context.
-#include "platform/controls/TWinControl.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 class TControlCanvas;
 
@@ -26,3 +28,5 @@ protected:
 private:
   TControlCanvas* FCanvas;
 };
+
+}  // namespace dgse

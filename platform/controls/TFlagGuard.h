@@ -7,7 +7,9 @@
 // and may destroy the control that holds the flag. The guard keeps a weak
 // reference to that control and leaves the flag alone once it is gone, so
 // no write reaches the freed control.
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+namespace dgse {
 
 class TFlagGuard {
 public:
@@ -25,3 +27,5 @@ private:
   bool& FFlag;
   bool FOld;
 };
+
+}  // namespace dgse

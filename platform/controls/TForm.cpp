@@ -1,17 +1,19 @@
 // TForm: focus bookkeeping, dialog keys, window and surface, paint passes.
-#include "platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TForm.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/controls/TPaintBinding.h"
-#include "platform/controls/TPaintPass.h"
-#include "platform/graphics/TGraphic.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TPaintBinding.h"
+#include "drawgridse/platform/controls/TPaintPass.h"
+#include "drawgridse/platform/graphics/TGraphic.h"
+
+namespace dgse {
 
 namespace {
 
@@ -360,3 +362,5 @@ void TForm::PaintWindow(TCanvas* ACanvas) {
   TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();
 }
+
+}  // namespace dgse

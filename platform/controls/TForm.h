@@ -21,12 +21,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backends/TBackend.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TWinControl.h"
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/backends/TBackend.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace dgse {
+
 class TBackendWindow;
 class TControlCanvas;
 
@@ -138,3 +141,5 @@ private:
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;
 };
+
+}  // namespace dgse

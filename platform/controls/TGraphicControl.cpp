@@ -1,7 +1,9 @@
-#include "platform/controls/TGraphicControl.h"
+#include "drawgridse/platform/controls/TGraphicControl.h"
 
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TPaintBinding.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TPaintBinding.h"
+
+namespace dgse {
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner), FCanvas(new TControlCanvas(this)) {}
@@ -17,3 +19,5 @@ void TGraphicControl::PaintControl(TCanvas* ACanvas) {
   TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();
 }
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // TGraphicControl: a control without a window (a label, a bevel): it paints
 // on its parent's surface in the virtual Paint, takes mouse input but never
 // the focus, and lies below its parent's windowed children.
-#include "platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TControl.h"
+
+namespace dgse {
 
 class TCanvas;
 class TControlCanvas;
@@ -22,3 +24,5 @@ protected:
 private:
   TControlCanvas* FCanvas;
 };
+
+}  // namespace dgse

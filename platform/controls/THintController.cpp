@@ -1,10 +1,12 @@
-#include "platform/controls/THintController.h"
+#include "drawgridse/platform/controls/THintController.h"
 
 #include <algorithm>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -180,3 +182,5 @@ void THintController::Paint(TForm* Form, TCanvas& Canvas) {
   Canvas.GetBrush()->SetStyle(bsClear);
   Canvas.TextOut(FRect.Left + kPadX, FRect.Top + kPadY, FText);
 }
+
+}  // namespace dgse

@@ -16,9 +16,11 @@
 // control or the nearest parent with ShowHint set exists, and a Hint text is
 // found from that one upwards (the part before a '|'). The window is drawn
 // over the form's controls below the mouse pointer.
-#include "platform/controls/TControlRef.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TCanvas;
 class TControl;
@@ -61,3 +63,5 @@ private:
   TRect FRect;
   int FTimer = 0;
 };
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
-#include "platform/controls/TInputRouter.h"
+#include "drawgridse/platform/controls/TInputRouter.h"
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/THintController.h"
-#include "platform/controls/TMouse.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/THintController.h"
+#include "drawgridse/platform/controls/TMouse.h"
+
+namespace dgse {
 
 namespace {
 
@@ -238,3 +240,5 @@ void TInputRouter::StopRepeat() {
 void TInputRouter::ControlGone(TControl* Control) {
   if (FRepeatForm.Refers(Control)) StopRepeat();
 }
+
+}  // namespace dgse

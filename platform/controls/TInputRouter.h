@@ -17,9 +17,11 @@
 //                    (WM_SYSKEYDOWN with Alt); on a virtual clock the held
 //                    key repeats (500 ms, then every 33 ms)
 //   key up        -> keyboard state; WM_KEYUP (WM_SYSKEYUP)
-#include "platform/controls/TControlRef.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Messages.h"
+
+namespace dgse {
 
 class TApplication;
 class TControl;
@@ -64,3 +66,5 @@ private:
   AnsiString FRepeatText;
   int FRepeatTimer = 0;
 };
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // TMouse: the global `Mouse`: where the pointer is, in screen coordinates
 // (the last position the input path saw), and which control holds the
 // capture.
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TControl;
 
@@ -20,3 +22,5 @@ private:
 };
 
 extern TMouse* Mouse;
+
+}  // namespace dgse

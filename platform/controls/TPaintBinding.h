@@ -6,8 +6,10 @@
 // Paint may run host code (a grid's cell events) that destroys the control,
 // and its canvas with it; the binding then has nothing left to end, and
 // must not reach the freed canvas.
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+namespace dgse {
 
 class TPaintBinding {
 public:
@@ -24,3 +26,5 @@ private:
   TControlCanvas& FCanvas;
   TControlRef FOwner;
 };
+
+}  // namespace dgse

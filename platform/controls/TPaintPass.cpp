@@ -1,15 +1,17 @@
-#include "platform/controls/TPaintPass.h"
+#include "drawgridse/platform/controls/TPaintPass.h"
 
 #include <vector>
 
-#include "platform/controls/ControlCover.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TGraphicControl.h"
-#include "platform/controls/THintController.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/ControlCover.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TGraphicControl.h"
+#include "drawgridse/platform/controls/THintController.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace {
 
@@ -160,3 +162,5 @@ void TPaintPass::PaintChildren(TControl* Parent, const TRegion& Damage, TCanvas&
     PaintControl(c, Damage, Scratch);
   }
 }
+
+}  // namespace dgse

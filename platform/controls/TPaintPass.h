@@ -21,8 +21,10 @@
 // painted by the next pass (its Invalidate asks for one); one it destroys
 // is skipped. An exception that escapes a control's paint is reported, and
 // the pass goes on with that control's children and its siblings.
-#include "platform/core/Types.h"
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/TRegion.h"
+
+namespace dgse {
 
 class TCanvas;
 class TControl;
@@ -42,3 +44,5 @@ private:
   TForm* FForm;
   const TRegion& FArea;
 };
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/controls/TScreen.h"
+#include "drawgridse/platform/controls/TScreen.h"
 
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
+
+namespace dgse {
 
 void TScreen::SetCursor(TCursor Value) {
   if (FCursor == Value) return;
@@ -31,3 +33,5 @@ TForm* TScreen::GetForms(int Index) const {
     if (ref && Index-- == 0) return ref.As<TForm>();
   return nullptr;
 }
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // TScreen: the global `Screen`: its size, the application-wide cursor (a
 // value other than crDefault overrides every control's Cursor, as
 // crHourGlass does in the original), the focused control and active form.
-#include "platform/backends/Cursors.h"
+#include "drawgridse/platform/backends/Cursors.h"
+
+namespace dgse {
 
 class TForm;
 class TWinControl;
@@ -23,3 +25,5 @@ private:
 };
 
 extern TScreen* Screen;
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/controls/TTimer.h"
+#include "drawgridse/platform/controls/TTimer.h"
 
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TApplication.h"
+
+namespace dgse {
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { UpdateTimer(); }
 
@@ -30,3 +32,5 @@ void TTimer::UpdateTimer() {
   if (FEnabled && FInterval > 0)
     FTimerId = Application->SetTimer(static_cast<int>(FInterval), [this] { Timer(); }, true, this);
 }
+
+}  // namespace dgse

@@ -1,8 +1,10 @@
 #pragma once
 // TTimer: a component that fires OnTimer every Interval milliseconds while
 // Enabled, on the application's clock (virtual when headless).
-#include "platform/core/Events.h"
-#include "platform/core/TComponent.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/TComponent.h"
+
+namespace dgse {
 
 class TTimer : public TComponent {
 public:
@@ -26,3 +28,5 @@ private:
   Cardinal FInterval = 1000;
   int FTimerId = 0;
 };
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/controls/TTimerService.h"
+#include "drawgridse/platform/controls/TTimerService.h"
 
 #include <algorithm>
+
+namespace dgse {
 
 int TTimerService::Start(std::uint64_t Now, int IntervalMs, TProc Proc, bool Repeat,
                          const TComponent* Owner) {
@@ -53,3 +55,5 @@ void TTimerService::RunDue(std::uint64_t Now, const std::function<void(const TPr
     Runner(proc);
   }
 }
+
+}  // namespace dgse

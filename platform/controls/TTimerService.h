@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace dgse {
+
 class TComponent;
 
 class TTimerService {
@@ -38,3 +40,5 @@ private:
   int FNextId = 1;
   std::uint64_t FNextSequence = 0;
 };
+
+}  // namespace dgse

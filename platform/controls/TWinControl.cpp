@@ -20,15 +20,17 @@
 //   new control  <- WM_SETFOCUS -> form.SetFocusedControl(new)
 //                     old chain <- CM_EXIT, innermost first  (OnExit)
 //                     new chain <- CM_ENTER, outermost first (OnEnter)
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TWinControl.h"
 
 #include <algorithm>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TWinControl, TControl);
 DGSE_PUBLISHED(TWinControl, "TabOrder", "int", "-1");
@@ -463,3 +465,5 @@ void TWinControl::CMColorChanged(TMessage& Message) {
 }
 
 void TWinControl::CMShowHintChanged(TMessage&) { NotifyControls(CM_PARENTSHOWHINTCHANGED); }
+
+}  // namespace dgse

@@ -11,8 +11,15 @@
 // returns.
 #include <vector>
 
-#include "platform/controls/TControl.h"
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+
+// Xlib.h names an event type KeyPress with a macro; a host that includes it
+// before this header must still get the method of that name declared.
+#pragma push_macro("KeyPress")
+#undef KeyPress
+
+namespace dgse {
 
 class TCanvas;
 
@@ -166,3 +173,7 @@ private:
 LPARAM MakeKeyData(bool Repeat, bool Release, bool Alt);
 // The shift state from a key message's context (the keyboard state now).
 TShiftState KeyDataToShiftState(LPARAM KeyData);
+
+}  // namespace dgse
+
+#pragma pop_macro("KeyPress")

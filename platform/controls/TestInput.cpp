@@ -1,7 +1,9 @@
-#include "platform/controls/TestInput.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
-#include "platform/backends/KeyboardLayout.h"
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/controls/TApplication.h"
+
+namespace dgse {
 
 namespace TestInput {
 
@@ -160,3 +162,5 @@ char CharForKey(Word VKey, TShiftState Shift) {
 }
 
 }  // namespace TestInput
+
+}  // namespace dgse

@@ -8,7 +8,9 @@
 // Coordinates are the form's client coordinates. Shift is the set of
 // modifiers held around the action: their keys go down before and up after,
 // so GetAsyncKeyState sees them as a real keyboard would report them.
-#include "platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TForm.h"
+
+namespace dgse {
 
 namespace TestInput {
 
@@ -47,3 +49,5 @@ bool KeyForChar(char Ch, Word& VKey, TShiftState& Shift);
 char CharForKey(Word VKey, TShiftState Shift);
 
 }  // namespace TestInput
+
+}  // namespace dgse

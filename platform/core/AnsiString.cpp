@@ -1,4 +1,4 @@
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,10 @@
 #include <new>
 #include <ostream>
 
-#include "platform/core/Exception.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/SysUtils.h"
+
+namespace dgse {
 
 // The block header is followed by Length + 1 bytes, the last one a NUL so that
 // c_str() needs no copy.
@@ -230,3 +232,5 @@ AnsiString operator+(const AnsiString& a, unsigned long long b) { return a + Ans
 AnsiString operator+(const AnsiString& a, double b) { return a + AnsiString(b); }
 
 std::ostream& operator<<(std::ostream& os, const AnsiString& s) { return os << s.view(); }
+
+}  // namespace dgse

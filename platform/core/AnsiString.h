@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace dgse {
+
 class AnsiString {
 public:
   AnsiString() noexcept = default;
@@ -127,9 +129,11 @@ AnsiString operator+(const AnsiString& a, double b);
 
 std::ostream& operator<<(std::ostream& os, const AnsiString& s);
 
+}  // namespace dgse
+
 template <>
-struct std::hash<AnsiString> {
-  std::size_t operator()(const AnsiString& s) const noexcept {
+struct std::hash<dgse::AnsiString> {
+  std::size_t operator()(const dgse::AnsiString& s) const noexcept {
     return std::hash<std::string_view>()(s.view());
   }
 };

@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <utility>
 
+namespace dgse {
+
 template <class Sig>
 class TClosure;
 
@@ -134,3 +136,5 @@ static_assert(sizeof(TClosure<void()>) == sizeof(void*));
 // Shorthand for binding: Bind(this, &TMyGrid::Handler).
 template <class Sig, class C, class M>
 TClosure<Sig> Bind(C* obj, M method) { return TClosure<Sig>(obj, method); }
+
+}  // namespace dgse

@@ -1,4 +1,8 @@
 // The version compiled into the library, from the header the build made.
-#include "platform/core/DrawGridSEVersion.h"
+#include "drawgridse/platform/core/DrawGridSEVersion.h"
+
+namespace dgse {
 
 const char* DrawGridSEVersion() { return DGSE_VERSION; }
+
+}  // namespace dgse

@@ -3,7 +3,9 @@
 // that catches std::exception sees them; what() is the Message.
 #include <exception>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class Exception : public std::exception {
 public:
@@ -49,3 +51,5 @@ DGSE_DECLARE_EXCEPTION(EInvalidArgument, EMathError)
 DGSE_DECLARE_EXCEPTION(EFOpenError, Exception)
 DGSE_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
 DGSE_DECLARE_EXCEPTION(EInvalidGraphicOperation, Exception)
+
+}  // namespace dgse

@@ -9,13 +9,15 @@
 //                            or the target's Dispatch when none is installed
 // Handles are never reused, so a handle kept past its control's end names
 // nothing instead of naming a stranger.
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/core/Messages.h"
 
 #include <array>
 #include <deque>
 #include <unordered_map>
 
-#include "platform/core/TObject.h"
+#include "drawgridse/platform/core/TObject.h"
+
+namespace dgse {
 
 // --- Window handles -------------------------------------------------------
 
@@ -235,3 +237,5 @@ BOOL MessageBeep(UINT Type) {
 const std::vector<UINT>& MessageBeepLog() { return BeepLog(); }
 void ClearMessageBeepLog() { BeepLog().clear(); }
 void SetMessageBeepHook(std::function<void(UINT)> Hook) { BeepHook() = std::move(Hook); }
+
+}  // namespace dgse

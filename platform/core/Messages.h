@@ -12,7 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TObject;
 
@@ -130,3 +132,5 @@ BOOL MessageBeep(UINT Type);
 const std::vector<UINT>& MessageBeepLog();
 void ClearMessageBeepLog();
 void SetMessageBeepHook(std::function<void(UINT)> Hook);
+
+}  // namespace dgse

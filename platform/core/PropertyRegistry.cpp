@@ -1,7 +1,9 @@
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
 
 #include <map>
 #include <string>
+
+namespace dgse {
 
 namespace {
 
@@ -80,3 +82,5 @@ AnsiString PublishedBaseClass(const AnsiString& ClassName) {
   const TClassEntry* cls = FindClass(ClassName.view());
   return cls ? AnsiString(cls->Base) : AnsiString();
 }
+
+}  // namespace dgse

@@ -20,7 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 struct TPublishedProperty {
   AnsiString Name;
@@ -54,3 +56,5 @@ AnsiString PublishedBaseClass(const AnsiString& ClassName);
 #define DGSE_PUBLISHED(Class, Name, Type, Default)                                    \
   [[maybe_unused]] static const bool DGSE_PP_CAT(DgsePublished_, __LINE__) =        \
       RegisterPublishedProperty(#Class, Name, Type, Default)
+
+}  // namespace dgse

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+namespace dgse {
+
 template <class T, int MinEl, int MaxEl>
 class Set {
   static_assert(MaxEl >= MinEl && MaxEl - MinEl < 64, "set range must fit 64 elements");
@@ -41,3 +43,5 @@ private:
   static Bits Mask(T el) { return static_cast<Bits>(Bits{1} << (static_cast<int>(el) - MinEl)); }
   Bits FBits = 0;
 };
+
+}  // namespace dgse

@@ -9,7 +9,7 @@
 //   Floats out       FloatToStrF: TDecimal (the shortest round-trip digits of
 //                    the double), rounded in decimal with halves away from
 //                    zero, then laid out by one function per format.
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/core/SysUtils.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -21,7 +21,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
+
+namespace dgse {
 
 // --- FormatSettings -------------------------------------------------------
 
@@ -459,3 +461,5 @@ AnsiString StringReplaceAll(const AnsiString& S, const AnsiString& OldPattern, c
   out.append(src.substr(pos));
   return AnsiString(out);
 }
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // The runtime's conversions and locale settings.
 #include <cstdint>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
@@ -74,3 +76,5 @@ AnsiString UpperCase(const AnsiString& S);
 AnsiString LowerCase(const AnsiString& S);
 AnsiString Trim(const AnsiString& S);
 AnsiString StringReplaceAll(const AnsiString& S, const AnsiString& OldPattern, const AnsiString& NewPattern);
+
+}  // namespace dgse

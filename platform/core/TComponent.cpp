@@ -1,9 +1,11 @@
-#include "platform/core/TComponent.h"
+#include "drawgridse/platform/core/TComponent.h"
 
 #include <algorithm>
 
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
@@ -125,3 +127,5 @@ void TComponent::RemoveNotification(TComponent* AComponent) {
 DGSE_PUBLISHED_CLASS(TComponent, TPersistent);
 DGSE_PUBLISHED(TComponent, "Name", "AnsiString", "none");
 DGSE_PUBLISHED(TComponent, "Tag", "int", "0");
+
+}  // namespace dgse

@@ -8,8 +8,10 @@
 // destroyed.
 #include <vector>
 
-#include "platform/core/Set.h"
-#include "platform/core/TPersistent.h"
+#include "drawgridse/platform/core/Set.h"
+#include "drawgridse/platform/core/TPersistent.h"
+
+namespace dgse {
 
 enum TOperation { opInsert, opRemove };
 enum TComponentStateElement { csLoading, csReading, csWriting, csDestroying, csDesigning };
@@ -58,3 +60,5 @@ private:
   int FTag = 0;
   TComponentState FComponentState;
 };
+
+}  // namespace dgse

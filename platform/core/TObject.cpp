@@ -1,4 +1,4 @@
-#include "platform/core/TObject.h"
+#include "drawgridse/platform/core/TObject.h"
 
 #include <cxxabi.h>
 
@@ -9,6 +9,8 @@
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+
+namespace dgse {
 
 void TObject::Dispatch(void* Message) { DefaultHandler(Message); }
 void TObject::DefaultHandler(void*) {}
@@ -83,3 +85,5 @@ void TObject::operator delete(TObject* p, std::destroying_delete_t) {
   }
   ::operator delete(whole);
 }
+
+}  // namespace dgse

@@ -14,7 +14,9 @@
 // under way instead of destroying it a second time.
 #include <new>
 
-#include "platform/core/AnsiString.h"
+#include "drawgridse/platform/core/AnsiString.h"
+
+namespace dgse {
 
 class TObject {
 public:
@@ -58,3 +60,5 @@ void FreeAndNil(T*& p) {
   p = nullptr;
   delete tmp;
 }
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/core/TPersistent.h"
+#include "drawgridse/platform/core/TPersistent.h"
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
+
+namespace dgse {
 
 void TPersistent::Assign(TPersistent* Source) {
   if (Source) {
@@ -13,3 +15,5 @@ void TPersistent::Assign(TPersistent* Source) {
 void TPersistent::AssignTo(TPersistent* Dest) {
   throw EConvertError("Cannot assign a " + ClassName() + " to a " + Dest->ClassName());
 }
+
+}  // namespace dgse

@@ -1,5 +1,7 @@
 #pragma once
-#include "platform/core/TObject.h"
+#include "drawgridse/platform/core/TObject.h"
+
+namespace dgse {
 
 // TPersistent: objects that can take another's state with Assign.
 class TPersistent : public TObject {
@@ -11,3 +13,5 @@ public:
 protected:
   virtual void AssignTo(TPersistent* Dest);
 };
+
+}  // namespace dgse

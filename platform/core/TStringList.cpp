@@ -1,8 +1,10 @@
-#include "platform/core/TStringList.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 #include <algorithm>
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
+
+namespace dgse {
 
 namespace {
 
@@ -168,3 +170,5 @@ void TStringList::SetUpdateState(bool Updating) {
     if (OnChange) OnChange(this);
   }
 }
+
+}  // namespace dgse

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/TStrings.h"
+#include "drawgridse/platform/core/TStrings.h"
+
+namespace dgse {
 
 enum TDuplicates : unsigned char { dupIgnore, dupAccept, dupError };
 
@@ -73,3 +75,5 @@ private:
 // A cell owns one of these, and a grid holds a million cells.
 static_assert(sizeof(AnsiString) == 8 && sizeof(TNotifyEvent) == 8);
 static_assert(sizeof(TStringList) <= 48, "TStringList is part of every cell's memory budget");
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/core/TStrings.h"
+#include "drawgridse/platform/core/TStrings.h"
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
+
+namespace dgse {
 
 namespace {
 
@@ -162,3 +164,5 @@ bool TStrings::Equals(const TStrings* Other) const {
     if (Get(i) != Other->Get(i)) return false;
   return true;
 }
+
+}  // namespace dgse

@@ -1,7 +1,9 @@
 #pragma once
 // TStrings: the abstract list of strings with attached objects.
-#include "platform/core/Events.h"
-#include "platform/core/TPersistent.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/TPersistent.h"
+
+namespace dgse {
 
 class TStrings : public TPersistent {
 public:
@@ -49,3 +51,5 @@ protected:
   virtual void PutObjectImpl(int, TObject*) {}
   int FUpdateCount = 0;
 };
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
 
 #include <algorithm>
+
+namespace dgse {
 
 bool IntersectRect(TRect& dst, const TRect& a, const TRect& b) {
   TRect r(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -24,3 +26,5 @@ bool UnionRect(TRect& dst, const TRect& a, const TRect& b) {
 bool PtInRect(const TRect& r, const TPoint& p) { return r.Contains(p); }
 void InflateRect(TRect& r, int dx, int dy) { r.Left -= dx; r.Top -= dy; r.Right += dx; r.Bottom += dy; }
 void OffsetRect(TRect& r, int dx, int dy) { r.Left += dx; r.Right += dx; r.Top += dy; r.Bottom += dy; }
+
+}  // namespace dgse

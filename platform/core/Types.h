@@ -2,7 +2,9 @@
 // Plain geometry and input types shared by every layer.
 #include <cstdint>
 
-#include "platform/core/Set.h"
+#include "drawgridse/platform/core/Set.h"
+
+namespace dgse {
 
 using Word = std::uint16_t;
 using Byte = std::uint8_t;
@@ -69,3 +71,5 @@ enum TShiftStateElement { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssD
 using TShiftState = Set<TShiftStateElement, ssShift, ssDouble>;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+}  // namespace dgse

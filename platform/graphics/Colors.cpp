@@ -1,6 +1,8 @@
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/graphics/Colors.h"
 
 #include <array>
+
+namespace dgse {
 
 namespace {
 
@@ -51,3 +53,5 @@ TColor ColorToRGB(TColor Color) {
   if (Color < 0) return GetSysColor(Color & 0xFF);
   return Color;
 }
+
+}  // namespace dgse

@@ -1,10 +1,10 @@
-#include "platform/graphics/ImageDecoder.h"
+#include "drawgridse/platform/graphics/ImageDecoder.h"
 
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/graphics/ImageHeader.h"
+#include "drawgridse/platform/graphics/ImageHeader.h"
 
 // stb_image is compiled here, with static linkage, so that no other library
 // that embeds it can clash with this copy.
@@ -21,6 +21,9 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <stb/stb_image.h>
+
+namespace dgse {
+
 #pragma GCC diagnostic pop
 
 namespace {
@@ -74,3 +77,5 @@ cairo_surface_t* DecodeImage(const unsigned char* Data, std::size_t Size, std::s
   cairo_surface_mark_dirty(surface);
   return surface;
 }
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/graphics/ImageHeader.h"
+#include "drawgridse/platform/graphics/ImageHeader.h"
 
 #include <cstdint>
+
+namespace dgse {
 
 namespace {
 
@@ -120,3 +122,5 @@ std::string CheckBmpHeader(const unsigned char* Data, std::size_t Size) {
            " bytes, the file holds " + std::to_string(have);
   return std::string();
 }
+
+}  // namespace dgse

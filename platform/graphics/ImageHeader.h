@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace dgse {
+
 // No side longer than an image surface can have, and no more pixels than
 // 128 MB of them.
 inline constexpr long long kMaxImageSide = 32767;
@@ -19,3 +21,5 @@ std::string CheckImageSize(long long Width, long long Height);
 // a picture the decoder can read (an uncompressed or bit-field BMP of 1, 4,
 // 8, 16, 24 or 32 bits) whose palette and pixels the bytes hold in full.
 std::string CheckBmpHeader(const unsigned char* Data, std::size_t Size);
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
-#include "platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/Resources.h"
 
 #include <cctype>
 #include <map>
 #include <string>
 #include <utility>
+
+namespace dgse {
 
 struct HINSTANCE__ {
   char Unused;
@@ -43,3 +45,5 @@ const TResourceData* FindResource(HINSTANCE Instance, const char* Name) {
   auto it = registry.find(MakeKey(Instance, Name));
   return it == registry.end() ? nullptr : &it->second;
 }
+
+}  // namespace dgse

@@ -9,7 +9,9 @@
 // that module too.
 #include <cstddef>
 
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 namespace dgse_resources_detail {
 extern struct HINSTANCE__ MainModule;
@@ -30,3 +32,5 @@ void RegisterResource(HINSTANCE Instance, const char* Name, const unsigned char*
 bool UnregisterResource(HINSTANCE Instance, const char* Name);
 // The resource's bytes, or null when the module has no resource of that name.
 const TResourceData* FindResource(HINSTANCE Instance, const char* Name);
+
+}  // namespace dgse

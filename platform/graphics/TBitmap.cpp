@@ -1,4 +1,4 @@
-#include "platform/graphics/TBitmap.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Exception.h"
-#include "platform/graphics/ImageDecoder.h"
-#include "platform/graphics/Resources.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/ImageDecoder.h"
+#include "drawgridse/platform/graphics/Resources.h"
+
+namespace dgse {
 
 namespace {
 
@@ -201,3 +203,5 @@ void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) const {
   const bool transparent = GetTransparent();
   ACanvas->DrawSurface(Rect, FSurface, transparent, transparent ? GetTransparentColor() : clNone);
 }
+
+}  // namespace dgse

@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TGraphic.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TGraphic.h"
+
+namespace dgse {
 
 class TBitmap : public TGraphic {
 public:
@@ -67,3 +69,5 @@ private:
   std::unique_ptr<TCanvas> FCanvas;
   TColor FTransparentColor = clDefault;
 };
+
+}  // namespace dgse

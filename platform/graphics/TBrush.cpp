@@ -1,4 +1,6 @@
-#include "platform/graphics/TBrush.h"
+#include "drawgridse/platform/graphics/TBrush.h"
+
+namespace dgse {
 
 void TBrush::Assign(TPersistent* Source) {
   if (auto* src = dynamic_cast<TBrush*>(Source)) {
@@ -24,3 +26,5 @@ void TBrush::SetStyle(TBrushStyle Value) {
   FStyle = Value;
   Changed();
 }
+
+}  // namespace dgse

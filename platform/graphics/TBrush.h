@@ -1,8 +1,10 @@
 #pragma once
 // TBrush: the fill of a canvas (background of FillRect, Rectangle, opaque text).
-#include "platform/core/Events.h"
-#include "platform/core/TPersistent.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 // bsClear leaves the background alone: FillRect paints nothing, text and
 // shapes keep what is under them.
@@ -28,3 +30,5 @@ private:
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
 };
+
+}  // namespace dgse

@@ -23,7 +23,7 @@
 // Cairo's cost for every string. Cairo draws ellipses, wide lines and glyphs
 // too large to keep; the surface is flushed before and marked dirty after
 // every direct write so the two never see stale pixels.
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 
 #include <algorithm>
 #include <array>
@@ -37,11 +37,13 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/core/Exception.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/graphics/TGlyphMasks.h"
-#include "platform/graphics/TGraphic.h"
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TGlyphMasks.h"
+#include "drawgridse/platform/graphics/TGraphic.h"
+#include "drawgridse/platform/graphics/TRegion.h"
+
+namespace dgse {
 
 struct TCanvas::TPlacedGlyph {
   const TGlyphMasks::TMask* Mask;
@@ -854,3 +856,5 @@ bool TCanvas::SaveToPNG(const AnsiString& FileName, const TRect& Area) const {
   cairo_surface_destroy(part);
   return ok;
 }
+
+}  // namespace dgse

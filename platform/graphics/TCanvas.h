@@ -43,11 +43,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/TPersistent.h"
-#include "platform/core/Types.h"
-#include "platform/graphics/TBrush.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TPen.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/TBrush.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TPen.h"
+
+namespace dgse {
 
 struct TFontFace;
 class TGraphic;
@@ -223,3 +225,5 @@ private:
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;
 };
+
+}  // namespace dgse

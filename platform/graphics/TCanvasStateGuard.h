@@ -9,7 +9,9 @@
 #include <functional>
 #include <utility>
 
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 class TCanvasStateGuard {
 public:
@@ -30,3 +32,5 @@ private:
   int FDepth;
   std::function<bool()> FCanvasLives;
 };
+
+}  // namespace dgse

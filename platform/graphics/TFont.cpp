@@ -1,6 +1,8 @@
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 #include <cstdlib>
+
+namespace dgse {
 
 namespace {
 
@@ -85,3 +87,5 @@ void TFont::Changed() { OnChange(this); }
 
 // A grid keeps one font per cell: the attributes must stay this small.
 static_assert(sizeof(TFont) <= 40, "TFont must stay within 40 bytes");
+
+}  // namespace dgse

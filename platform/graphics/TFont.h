@@ -2,10 +2,12 @@
 // TFont: the attributes of a text face. Kept small (a grid holds one per
 // cell): the face itself is resolved by the font engine from the attributes
 // when text is measured or drawn, and cached there.
-#include "platform/core/Events.h"
-#include "platform/core/Set.h"
-#include "platform/core/TPersistent.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Set.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle, fsBold, fsStrikeOut>;
@@ -54,3 +56,5 @@ private:
   TFontStyles FStyle;
   TFontPitch FPitch = fpDefault;
 };
+
+}  // namespace dgse

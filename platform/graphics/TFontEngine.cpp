@@ -1,4 +1,4 @@
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/Win1252.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/Win1252.h"
+
+namespace dgse {
 
 namespace {
 
@@ -368,3 +370,5 @@ int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int Max
   FBytesWalked += fit < Text.size() ? fit + 1 : fit;
   return static_cast<int>(fit);
 }
+
+}  // namespace dgse

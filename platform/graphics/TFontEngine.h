@@ -28,10 +28,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/graphics/TTextWidthCache.h"
+#include "drawgridse/platform/graphics/TTextWidthCache.h"
+
+struct _FcPattern;  // fontconfig's FcPattern
+
+namespace dgse {
 
 class TFont;
-struct _FcPattern;  // fontconfig's FcPattern
 
 // One resolved face at one pixel size. Metrics are whole pixels.
 struct TFontFace {
@@ -170,3 +173,5 @@ private:
   TTextWidthCache FWidthCache;
   std::size_t FBytesWalked = 0;
 };
+
+}  // namespace dgse

@@ -1,10 +1,12 @@
-#include "platform/graphics/TGlyphMasks.h"
+#include "drawgridse/platform/graphics/TGlyphMasks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+
+namespace dgse {
 
 namespace {
 
@@ -117,3 +119,5 @@ std::unique_ptr<TGlyphMasks::TMask> TGlyphMasks::Render(unsigned long Index) con
   }
   return nullptr;
 }
+
+}  // namespace dgse

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace dgse {
+
 class TGlyphMasks {
 public:
   struct TMask {
@@ -49,3 +51,5 @@ private:
   std::vector<const TMask*> FByIndex;
   std::vector<std::unique_ptr<TMask>> FMasks;
 };
+
+}  // namespace dgse

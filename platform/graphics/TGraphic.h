@@ -1,9 +1,11 @@
 #pragma once
 // TGraphic: a picture that a canvas can draw (TCanvas::Draw, StretchDraw).
-#include "platform/core/Events.h"
-#include "platform/core/Exception.h"
-#include "platform/core/TPersistent.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TCanvas;
 
@@ -40,3 +42,5 @@ protected:
 private:
   bool FTransparent = false;
 };
+
+}  // namespace dgse

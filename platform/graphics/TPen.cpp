@@ -1,4 +1,6 @@
-#include "platform/graphics/TPen.h"
+#include "drawgridse/platform/graphics/TPen.h"
+
+namespace dgse {
 
 void TPen::Assign(TPersistent* Source) {
   if (auto* src = dynamic_cast<TPen*>(Source)) {
@@ -37,3 +39,5 @@ void TPen::SetMode(TPenMode Value) {
   FMode = Value;
   Changed();
 }
+
+}  // namespace dgse

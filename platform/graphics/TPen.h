@@ -1,8 +1,10 @@
 #pragma once
 // TPen: how a canvas draws lines and outlines.
-#include "platform/core/Events.h"
-#include "platform/core/TPersistent.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/TPersistent.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 // Dash patterns of one-pixel pens, in pixels on/off: psDash 18/6, psDot 3/3,
 // psDashDot 9/6/3/6, psDashDotDot 9/3/3/3/3/3. psClear draws nothing;
@@ -39,3 +41,5 @@ private:
   TPenStyle FStyle = psSolid;
   TPenMode FMode = pmCopy;
 };
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 #include <cairo.h>
 
 #include <new>
 #include <utility>
+
+namespace dgse {
 
 namespace {
 
@@ -144,3 +146,5 @@ void TRegion::Intersect(const TRegion& Other) {
 void TRegion::Offset(int DX, int DY) {
   if (!IsEmpty()) cairo_region_translate(FRegion, DX, DY);
 }
+
+}  // namespace dgse

@@ -9,9 +9,11 @@
 // nothing and removes nothing.
 #include <vector>
 
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
 
 typedef struct _cairo_region cairo_region_t;
+
+namespace dgse {
 
 class TRegion {
 public:
@@ -48,3 +50,5 @@ public:
 private:
   cairo_region_t* FRegion;
 };
+
+}  // namespace dgse

@@ -1,4 +1,6 @@
-#include "platform/graphics/TTextWidthCache.h"
+#include "drawgridse/platform/graphics/TTextWidthCache.h"
+
+namespace dgse {
 
 int TTextWidthCache::Find(const TFontFace* Face, std::string_view Text) {
   if (Text.size() > kMaxTextLength) {
@@ -46,3 +48,5 @@ void TTextWidthCache::Clear() {
   FHits = 0;
   FMisses = 0;
 }
+
+}  // namespace dgse

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace dgse {
+
 struct TFontFace;
 
 class TTextWidthCache {
@@ -73,3 +75,5 @@ private:
   std::size_t FHits = 0;
   std::size_t FMisses = 0;
 };
+
+}  // namespace dgse

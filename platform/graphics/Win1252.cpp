@@ -1,6 +1,8 @@
-#include "platform/graphics/Win1252.h"
+#include "drawgridse/platform/graphics/Win1252.h"
 
 #include <array>
+
+namespace dgse {
 
 namespace {
 
@@ -69,3 +71,5 @@ std::string Utf8ToWin1252(std::string_view Text) {
   for (std::size_t i = 0; i < Text.size();) out += CodePointToWin1252(DecodeUtf8(Text, i));
   return out;
 }
+
+}  // namespace dgse

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dgse {
+
 // Every byte maps to one code point; the five bytes that code page 1252
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of
 // the same value, as Windows converts them, so no byte is lost.
@@ -13,3 +15,5 @@ std::string Win1252ToUtf8(std::string_view Text);
 std::string Utf8ToWin1252(std::string_view Text);
 // The code point of one code-page byte.
 char32_t Win1252ToCodePoint(unsigned char Byte);
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
 #pragma once
 // The draw grid's option set, draw state, scroll-bar choice, interaction
 // state and event shapes, with the class library's names and element order.
-#include "platform/core/Closure.h"
-#include "platform/core/Set.h"
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Closure.h"
+#include "drawgridse/platform/core/Set.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TObject;
 
@@ -44,3 +46,5 @@ enum TGridState {
 using TSelectCellEvent = TClosure<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TDrawCellEvent =
     TClosure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/grids/TCustomDrawGrid.h"
+#include "drawgridse/platform/grids/TCustomDrawGrid.h"
 
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomDrawGrid, TCustomGrid);
 DGSE_PUBLISHED(TCustomDrawGrid, "OnDrawCell", "TDrawCellEvent", "none");
@@ -18,3 +20,5 @@ bool TCustomDrawGrid::SelectCell(int ACol, int ARow) {
 void TCustomDrawGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   OnDrawCell(this, ACol, ARow, ARect, AState);
 }
+
+}  // namespace dgse

@@ -2,7 +2,9 @@
 // TCustomDrawGrid: a grid whose cells the application paints: DrawCell fires
 // OnDrawCell with the prepared canvas, SelectCell asks OnSelectCell. CellRect
 // and MouseToCell (TCustomGrid's) are the geometry it offers for that.
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
+
+namespace dgse {
 
 class TCustomDrawGrid : public TCustomGrid {
 public:
@@ -18,3 +20,5 @@ public:
   TSelectCellEvent OnSelectCell;
   TDrawCellEvent OnDrawCell;
 };
+
+}  // namespace dgse

@@ -10,16 +10,18 @@
 // move of the current cell goes through MoveCurrent (asks SelectCell) or
 // SetSelection / MoveAnchor (do not), which end in SelectionMoved to repaint
 // the cells that changed.
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
 
 #include <algorithm>
 #include <new>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/Exception.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 // The grid's properties as the draw grid publishes them, with the class
 // library's declared defaults.
@@ -547,3 +549,5 @@ void TCustomGrid::InvalidateFocusLook() {
 }
 
 void TCustomGrid::SetGridState(TGridState Value) { FGridState = Value; }
+
+}  // namespace dgse

@@ -41,10 +41,12 @@
 // asking and without scrolling; a left press on a scrollable cell focuses the
 // grid, moves through SelectCell, and only then fires OnMouseDown; the arrow
 // keys, Page Up/Down, Home and End move through SelectCell in KeyDown.
-#include "platform/controls/TCustomControl.h"
-#include "platform/grids/GridTypes.h"
-#include "platform/grids/TGridAxis.h"
-#include "platform/grids/TGridScrollBar.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
+#include "drawgridse/platform/grids/GridTypes.h"
+#include "drawgridse/platform/grids/TGridAxis.h"
+#include "drawgridse/platform/grids/TGridScrollBar.h"
+
+namespace dgse {
 
 class TCustomGrid : public TCustomControl {
 public:
@@ -297,3 +299,5 @@ private:
   // move of the view repaints rather than moving them.
   bool FLayoutChanging = false;
 };
+
+}  // namespace dgse

@@ -17,8 +17,10 @@
 //     selection stretches (goRangeSelect)
 #include <algorithm>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
+
+namespace dgse {
 
 void TCustomGrid::WMGetDlgCode(TMessage& Message) {
   Message.Result = DLGC_WANTARROWS;
@@ -93,3 +95,5 @@ void TCustomGrid::TabToNextCell(bool Forward) {
   }
   MoveCurrent(cur.X, cur.Y, true, true);
 }
+
+}  // namespace dgse

@@ -22,8 +22,10 @@
 //   MouseUp     the state back to gsNormal, then OnMouseUp
 #include <algorithm>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
+
+namespace dgse {
 
 namespace {
 
@@ -208,3 +210,5 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
   if (FGridState != gsScrolling) SetGridState(gsNormal);
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
+
+}  // namespace dgse

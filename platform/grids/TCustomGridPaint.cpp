@@ -25,11 +25,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TCanvasStateGuard.h"
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvasStateGuard.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
+
+namespace dgse {
 
 // The cells in view along one axis: the fixed ones first, then the scrolled
 // ones from the first in view, each with its start on screen.
@@ -266,3 +268,5 @@ void TCustomGrid::PaintRowFocus(const TPaintAxis& Cols, const TPaintAxis& Rows, 
     DrawFocusRect(c, TRect(Cols.FixedEnd, row.Start, Cols.GridEnd, row.Start + row.Size));
   }
 }
+
+}  // namespace dgse

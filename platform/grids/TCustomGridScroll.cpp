@@ -20,11 +20,13 @@
 // a position fits the 16 bits a scroll message carries.
 #include <algorithm>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TMouse.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/grids/TCustomGrid.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TMouse.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/grids/TCustomGrid.h"
+
+namespace dgse {
 
 namespace {
 
@@ -313,3 +315,5 @@ bool TCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
   else MoveTopLeft(GetLeftCol(), GetTopRow() - lines);
   return true;
 }
+
+}  // namespace dgse

@@ -1,10 +1,14 @@
 #pragma once
 // TDrawGrid: the draw grid as placed on a form: TCustomDrawGrid with every
 // property and event published.
-#include "platform/grids/TCustomDrawGrid.h"
+#include "drawgridse/platform/grids/TCustomDrawGrid.h"
+
+namespace dgse {
 
 class TDrawGrid : public TCustomDrawGrid {
 public:
   explicit TDrawGrid(TComponent* AOwner);
   ~TDrawGrid() override;
 };
+
+}  // namespace dgse

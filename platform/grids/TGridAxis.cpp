@@ -1,7 +1,9 @@
-#include "platform/grids/TGridAxis.h"
+#include "drawgridse/platform/grids/TGridAxis.h"
 
 #include <algorithm>
 #include <cassert>
+
+namespace dgse {
 
 namespace {
 
@@ -138,3 +140,5 @@ int TGridAxis::FirstToShow(int Index, int OldFirst, int Extent, int LineWidth) c
   }
   return first;
 }
+
+}  // namespace dgse

@@ -22,7 +22,9 @@
 // size, however many, add up without overflow.
 #include <vector>
 
-#include "platform/grids/GridTypes.h"
+#include "drawgridse/platform/grids/GridTypes.h"
+
+namespace dgse {
 
 class TGridAxis {
 public:
@@ -80,3 +82,5 @@ private:
   int FDefaultSize;
   std::vector<int> FSizes;  // empty while every cell has the default size
 };
+
+}  // namespace dgse

@@ -1,9 +1,11 @@
-#include "platform/grids/TGridScrollBar.h"
+#include "drawgridse/platform/grids/TGridScrollBar.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 void TGridScrollBar::SetRange(int AMax, int APage) {
   FMax = std::max(0, AMax);
@@ -162,3 +164,5 @@ void TGridScrollBar::Paint(TCanvas* Canvas) const {
   PaintButton(Canvas, sbpLineUp);
   PaintButton(Canvas, sbpLineDown);
 }
+
+}  // namespace dgse

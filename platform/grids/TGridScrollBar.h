@@ -12,7 +12,9 @@
 // and which part is held down; the grid turns a press on a part into the
 // matching WM_VSCROLL / WM_HSCROLL code. Geometry queries are const and need
 // no window.
-#include "platform/core/Types.h"
+#include "drawgridse/platform/core/Types.h"
+
+namespace dgse {
 
 class TCanvas;
 
@@ -74,3 +76,5 @@ private:
   int FPosition = 0;
   TScrollBarPart FPressed = sbpNone;
 };
+
+}  // namespace dgse

@@ -1,6 +1,8 @@
-#include "platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
 
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+
+namespace dgse {
 
 namespace ClassicLook {
 
@@ -159,3 +161,5 @@ AnsiString StripAccelerator(const AnsiString& Caption) {
 }
 
 }  // namespace ClassicLook
+
+}  // namespace dgse

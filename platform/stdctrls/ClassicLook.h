@@ -3,9 +3,11 @@
 // dotted focus rectangle, embossed disabled text, arrow and check glyphs.
 // All coordinates are canvas coordinates; every function leaves the
 // canvas's brush and font colour as it found them.
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 class TCanvas;
 
@@ -38,3 +40,5 @@ void CheckMark(TCanvas* Canvas, int X, int Y, TColor Color);
 AnsiString StripAccelerator(const AnsiString& Caption);
 
 }  // namespace ClassicLook
+
+}  // namespace dgse

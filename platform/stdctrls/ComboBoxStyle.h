@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // TComboBoxStyle: how a combo box shows its list. One byte, so that records
 // that carry a combo box's settings (a grid cell) stay small.
 enum TComboBoxStyle : unsigned char {
@@ -8,3 +11,5 @@ enum TComboBoxStyle : unsigned char {
   csOwnerDrawFixed,
   csOwnerDrawVariable
 };
+
+}  // namespace dgse

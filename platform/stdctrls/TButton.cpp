@@ -4,12 +4,14 @@
 //   WM_KEYDOWN Return                 -> Click
 //   CM_DIALOGKEY Return / Escape      -> Click when Default/focused / Cancel
 //   WM_GETDLGCODE                     -> DLGC_BUTTON plus the push-button kind
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
 
-#include "platform/controls/TApplication.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TButton, TButtonControl);
 DGSE_PUBLISHED(TButton, "Cancel", "bool", "false");
@@ -88,3 +90,5 @@ void TButton::PaintWindow(TCanvas* ACanvas) {
     ClassicLook::FocusRect(ACanvas, f);
   }
 }
+
+}  // namespace dgse

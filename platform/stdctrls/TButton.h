@@ -3,7 +3,9 @@
 // inside), for Space released while it has the focus, and for Return while
 // it has the focus. A Default button also clicks for Return anywhere on its
 // form when no other button has the focus; a Cancel button for Escape.
-#include "platform/stdctrls/TButtonControl.h"
+#include "drawgridse/platform/stdctrls/TButtonControl.h"
+
+namespace dgse {
 
 class TButton : public TButtonControl {
 public:
@@ -32,3 +34,5 @@ private:
   bool FDefault = false;
   bool FCancel = false;
 };
+
+}  // namespace dgse

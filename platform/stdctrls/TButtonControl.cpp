@@ -6,10 +6,12 @@
 //   WM_KEYDOWN Space        -> psSpace (after OnKeyDown)
 //   WM_KEYUP Space          -> psNone, Activate (after OnKeyUp)
 //   WM_KILLFOCUS, disabling -> psNone, no Activate
-#include "platform/stdctrls/TButtonControl.h"
+#include "drawgridse/platform/stdctrls/TButtonControl.h"
 
-#include "platform/controls/TControlRef.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TButtonControl, TWinControl);
 
@@ -104,3 +106,5 @@ void TButtonControl::CMEnabledChanged(TMessage& Message) {
   if (!GetEnabled()) SetPressState(psNone, false);
   TWinControl::CMEnabledChanged(Message);
 }
+
+}  // namespace dgse

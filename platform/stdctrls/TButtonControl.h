@@ -10,7 +10,9 @@
 // Releasing the mouse inside the control, or the space bar, runs Activate
 // (a button clicks, a check box toggles). Losing the focus, or the mouse
 // released outside, drops the press without Activate.
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 class TButtonControl : public TWinControl {
 public:
@@ -44,3 +46,5 @@ private:
   TPressState FPress = psNone;
   bool FMouseInside = false;
 };
+
+}  // namespace dgse

@@ -1,7 +1,9 @@
-#include "platform/stdctrls/TCaretBlink.h"
+#include "drawgridse/platform/stdctrls/TCaretBlink.h"
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControl.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControl.h"
+
+namespace dgse {
 
 TCaretBlink::~TCaretBlink() { KillTimer(); }
 
@@ -32,3 +34,5 @@ void TCaretBlink::KillTimer() {
   if (FTimerId != 0 && Application) Application->KillTimer(FTimerId);
   FTimerId = 0;
 }
+
+}  // namespace dgse

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dgse {
+
 // TCaretBlink: the blinking text caret of a focused edit field. While
 // running it toggles on the application's clock (virtual when headless) and
 // repaints its control at each toggle; a key or click restarts the period
@@ -33,3 +36,5 @@ private:
   int FTimerId = 0;
   bool FVisible = false;
 };
+
+}  // namespace dgse

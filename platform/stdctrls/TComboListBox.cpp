@@ -8,15 +8,17 @@
 //   the list)                   -> the combo takes that row and closes
 //   any other release           -> the list takes the capture back
 // Mouse, simple: a press or a held move selects the row at once.
-#include "platform/stdctrls/TComboListBox.h"
+#include "drawgridse/platform/stdctrls/TComboListBox.h"
 
 #include <algorithm>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/stdctrls/ClassicLook.h"
-#include "platform/stdctrls/TCustomComboBox.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/stdctrls/TCustomComboBox.h"
+
+namespace dgse {
 
 namespace {
 // Width of the scroll bar and height of its arrow buttons.
@@ -265,3 +267,5 @@ void TComboListBox::PaintWindow(TCanvas* ACanvas) {
   PaintItems(ACanvas);
   PaintScrollBar(ACanvas);
 }
+
+}  // namespace dgse

@@ -15,7 +15,9 @@
 //   | ...                         |\/|
 //   +-----------------------------+--+
 //   the frame: one dark pixel (popup) or the sunken edge (simple)
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 class TCustomComboBox;
 
@@ -83,3 +85,5 @@ private:
   bool FTracking = false;  // a press on the rows is held
   int FThumbGrab = -1;     // y inside the thumb where it was grabbed, -1: not dragging
 };
+
+}  // namespace dgse

@@ -2,12 +2,14 @@
 //
 //   press completes (TButtonControl) -> Toggle -> SetState -> Click (OnClick)
 //   SetChecked / SetState from code  -> SetState -> Click when it changed
-#include "platform/stdctrls/TCustomCheckBox.h"
+#include "drawgridse/platform/stdctrls/TCustomCheckBox.h"
 
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomCheckBox, TButtonControl);
 DGSE_PUBLISHED(TCustomCheckBox, "AllowGrayed", "bool", "false");
@@ -81,3 +83,5 @@ void TCustomCheckBox::PaintWindow(TCanvas* ACanvas) {
                     GetFont()->GetColor(), IsEnabledOnForm());
   if (Focused()) ClassicLook::FocusRect(ACanvas, cap);
 }
+
+}  // namespace dgse

@@ -7,7 +7,9 @@
 // grayed -> checked. Every change of State, by the user or by the program,
 // fires OnClick once, as the original does; setting the state it already
 // has fires nothing.
-#include "platform/stdctrls/TButtonControl.h"
+#include "drawgridse/platform/stdctrls/TButtonControl.h"
+
+namespace dgse {
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
@@ -41,3 +43,5 @@ private:
   TCheckBoxState FState = cbUnchecked;
   bool FAllowGrayed = false;
 };
+
+}  // namespace dgse

@@ -18,19 +18,21 @@
 //
 // User changes: SelectByUser (OnClick, then OnChange) and EditChanged
 // (OnChange). Program changes go through ShowItem and fire nothing.
-#include "platform/stdctrls/TCustomComboBox.h"
+#include "drawgridse/platform/stdctrls/TCustomComboBox.h"
 
 #include <algorithm>
 
-#include "platform/controls/TFlagGuard.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
-#include "platform/stdctrls/ClassicLook.h"
-#include "platform/stdctrls/TComboListBox.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/stdctrls/TComboListBox.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomComboBox, TWinControl);
 DGSE_PUBLISHED(TCustomComboBox, "Color", "TColor", "clWindow");
@@ -562,3 +564,5 @@ void TCustomComboBox::PaintWindow(TCanvas* ACanvas) {
   PaintButton(ACanvas);
   PaintText(ACanvas);
 }
+
+}  // namespace dgse

@@ -31,12 +31,14 @@
 // given.
 #include <memory>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TWinControl.h"
-#include "platform/core/TStrings.h"
-#include "platform/stdctrls/ComboBoxStyle.h"
-#include "platform/stdctrls/TCaretBlink.h"
-#include "platform/stdctrls/TLineEditor.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/core/TStrings.h"
+#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
+#include "drawgridse/platform/stdctrls/TCaretBlink.h"
+#include "drawgridse/platform/stdctrls/TLineEditor.h"
+
+namespace dgse {
 
 class TComboListBox;
 class TStringList;
@@ -165,3 +167,5 @@ private:
   std::unique_ptr<TLineEditor> FEditor;
   TCaretBlink FCaret;
 };
+
+}  // namespace dgse

@@ -12,16 +12,18 @@
 //   WM_LBUTTONDBLCLK-> selects the word under the mouse
 // Every command ends in AfterEdit / AfterMove: OnChange when the text
 // changed, then the caret is scrolled into view and shown.
-#include "platform/stdctrls/TCustomEdit.h"
+#include "drawgridse/platform/stdctrls/TCustomEdit.h"
 
 #include <algorithm>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TFlagGuard.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomEdit, TWinControl);
 DGSE_PUBLISHED(TCustomEdit, "AutoSelect", "bool", "true");
@@ -262,3 +264,5 @@ void TCustomEdit::PaintWindow(TCanvas* ACanvas) {
   FEditor->Paint(ACanvas, GetTextArea(), GetTextTop(), colors, focused || !FHideSelection,
                  FCaret.GetVisible());
 }
+
+}  // namespace dgse

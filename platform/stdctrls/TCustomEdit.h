@@ -18,9 +18,11 @@
 // WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR and WM_UNDO do what their names say.
 #include <memory>
 
-#include "platform/controls/TWinControl.h"
-#include "platform/stdctrls/TCaretBlink.h"
-#include "platform/stdctrls/TLineEditor.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/stdctrls/TCaretBlink.h"
+#include "drawgridse/platform/stdctrls/TLineEditor.h"
+
+namespace dgse {
 
 class TCustomEdit : public TWinControl {
 public:
@@ -117,3 +119,5 @@ private:
   bool FFocusingByMouse = false;
   bool FSelecting = false;  // a left-button drag extends the selection
 };
+
+}  // namespace dgse

@@ -9,17 +9,19 @@
 //   WM_KEYDOWN arrow key       -> Step (with ArrowKeys)
 //   Step: read back -> CanChange (OnChanging, OnChangingEx) -> clamp or wrap
 //         -> write the associate -> Click (OnClick)
-#include "platform/stdctrls/TCustomUpDown.h"
+#include "drawgridse/platform/stdctrls/TCustomUpDown.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/SysUtils.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/stdctrls/ClassicLook.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/stdctrls/ClassicLook.h"
+
+namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomUpDown, TWinControl);
 DGSE_PUBLISHED(TCustomUpDown, "AlignButton", "TUDAlignButton", "udRight");
@@ -312,3 +314,5 @@ void TCustomUpDown::PaintWindow(TCanvas* ACanvas) {
   PaintButton(ACanvas, btNext);
   PaintButton(ACanvas, btPrev);
 }
+
+}  // namespace dgse

@@ -39,8 +39,10 @@
 // A press on an arrow gives the focus to the associate when it can take it,
 // and leaves the focus alone otherwise; the up-down takes the focus only by
 // SetFocus or Tab (it is no tab stop by default).
-#include "platform/controls/TControlRef.h"
-#include "platform/controls/TWinControl.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+
+namespace dgse {
 
 enum TUDAlignButton { udLeft, udRight };
 enum TUDOrientation { udHorizontal, udVertical };
@@ -147,3 +149,5 @@ private:
   bool FInside = false;
   int FRepeatTimer = 0;
 };
+
+}  // namespace dgse

@@ -1,8 +1,12 @@
 #pragma once
 // TEdit: the edit control as placed on forms; everything is TCustomEdit's.
-#include "platform/stdctrls/TCustomEdit.h"
+#include "drawgridse/platform/stdctrls/TCustomEdit.h"
+
+namespace dgse {
 
 class TEdit : public TCustomEdit {
 public:
   explicit TEdit(TComponent* AOwner);
 };
+
+}  // namespace dgse

@@ -8,7 +8,7 @@
 // Key codes handed to stb_textedit: a character is its byte value (1..255);
 // a command carries kKeyDown, so the library never takes it for text, plus
 // kShift when the selection is to be extended.
-#include "platform/stdctrls/TLineEditor.h"
+#include "drawgridse/platform/stdctrls/TLineEditor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,11 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/TClipboard.h"
-#include "platform/core/Messages.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
+
+namespace dgse {
 
 namespace dgse_stb {
 
@@ -381,3 +383,5 @@ void TLineEditor::Paint(TCanvas* Canvas, const TRect& Area, int TextTop,
   }
   Canvas->RestoreState();
 }
+
+}  // namespace dgse

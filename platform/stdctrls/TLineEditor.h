@@ -14,9 +14,11 @@
 // control fires its change event exactly once per change.
 #include <memory>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/Types.h"
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/Colors.h"
+
+namespace dgse {
 
 class TCanvas;
 class TFont;
@@ -117,3 +119,5 @@ private:
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
 };
+
+}  // namespace dgse

@@ -1,9 +1,13 @@
 #pragma once
 // TUpDown: the up-down control as placed on forms; everything is
 // TCustomUpDown's.
-#include "platform/stdctrls/TCustomUpDown.h"
+#include "drawgridse/platform/stdctrls/TCustomUpDown.h"
+
+namespace dgse {
 
 class TUpDown : public TCustomUpDown {
 public:
   explicit TUpDown(TComponent* AOwner);
 };
+
+}  // namespace dgse

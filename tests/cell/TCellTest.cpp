@@ -6,9 +6,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "cell/TCell.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/cell/TCell.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <list>
 
-#include "cell/TComboList.h"
-#include "cell/TComboPointer.h"
-#include "cell/TComboWert.h"
+#include "drawgridse/cell/TComboList.h"
+#include "drawgridse/cell/TComboPointer.h"
+#include "drawgridse/cell/TComboWert.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // chose (by keys and by mouse) or behind a named text.
 #include <list>
 
-#include "editors/TDrawGridSEComboBox.h"
-#include "platform/core/TStrings.h"
-#include "platform/stdctrls/TComboListBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/platform/core/TStrings.h"
+#include "drawgridse/platform/stdctrls/TComboListBox.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {

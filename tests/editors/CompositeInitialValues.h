@@ -3,8 +3,8 @@
 // TEditComposite, checked against the class's declared defaults.
 #include <gtest/gtest.h>
 
-#include "platform/controls/TControl.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/controls/TControl.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
 
 // Made in code, a composite starts with ParentFont off although a form
 // file's default is on, and without a size; the rest agrees with the

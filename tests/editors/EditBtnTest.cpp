@@ -1,8 +1,8 @@
 // TEditBtn standing alone on a form: its layout, its forwarded properties,
 // and its events driven by typing, clicks and focus moves.
-#include "editors/TEditBtn.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/graphics/TFont.h"
 #include "tests/editors/EditorTestForm.h"
 #include "tests/editors/CompositeInitialValues.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
 
 class EditorTestForm : public ::testing::Test {
 protected:

@@ -3,15 +3,15 @@
 // directory (the copy under docs/ is made from it).
 #include <string>
 
-#include "editors/TDrawGridSEButton.h"
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/core/SysUtils.h"
-#include "platform/core/TStrings.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/TStrings.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {

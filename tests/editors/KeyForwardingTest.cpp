@@ -1,12 +1,12 @@
 // The key-forwarding controls driven by real key input: which keys each one
 // reports, with which shift state, which it swallows and which reach the
 // base control; and the destruction announcement.
-#include "editors/TDrawGridSEButton.h"
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/TStrings.h"
+#include "drawgridse/editors/TDrawGridSEButton.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/TStrings.h"
 #include "tests/editors/EditorTestForm.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <functional>
 
-#include "editors/TRaSpinEdit.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/SysUtils.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/graphics/TFont.h"
 #include "tests/editors/EditorTestForm.h"
 #include "tests/editors/CompositeInitialValues.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "GridPaintFixture.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 namespace {
 

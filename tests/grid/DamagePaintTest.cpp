@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
 #include "platform/graphics/GraphicsTestUtil.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 // One fired cell event: its name, Sender, the position and, for the events
 // that carry one, the stored cell (its address and the values it held).

@@ -5,7 +5,7 @@
 // by someone else, GetKomponenteAt and ResizeAktivFeld.
 #include "tests/grid/EditorGridFixture.h"
 
-#include "platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 namespace {
 

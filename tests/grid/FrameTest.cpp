@@ -11,13 +11,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 namespace {
 

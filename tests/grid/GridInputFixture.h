@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
 // One report of a cell event: which event, for which position.
 struct TCellReport {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TBitmap.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
 #include "platform/graphics/GraphicsTestUtil.h"
 
 class GridPaintFixture : public ::testing::Test {

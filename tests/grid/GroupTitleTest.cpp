@@ -2,7 +2,7 @@
 // the fixed colour, the title cut beside the box, the strict box zone and
 // the click report at the title's activation paint.
 #include "GridPaintFixture.h"
-#include "platform/controls/TestInput.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Cell hints: a cut cell's whole text as the grid's temporary hint, the
 // grid's own Hint and ShowHint saved and restored, and the edit editor's
 // hint, all worked out from real mouse moves.
-#include "editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "tests/grid/GridInputFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // width) and the host's mouse events, all through real mouse input.
 #include <stdexcept>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TBitmap.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
 #include "tests/grid/GridInputFixture.h"
 
 namespace {

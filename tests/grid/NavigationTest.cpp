@@ -4,12 +4,12 @@
 // WM_GRIDSETFOCUS), OnEnter / OnExit and the editor following the scroll.
 #include <stdexcept>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 #include "tests/grid/GridInputFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // activates cells before the form exists.
 #include <gtest/gtest.h>
 
-#include "grid/DrawGridSE.h"
+#include "drawgridse/grid/DrawGridSE.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <climits>
 #include <functional>
 
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
 #include "tests/grid/EditorGridFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "GridPaintFixture.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 namespace {
 

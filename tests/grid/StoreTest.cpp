@@ -6,10 +6,10 @@
 #include <climits>
 #include <vector>
 
-#include "grid/DrawGridSE.h"
-#include "platform/core/TStringList.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFont.h"
 
 namespace {
 

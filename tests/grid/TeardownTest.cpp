@@ -3,12 +3,12 @@
 // and an editor that someone else destroys leaves its member null.
 #include <gtest/gtest.h>
 
-#include "editors/TDrawGridSECheckBox.h"
-#include "editors/TDrawGridSEComboBox.h"
-#include "editors/TDrawGridSEEdit.h"
-#include "editors/TEditBtn.h"
-#include "editors/TRaSpinEdit.h"
-#include "grid/DrawGridSE.h"
+#include "drawgridse/editors/TDrawGridSECheckBox.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/editors/TEditBtn.h"
+#include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/DrawGridSE.h"
 
 namespace {
 

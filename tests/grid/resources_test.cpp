@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exception.h"
-#include "platform/graphics/Resources.h"
-#include "platform/graphics/TBitmap.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/Resources.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/BenchWorkload.h"
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TestInput.h"
-#include "platform/core/Messages.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/SysUtils.h"
 
 namespace {
 

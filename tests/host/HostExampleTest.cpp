@@ -3,64 +3,64 @@
 // The part between the marker comments is the README's example.
 #include <gtest/gtest.h>
 
-#include "grid/DrawGridSE.h"
-#include "platform/controls/TForm.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/grid/DrawGridSE.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 namespace {
 
 TEST(HostExample, BuildsAFormWithAFilledGrid) {
   // README-EXAMPLE-BEGIN
-  TForm* Form = new TForm(nullptr);
+  dgse::TForm* Form = new dgse::TForm(nullptr);
   Form->SetBounds(100, 100, 640, 400);
 
-  TDrawGridSE* Grid = new TDrawGridSE(Form);  // the form owns the grid
+  dgse::TDrawGridSE* Grid = new dgse::TDrawGridSE(Form);  // the form owns the grid
   Grid->SetParent(Form);
   Grid->SetBounds(8, 8, 620, 380);
   Grid->SetColCount(5);
   Grid->SetRowCount(10);
 
-  TCell Title;  // a heading on the fixed colour
-  Title.Style = stText;
+  dgse::TCell Title;  // a heading on the fixed colour
+  Title.Style = dgse::stText;
   Title.Text = "Name";
   Grid->SetCell(1, 0, &Title);
 
-  TCell Name;  // editable text
-  Name.Style = stEdit;
+  dgse::TCell Name;  // editable text
+  Name.Style = dgse::stEdit;
   Name.Text = "Ada";
   Name.MaxLength = 20;
   Grid->SetCell(1, 1, &Name);
 
-  TCell Colour;  // a choice from a list
-  Colour.Style = stComboBox;
+  dgse::TCell Colour;  // a choice from a list
+  Colour.Style = dgse::stComboBox;
   Colour.Items->Add("red");
   Colour.Items->Add("green");
   Colour.ItemIndex = 1;
   Grid->SetCell(2, 1, &Colour);
 
-  TCell Count;  // a number with up-down arrows
-  Count.Style = stSpinEdit;
+  dgse::TCell Count;  // a number with up-down arrows
+  Count.Style = dgse::stSpinEdit;
   Count.Min = 0;
   Count.Max = 10;
   Count.Position = 3;
   Count.Text = "3";
   Grid->SetCell(3, 1, &Count);
 
-  TCell Done;  // a check box captioned with the text
-  Done.Style = stCheckBox;
+  dgse::TCell Done;  // a check box captioned with the text
+  Done.Style = dgse::stCheckBox;
   Done.Text = "done";
   Done.Checked = true;
   Grid->SetCell(4, 1, &Done);
 
-  AnsiString LastChange;
-  Grid->OnEditChange = [&LastChange](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+  dgse::AnsiString LastChange;
+  Grid->OnEditChange = [&LastChange](dgse::TObject* Sender, dgse::TCell& Zelle, int ACol, int ARow) {
     // Sender is the editor with the new text; Zelle still holds the old one
     // until the cell is left.
-    if (auto* Editor = dynamic_cast<TControl*>(Sender))
-      LastChange = AnsiString(ACol) + "," + ARow + ": " + Zelle.Text + " -> " + Editor->GetText();
+    if (auto* Editor = dynamic_cast<dgse::TControl*>(Sender))
+      LastChange = dgse::AnsiString(ACol) + "," + ARow + ": " + Zelle.Text + " -> " + Editor->GetText();
   };
 
-  TCell* Stored = Grid->GetCell(2, 1);  // the grid's own cell, not a copy
+  dgse::TCell* Stored = Grid->GetCell(2, 1);  // the grid's own cell, not a copy
   // Stored->Text is "green": a combo cell takes its text from its item.
   // README-EXAMPLE-END
 

@@ -10,9 +10,9 @@
 // <name>", "char <name> <code>", "key <name> <vk>". Escape or 20 s end it.
 #include <cstdio>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TCustomControl.h"
-#include "platform/controls/TTimer.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
+#include "drawgridse/platform/controls/TTimer.h"
 
 namespace {
 

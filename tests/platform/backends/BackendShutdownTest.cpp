@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/backends/THeadlessBackend.h"
-#include "platform/controls/TApplication.h"
+#include "drawgridse/platform/backends/THeadlessBackend.h"
+#include "drawgridse/platform/controls/TApplication.h"
 
 namespace {
 

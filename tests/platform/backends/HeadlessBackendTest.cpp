@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/EBackendError.h"
-#include "platform/backends/KeyboardLayout.h"
-#include "platform/backends/THeadlessBackend.h"
-#include "platform/backends/TSdlBackend.h"
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TClipboard.h"
-#include "platform/controls/TCustomControl.h"
-#include "platform/controls/TScreen.h"
-#include "platform/controls/TTimer.h"
-#include "platform/controls/TestInput.h"
+#include "drawgridse/platform/backends/EBackendError.h"
+#include "drawgridse/platform/backends/KeyboardLayout.h"
+#include "drawgridse/platform/backends/THeadlessBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
+#include "drawgridse/platform/controls/TScreen.h"
+#include "drawgridse/platform/controls/TTimer.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backends/TSdlBackend.h"
+#include "drawgridse/platform/backends/TSdlBackend.h"
 #include "tests/platform/backends/TChild.h"
 #include "tests/platform/backends/TXvfb.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TControlCanvas.h"
-#include "platform/controls/TCustomControl.h"
-#include "platform/controls/TestInput.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
+#include "drawgridse/platform/controls/TCustomControl.h"
+#include "drawgridse/platform/controls/TestInput.h"
 
 using TLog = std::vector<std::string>;
 

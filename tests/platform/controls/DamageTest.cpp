@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 namespace {
 

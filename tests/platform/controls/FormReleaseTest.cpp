@@ -3,7 +3,7 @@
 // return through code that uses them.
 #include "ControlsTestSupport.h"
 
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/core/Exception.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/graphics/TGraphic.h"
+#include "drawgridse/platform/graphics/TGraphic.h"
 
 namespace {
 

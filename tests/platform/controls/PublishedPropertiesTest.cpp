@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/controls/TWinControl.h"
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
 
 namespace {
 

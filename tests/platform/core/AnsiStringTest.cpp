@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/AnsiString.h"
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Exception.h"
 
 TEST(AnsiStringTest, CopiesShareUntilOneIsWritten) {
   AnsiString a("hello");

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Events.h"
-#include "platform/core/Messages.h"
-#include "platform/core/TObject.h"
+#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TObject.h"
 
 namespace {
 

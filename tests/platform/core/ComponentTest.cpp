@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exception.h"
-#include "platform/core/TComponent.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/TComponent.h"
 
 namespace {
 

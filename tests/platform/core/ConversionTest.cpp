@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Exception.h"
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/SysUtils.h"
 
 namespace {
 

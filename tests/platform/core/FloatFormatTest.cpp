@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/SysUtils.h"
+#include "drawgridse/platform/core/SysUtils.h"
 
 namespace {
 

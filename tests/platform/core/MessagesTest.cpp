@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Messages.h"
-#include "platform/core/TObject.h"
+#include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TObject.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
 
 // Test classes only by name: the registry knows classes as text.
 DGSE_PUBLISHED_CLASS(TRegTestControl, TComponent);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exception.h"
-#include "platform/core/TStringList.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/core/TStringList.h"
 
 namespace {
 

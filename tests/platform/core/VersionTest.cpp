@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/DrawGridSEVersion.h"
+#include "drawgridse/platform/core/DrawGridSEVersion.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "platform/core/Exception.h"
-#include "platform/graphics/Resources.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/Resources.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GraphicsTestUtil.h"
-#include "platform/core/Exception.h"
-#include "platform/graphics/TCanvasStateGuard.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/TCanvasStateGuard.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "platform/graphics/Win1252.h"
+#include "drawgridse/platform/graphics/Win1252.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Colors.h"
+#include "drawgridse/platform/graphics/Colors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Exception.h"
-#include "platform/graphics/TBrush.h"
-#include "platform/graphics/TFont.h"
-#include "platform/graphics/TPen.h"
+#include "drawgridse/platform/core/Exception.h"
+#include "drawgridse/platform/graphics/TBrush.h"
+#include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TPen.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TBitmap.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 
 // A w x h bitmap filled with Color.
 inline std::unique_ptr<TBitmap> MakeBitmap(int w, int h, TColor Color = clWhite) {

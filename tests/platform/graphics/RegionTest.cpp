@@ -5,8 +5,8 @@
 #include <cairo.h>
 
 #include "GraphicsTestUtil.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 namespace {
 

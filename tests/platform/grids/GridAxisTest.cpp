@@ -2,7 +2,7 @@
 // ones from First, each followed by its line.
 #include <gtest/gtest.h>
 
-#include "platform/grids/TGridAxis.h"
+#include "drawgridse/platform/grids/TGridAxis.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
 
 namespace {
 

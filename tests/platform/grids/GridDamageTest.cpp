@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/graphics/TCanvas.h"
-#include "platform/stdctrls/TButton.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TForm.h"
-#include "platform/controls/TestInput.h"
-#include "platform/grids/TDrawGrid.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TForm.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/grids/TDrawGrid.h"
 
 class GridFixture : public ::testing::Test {
 protected:

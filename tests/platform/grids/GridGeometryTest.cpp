@@ -2,7 +2,7 @@
 // visible counts and the limits of TopRow and LeftCol.
 #include "GridFixture.h"
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
 
 namespace {
 

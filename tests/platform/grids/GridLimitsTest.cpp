@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Exception.h"
+#include "drawgridse/platform/core/Exception.h"
 #include "tests/platform/grids/GridFixture.h"
 
 namespace {

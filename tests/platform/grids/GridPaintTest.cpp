@@ -9,8 +9,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/controls/TControlRef.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 
 namespace {
 

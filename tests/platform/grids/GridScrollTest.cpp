@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/TControlRef.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 
 namespace {
 

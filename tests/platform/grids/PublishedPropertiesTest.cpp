@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/PropertyRegistry.h"
-#include "platform/grids/TDrawGrid.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/grids/TDrawGrid.h"
 
 namespace {
 

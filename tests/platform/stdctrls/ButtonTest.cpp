@@ -1,9 +1,9 @@
 // TButton and TCheckBox driven by real input: clicks, Space, Return, the
 // dialog keys, toggling and what they paint.
 #include "StdCtrlsTestSupport.h"
-#include "platform/stdctrls/TButton.h"
-#include "platform/stdctrls/TCheckBox.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 

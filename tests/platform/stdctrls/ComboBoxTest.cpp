@@ -1,10 +1,10 @@
 // TComboBox driven by real input: choosing by keys and mouse, the drop-down
 // list's life, the edit part, and when OnChange fires.
 #include "StdCtrlsTestSupport.h"
-#include "platform/core/TStringList.h"
-#include "platform/stdctrls/TComboBox.h"
-#include "platform/stdctrls/TComboListBox.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
+#include "drawgridse/platform/stdctrls/TComboListBox.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 

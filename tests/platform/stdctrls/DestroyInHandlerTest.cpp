@@ -2,12 +2,12 @@
 // so with its editors): nothing may touch the control afterwards. Run under
 // AddressSanitizer these tests catch any use after the destruction.
 #include "StdCtrlsTestSupport.h"
-#include "platform/controls/TControlRef.h"
-#include "platform/stdctrls/TButton.h"
-#include "platform/stdctrls/TCheckBox.h"
-#include "platform/stdctrls/TComboBox.h"
-#include "platform/stdctrls/TEdit.h"
-#include "platform/stdctrls/TUpDown.h"
+#include "drawgridse/platform/controls/TControlRef.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/stdctrls/TUpDown.h"
 
 namespace {
 

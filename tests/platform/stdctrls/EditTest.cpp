@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "StdCtrlsTestSupport.h"
-#include "platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "StdCtrlsTestSupport.h"
-#include "platform/core/PropertyRegistry.h"
-#include "platform/stdctrls/TButton.h"
-#include "platform/stdctrls/TCheckBox.h"
-#include "platform/stdctrls/TComboBox.h"
-#include "platform/stdctrls/TEdit.h"
-#include "platform/stdctrls/TUpDown.h"
+#include "drawgridse/platform/core/PropertyRegistry.h"
+#include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/stdctrls/TUpDown.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/TApplication.h"
-#include "platform/controls/TClipboard.h"
-#include "platform/controls/TestInput.h"
-#include "platform/graphics/Colors.h"
-#include "platform/graphics/TCanvas.h"
+#include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/controls/TestInput.h"
+#include "drawgridse/platform/graphics/Colors.h"
+#include "drawgridse/platform/graphics/TCanvas.h"
 
 using TLog = std::vector<std::string>;
 

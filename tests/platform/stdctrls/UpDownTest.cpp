@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "StdCtrlsTestSupport.h"
-#include "platform/core/SysUtils.h"
-#include "platform/stdctrls/TEdit.h"
-#include "platform/stdctrls/TUpDown.h"
+#include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/stdctrls/TEdit.h"
+#include "drawgridse/platform/stdctrls/TUpDown.h"
 
 namespace {
 
