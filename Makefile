@@ -3,10 +3,16 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+# make soak MINUTES=30: the random user with fresh seeds for that long.
+MINUTES ?= 30
+# make fuzz SECONDS=600: each fuzz target for that long.
+SECONDS ?= 600
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CMAKE_FLAGS ?=
 
 .PHONY: demo test deps deps-host deps-dev deps-docs build build-demo build-asan \
-        test-normal test-asan test-install bench docs clean
+        test-normal test-asan test-install build-fuzz test-fuzz fuzz random soak bench docs clean
 
 deps: deps-dev
 deps-host:
@@ -29,6 +35,12 @@ build-asan: deps-dev
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DDGSE_SANITIZE=ON -DDGSE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
+# The fuzz targets (fuzz/) in a clang build with libFuzzer, ASan and UBSan.
+build-fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDGSE_FUZZ=ON \
+	  -DDGSE_BUILD_TESTS=OFF -DDGSE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
 demo: build-demo
 	$(BUILD)/demo/drawgridse_demo
 
@@ -36,15 +48,35 @@ test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
-	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The installed package, as hosts take it: examples/ built against an
 # install in $(BUILD)/install-check and run headless.
 test-install: build
 	JOBS=$(JOBS) bash scripts/test-install.sh $(BUILD)
 
-test: test-normal test-install test-asan
+test: test-normal test-install test-asan test-fuzz
+
+# Each fuzz target for a few seconds on its kept corpus.
+test-fuzz: build-fuzz
+	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: build-fuzz
+	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
+
+test: test-normal test-asan test-fuzz
+
+fuzz: build-fuzz
+	cd $(BUILD_FUZZ) && DGSE_FUZZ_SECONDS=$(SECONDS) ctest --output-on-failure -j $(JOBS)
+
+# The random user's seeded runs (200 000 steps of a fixed seed, 50 000 of
+# a fresh one) under the sanitizers.
+random: build-asan
+	cd $(BUILD_ASAN) && DGSE_RANDOM_RUNS=1 $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) -R 'RandomUser'
+
+soak: build-asan
+	cd $(BUILD_ASAN) && DGSE_BACKEND=headless DGSE_RANDOM_MINUTES=$(MINUTES) $(ASAN_ENV) \
+	  tests/test_reliability --gtest_filter=RandomUser.Soak
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -55,4 +87,4 @@ docs: deps-docs
 	bash scripts/make-docs.sh $(BUILD)/docs
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) out
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) out

@@ -1,28 +1,30 @@
 // Heap cost of a default cell, and what the store adds on top of it.
 //
 // A default cell costs its record (which lies in the grid's contiguous
-// store) plus the two blocks it owns, its font and its string list, each as
-// the allocator charges it (header and rounding included). The store itself
-// is one block of a million records; the allocator rounds that block up to
-// whole pages, a few kilobytes in all, which is the store's cost and not a
-// cell's. The two are measured and printed apart:
+// store) plus whatever blocks it owns, each as the allocator charges it
+// (header and rounding included): none, as long as it shares the default
+// font and the empty item list (TSharedDefault); a cell whose font or list
+// is changed makes a block of its own, measured here on its own. The store
+// itself is one block of a million records; the allocator rounds that block
+// up to whole pages, a few kilobytes in all, which is the store's cost and
+// not a cell's. The two are measured and printed apart:
 //
 //   1. reserve the store's block for a million records (no cell built yet):
 //      the block's bytes beyond the records are the store's rounding;
 //   2. build the million default cells in it: what the heap grows by now is
-//      the cells' own blocks, font and string list;
-//   3. for the split between those two, a million fonts and a million string
-//      lists are made on their own (into a reserved pointer array, which is
-//      not counted).
+//      the blocks the cells own;
+//   3. what a cell's own font or list costs: a million fonts and a million
+//      string lists made on their own (into a reserved pointer array, which
+//      is not counted).
 //
 // Every figure comes from the allocator's own bookkeeping (mallinfo2: bytes
 // in use in the arenas plus mmapped blocks), taken before and after.
 //
 // Prints after the harness output:
 //   cell_record_bytes               sizeof(TCell), the record in the store
-//   cell_font_block_bytes           one font as the allocator charges it
-//   cell_list_block_bytes           one string list as the allocator charges it
-//   cell_bytes_per_default_cell     record + its owned blocks (the budget: <= 256)
+//   cell_font_block_bytes           a font of the cell's own, as the allocator charges it
+//   cell_list_block_bytes           a string list of the cell's own, likewise
+//   cell_bytes_per_default_cell     record + its owned blocks (the budget: <= 168)
 //   store_rounding_bytes_per_cell   the store block's page rounding, per cell
 //   store_bytes_per_default_cell    everything the store of default cells takes, per cell
 #include <benchmark/benchmark.h>

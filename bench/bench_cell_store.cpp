@@ -7,13 +7,21 @@
 // set), or read-only text; its text is the workload's pure function of
 // (r, c).
 //
-// Time: median of 50 timed fills after 5 untimed ones, each on a fresh grid
-// (sizing and destruction are not timed; sizing is reported apart).
+// Time: median of 50 timed runs after 5 untimed ones, each on a fresh grid
+// (its construction and destruction are not timed):
+//   the build   sizing and filling, each cell's text made as it is set, the
+//               whole of what a host pays for a filled store;
+//   the fill    filling alone, with the texts made beforehand (so it times
+//               the store's copying, not the text generator), and the
+//               sizing before it reported apart.
 // Memory: the allocator's bytes in use (mallinfo2) before the grid is made
-// and after it is sized and filled, texts included.
+// and after it is sized and filled, texts made per cell included.
 //
 // Prints after the harness output:
-//   store_fill_ms, store_size_ms, store_bytes_total, store_bytes_per_cell
+//   store_build_ms, store_fill_ms, store_size_ms (each followed by its
+//   spread, _iqr), store_bytes_total,
+//   store_bytes_per_cell (per record of the store, its spare row and column
+//   included), store_bytes_per_workload_cell (per cell of the 100 000 x 20)
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -24,6 +32,7 @@
 
 #include "BenchHeap.h"
 #include "BenchReport.h"
+#include "BenchSpread.h"
 #include "BenchWorkload.h"
 #include "drawgridse/grid/DrawGridSE.h"
 #include "drawgridse/using.h"
@@ -111,6 +120,25 @@ void BM_StoreFill(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kUntimed + kTimed);
 
+std::vector<double> GBuildMs;
+
+void BM_StoreBuild(benchmark::State& state) {
+  TKinds Kinds;
+  int Round = 0;
+  for (auto _ : state) {
+    auto* Grid = new TDrawGridSE(nullptr);
+    const auto Start = TClock::now();
+    Size(*Grid);
+    Fill(*Grid, Kinds, nullptr);
+    const double BuildMs = MsSince(Start);
+    benchmark::DoNotOptimize(Grid->GetCells().data());
+    delete Grid;
+    state.SetIterationTime(BuildMs / 1000.0);
+    if (Round++ >= kUntimed) GBuildMs.push_back(BuildMs);
+  }
+}
+BENCHMARK(BM_StoreBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kUntimed + kTimed);
+
 // One build with texts made on the fly, so that every cell owns its text and
 // the figure holds everything a filled store costs.
 void MeasureMemory() {
@@ -134,11 +162,12 @@ int main(int argc, char** argv) {
   // The store holds (RowCount + 1) x (ColCount + 1) records, its spare
   // column and row included.
   const double Cells = static_cast<double>(kRows + 2) * (kCols + 2);
-  if (!GFillMs.empty()) {
-    BenchReport::PrintFigure("store_fill_ms", BenchReport::Median(GFillMs), "ms", 1);
-    BenchReport::PrintFigure("store_size_ms", BenchReport::Median(GSizeMs), "ms", 1);
-  }
+  BenchSpread::PrintMedianAndSpread("store_build_ms", GBuildMs, "ms");
+  BenchSpread::PrintMedianAndSpread("store_fill_ms", GFillMs, "ms");
+  BenchSpread::PrintMedianAndSpread("store_size_ms", GSizeMs, "ms");
   BenchReport::PrintFigure("store_bytes_total", GBytesTotal, "bytes", 0);
   BenchReport::PrintFigure("store_bytes_per_cell", GBytesTotal / Cells, "bytes", 1);
+  BenchReport::PrintFigure("store_bytes_per_workload_cell", GBytesTotal / (static_cast<double>(kRows) * kCols),
+                           "bytes", 1);
   return 0;
 }

@@ -17,6 +17,13 @@ AnsiString TextAtStep(const List& L, int Index) {
   return Steps < L.size() ? L[Steps].Text : AnsiString();
 }
 
+// Name, height, style, pitch and colour: what TFont::Assign carries over.
+bool HasDefaultAttributes(const TSharedDefault<TFont>& Font) {
+  if (Font.IsShared()) return true;
+  const TFont& Shared = *TSharedDefault<TFont>::Shared();
+  return Font->SameAttributes(Shared) && Font->GetColor() == Shared.GetColor();
+}
+
 // Every entry equal to K moves ItemIndex to it, so the last match wins.
 template <class List, class Key>
 void SetIndexOfLastMatch(const List& L, const Key& K, int& ItemIndex) {
@@ -29,26 +36,60 @@ void SetIndexOfLastMatch(const List& L, const Key& K, int& ItemIndex) {
 
 }  // namespace
 
-TCell::TCell() : Font(new TFont) {
-  // The destructor does not run for a constructor that throws, so a list
-  // that cannot be made must not leak the font.
-  try {
-    Items = new TStringList;
-  } catch (...) {
-    delete Font;
-    throw;
-  }
-}
+// The default cell makes nothing: its font and list are the shared ones.
+TCell::TCell() = default;
 
-// Delegating to the default constructor makes the cell whole (new font, new
-// empty list, empty DisplayText) before the copy, so a failure while copying
-// still runs the destructor.
+// Delegating to the default constructor makes the cell whole (shared font
+// and list, empty DisplayText) before the copy, so a failure while copying
+// still runs the destructor, which deletes what the copy had made.
 TCell::TCell(const TCell& Src) : TCell() { operator=(&Src); }
 
-TCell::~TCell() {
-  delete Items;
-  delete Font;
+// The store moves its records when it grows. The font and list objects go
+// with the record (nothing is made, copied or freed, and a TFont* host code
+// holds stays valid); the rest is as a copy leaves it: no pending
+// activation, no DisplayText, a combo cell's Text from its ItemIndex. The
+// texts are moved, not copied: a copy would touch every text's block.
+TCell::TCell(TCell&& Src) noexcept
+    : Text(std::move(Src.Text)),
+      TextCut(Src.TextCut),
+      Selectable(Src.Selectable),
+      UserData1(Src.UserData1),
+      UserData2(Src.UserData2),
+      Enabled(Src.Enabled),
+      ParentFont(Src.ParentFont),
+      Font(std::move(Src.Font)),
+      Hint(std::move(Src.Hint)),
+      ShowHint(Src.ShowHint),
+      Style(Src.Style),
+      ReadOnly(Src.ReadOnly),
+      MaxLength(Src.MaxLength),
+      ItemIndex(Src.ItemIndex),
+      Sorted(Src.Sorted),
+      ComboStyle(Src.ComboStyle),
+      Items(std::move(Src.Items)),
+      WertList(std::move(Src.WertList)),
+      PointerList(std::move(Src.PointerList)),
+      Max(Src.Max),
+      Min(Src.Min),
+      Position(Src.Position),
+      Increment(Src.Increment),
+      Thousands(Src.Thousands),
+      Wrap(Src.Wrap),
+      CommaShow(Src.CommaShow),
+      CommaPostDecimalMax(Src.CommaPostDecimalMax),
+      CommaPosition(Src.CommaPosition),
+      CommaMin(Src.CommaMin),
+      CommaMax(Src.CommaMax),
+      Checked(Src.Checked),
+      GroupState(Src.GroupState),
+      UserFlag(Src.UserFlag),
+      UserData3(Src.UserData3),
+      UserData4(Src.UserData4) {
+  if (Style == stComboBox) Text = GetComboBoxText(ItemIndex);
 }
+
+// Font and Items delete what the cell made.
+TCell::~TCell() = default;
 
 TCell& TCell::operator=(const TCell& Src) { return operator=(&Src); }
 
@@ -61,18 +102,32 @@ TCell& TCell::operator=(const TCell* Src) {
   PointerList = Src->PointerList;
   CopyPlainFieldsFrom(*Src);
   Activate = false;
-  Font->Assign(Src->Font);
+  CopyFontFrom(*Src);
   // DisplayText stays this cell's own: it is the painting's business.
   if (Style == stComboBox) Text = GetComboBoxText(ItemIndex);
   return *this;
 }
 
 // Only the strings: objects attached to the source's strings belong to
-// whoever attached them and are not carried over.
+// whoever attached them and are not carried over. A cell still on the
+// shared empty list stays on it for an empty source; a list of its own is
+// emptied and refilled, and stays the same object.
 void TCell::CopyItemsFrom(const TCell& Src) {
-  Items->Clear();
-  const int Count = Src.Items->GetCount();
-  for (int i = 0; i < Count; ++i) Items->Add(Src.Items->Get(i));
+  if (Items.IsShared() && Src.Items.IsShared()) return;
+  const TStringList& From = *Src.Items;
+  const int Count = From.GetCount();
+  if (Count == 0 && Items.IsShared()) return;
+  TStringList* To = Items.Own();
+  To->Clear();
+  for (int i = 0; i < Count; ++i) To->Add(From.Get(i));
+}
+
+// The same for the font: a cell on the shared font keeps it for a source
+// whose font has the default attributes (shared or not); otherwise the
+// cell's own font takes the source's attributes.
+void TCell::CopyFontFrom(const TCell& Src) {
+  if (Font.IsShared() && HasDefaultAttributes(Src.Font)) return;
+  Font.Own()->Assign(Src.Font.Source());
 }
 
 void TCell::CopyPlainFieldsFrom(const TCell& Src) {
@@ -125,7 +180,7 @@ void TCell::Clear() {
   ItemIndex = -1;
   Sorted = false;
   ComboStyle = csDropDownList;
-  Items->Clear();
+  if (!Items.IsShared()) Items.Own()->Clear();
   WertList.clear();
   PointerList.clear();
   Max = 100;

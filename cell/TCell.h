@@ -4,12 +4,21 @@
 // kind. A plain value class with public data members; the grid and the
 // application read and write them directly.
 //
-// Ownership: a cell owns its Font and its Items list and deletes both; no two
-// cells ever share either. WertList and PointerList are held by value.
-// Copying is always deep and never carries a pending activation (Activate);
-// there is deliberately no move: a cell that changes place is copied by the
-// same rules, so it also loses DisplayText and a combo cell takes its Text
-// from its ItemIndex again.
+// Font and Items: a cell reaches its font and its item list as through a
+// pointer (Cell.Font->SetColor(clRed), Cell.Items->Add("x"), a TFont* of
+// its own from Cell.Font) and owns whatever it made. Until a cell is about
+// to change them it shares one default font and one empty list with every
+// other such cell (TSharedDefault): a grid of a million default cells holds
+// two such objects, not two million. WertList and PointerList are held by
+// value.
+//
+// Copying is always deep as far as anyone can see: a copy never shares a
+// change with its original, either way; an assignment keeps the target's own
+// font and list objects and gives them the source's content. It never carries
+// a pending activation (Activate). Moving is what the store does when it
+// grows: the record takes its font and list objects along instead of
+// copying them, and otherwise follows the copy's rules, so it also loses
+// DisplayText and a combo cell takes its Text from its ItemIndex again.
 //
 // Item source of a combo cell: WertList if it is not empty, else PointerList
 // if it is not empty, else Items. ItemIndex and GetComboBoxText count in it.
@@ -17,18 +26,21 @@
 #include "drawgridse/cell/TComboList.h"
 #include "drawgridse/cell/TComboPointer.h"
 #include "drawgridse/cell/TComboWert.h"
+#include "drawgridse/cell/TSharedDefault.h"
 #include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/TStringList.h"
+#include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
 
 namespace dgse {
-
-class TFont;
-class TStringList;
 
 class TCell {
 public:
   TCell();
   TCell(const TCell& Src);
+  // No move assignment: an assignment keeps the target's own font and list
+  // objects (host code may hold them), so it copies into them either way.
+  TCell(TCell&& Src) noexcept;
   ~TCell();
 
   // Deep copy of *Src into this cell; a null Src leaves the cell as it is.
@@ -61,7 +73,7 @@ public:
   int UserData2 = 0;
   bool Enabled = true;
   bool ParentFont = true;  // false: painted with Font instead of the grid's font
-  TFont* Font;             // owned; its colour is the cell's text colour
+  TSharedDefault<TFont> Font;  // its colour is the cell's text colour
   AnsiString Hint;
   bool ShowHint = false;
   TCellStyle Style = stEdit;
@@ -70,7 +82,7 @@ public:
   int ItemIndex = -1;
   bool Sorted = false;
   TComboBoxStyle ComboStyle = csDropDownList;
-  TStringList* Items;  // owned
+  TSharedDefault<TStringList> Items;
   TComboList<TComboWert> WertList;
   TComboList<TComboPointer> PointerList;
   short Max = 100;  // Max before Min, as the editor settings are laid out
@@ -92,15 +104,15 @@ public:
 
 private:
   void CopyItemsFrom(const TCell& Src);
+  void CopyFontFrom(const TCell& Src);
   void CopyPlainFieldsFrom(const TCell& Src);
 };
 
-// A default cell (record, font, string list and the allocator's share) must
-// stay within 256 bytes, and a grid stores a million of them. On 64-bit
-// targets that is 160 for the record (the fields' own alignment in their
-// fixed order; nothing to gain without reordering) plus two 48-byte blocks
-// for the font and the list, with no margin left: this guards the record's
-// part (bench_cell_memory measures the whole).
+// A default cell is its record alone (its font and list are the shared
+// ones), and a grid stores a million of them within 168 bytes each. On
+// 64-bit targets the record is 160 bytes: the fields' own alignment in their
+// fixed order, nothing to gain without reordering. This guards the record;
+// bench_cell_memory measures the whole.
 static_assert(sizeof(void*) != 8 || sizeof(TCell) <= 160, "TCell has outgrown its memory budget");
 
 }  // namespace dgse

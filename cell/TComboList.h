@@ -31,8 +31,11 @@ public:
   TComboList(const TComboList& Other)
       : FItems(Other.empty() ? nullptr : std::make_unique<std::vector<T>>(*Other.FItems)) {}
   TComboList(TComboList&& Other) noexcept = default;
+  // An empty source leaves this list empty and lean without making a
+  // temporary: copying cells mostly copies empty lists.
   TComboList& operator=(const TComboList& Other) {
-    if (this != &Other) TComboList(Other).swap(*this);
+    if (Other.empty()) clear();
+    else if (this != &Other) TComboList(Other).swap(*this);
     return *this;
   }
   TComboList& operator=(TComboList&& Other) noexcept = default;

@@ -68,9 +68,9 @@ function(dgse_install)
   # A host linking the static archives needs the libraries below them too;
   # a shared build needs them only at run time.
   if(BUILD_SHARED_LIBS)
-    set(DGSE_PC_REQUIRES "Requires: cairo cairo-ft cairo-png\nRequires.private: freetype2 fontconfig sdl2 x11")
+    set(DGSE_PC_REQUIRES "Requires: cairo cairo-ft cairo-png\nRequires.private: freetype2 fontconfig harfbuzz icu-uc sdl2 x11 alsa")
   else()
-    set(DGSE_PC_REQUIRES "Requires: cairo cairo-ft cairo-png freetype2 fontconfig sdl2 x11")
+    set(DGSE_PC_REQUIRES "Requires: cairo cairo-ft cairo-png freetype2 fontconfig harfbuzz icu-uc sdl2 x11 alsa")
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/drawgridse.pc.in ${PROJECT_BINARY_DIR}/package/drawgridse.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/package/drawgridse.pc DESTINATION ${DGSE_INSTALL_PKGCONFIG_DIR})

@@ -19,6 +19,8 @@
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
+#include "drawgridse/platform/stdctrls/TComboBox.h"
 #include "drawgridse/using.h"
 
 namespace {
@@ -26,9 +28,18 @@ namespace {
 constexpr int kFieldWidth = 110;
 constexpr int kValueWidth = 190;
 constexpr int kStyleWidth = 112;
-constexpr int kRowHeight = 22;
 constexpr int kMargin = 8;
 constexpr int kSideLeft = 456;
+
+// A combo box's height with Font: its row takes that height while its
+// editor is open, so every row has it, and opening the combo moves nothing.
+int ComboBoxHeight(TFont* Font) {
+  auto* combo = new TComboBox(nullptr);
+  combo->SetFont(Font);
+  const int height = combo->GetHeight();
+  delete combo;
+  return height;
+}
 
 }  // namespace
 
@@ -50,7 +61,8 @@ void TDemoForm::CreateGrid() {
   FGrid->SetRowCount(drRowCount);
   FGrid->SetFixedCols(0);
   FGrid->SetFixedRows(1);
-  FGrid->SetDefaultRowHeight(kRowHeight);
+  FRowHeight = ComboBoxHeight(FGrid->GetFont());
+  FGrid->SetDefaultRowHeight(FRowHeight);
   FGrid->SetColWidths(FieldCol, kFieldWidth);
   FGrid->SetColWidths(ValueCol, kValueWidth);
   FGrid->SetColWidths(StyleCol, kStyleWidth);
@@ -58,7 +70,7 @@ void TDemoForm::CreateGrid() {
   // single border adds two pixels on each side.
   const int line = FGrid->GetGridLineWidth();
   const int width = kFieldWidth + kValueWidth + kStyleWidth + 3 * line + 4;
-  const int height = drRowCount * (kRowHeight + line) + 4;
+  const int height = drRowCount * (FRowHeight + line) + 4;
   FGrid->SetBounds(kMargin, kMargin, width, height);
   FGrid->SetScrollBars(ssNone);
 }
@@ -101,12 +113,22 @@ void TDemoForm::CreateSideControls() {
   };
   FEditBtn->OnClick = [this](TObject* Sender) {
     Report("TEditBtn.OnClick", -1, -1, EditorValue(Sender));
-    static_cast<TEditBtn*>(Sender)->SetText(NextFileName());
+    TakeFileName(static_cast<TEditBtn*>(Sender));
+  };
+
+  FKeyModelBox = new TCheckBox(this);
+  FKeyModelBox->SetParent(this);
+  FKeyModelBox->SetBounds(kSideLeft, editBtnTop + 34, 200, 20);
+  FKeyModelBox->SetCaption("Spreadsheet keys");
+  FKeyModelBox->OnClick = [this](TObject*) {
+    const bool spreadsheet = FKeyModelBox->GetChecked();
+    FGrid->SetKeyboardModel(spreadsheet ? kmSpreadsheet : kmClassic);
+    Report("KeyboardModel", -1, -1, spreadsheet ? "spreadsheet" : "classic");
   };
 
   FSaveButton = new TButton(this);
   FSaveButton->SetParent(this);
-  FSaveButton->SetBounds(kSideLeft, editBtnTop + 44, 90, 28);
+  FSaveButton->SetBounds(kSideLeft, editBtnTop + 64, 90, 28);
   FSaveButton->SetCaption("Save");
   FSaveButton->OnClick = [this](TObject*) { Save(); };
 
@@ -194,6 +216,15 @@ void TDemoForm::FillCells() {
   printer.Text = "Office, 2nd floor";
   printer.Selectable = false;
   SetRowCells(drPrinter, "Printer", printer, "fixed text");
+
+  // Text is UTF-8: every script shows, each from a font that has it.
+  TCell greeting;
+  greeting.Style = stEdit;
+  greeting.Text = kGreeting;
+  greeting.MaxLength = 40;
+  greeting.Hint = "Greek, Cyrillic, Chinese, Arabic and an emoji";
+  greeting.ShowHint = true;
+  SetRowCells(drGreeting, "Greeting", greeting, "edit, any script");
 }
 
 void TDemoForm::SetRowCells(int ARow, const char* Field, TCell& Value, const char* StyleName) {
@@ -256,7 +287,7 @@ void TDemoForm::SetFolded(int TitleRow, bool Folded) {
   int last = 0;
   GroupRows(TitleRow, first, last);
   for (int row = first; row <= last; ++row) {
-    FGrid->SetRowHeights(row, Folded ? 0 : kRowHeight);
+    FGrid->SetRowHeights(row, Folded ? 0 : FRowHeight);
     for (int col = 0; col < FGrid->GetColCount(); ++col) {
       TCell* cell = FGrid->GetCell(col, row);
       if (!cell) continue;

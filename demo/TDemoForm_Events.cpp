@@ -3,17 +3,22 @@
 //
 //   editor change / click  -> ReportCell (the editor's value: the stored
 //                             cell still holds the old one)
-//   "..." clicked           -> EllipseClick -> a new file name in the editor
-//                             (which reports its own change)
+//   "..." clicked           -> EllipseClick -> TakeFileName: a new file name
+//                             in the editor (which reports its own change),
+//                             the focus back in its edit
 //   spin past a bound       -> SpinBound
 //   group box clicked       -> GroupTitleClick -> SetFolded
 //   editor removed          -> CellCommitted (the stored value)
+//   a paste or cut changed a cell -> ReportCell with the grid as Sender:
+//                             the stored value
+//   a pasted value refused  -> PasteRejected
 //   Save                    -> DeleteZellenKomponente -> listing
 #include <ostream>
 #include <vector>
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoLabel.h"
+#include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/platform/core/SysUtils.h"
@@ -21,20 +26,20 @@
 #include "drawgridse/using.h"
 
 void TDemoForm::WireGridEvents() {
-  FGrid->OnEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnEditChange", Sender, ACol, ARow);
+  FGrid->OnEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnComboBoxChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnComboBoxChange", Sender, ACol, ARow);
+  FGrid->OnComboBoxChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnComboBoxChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnEllipseEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnEllipseEditChange", Sender, ACol, ARow);
+  FGrid->OnEllipseEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnEllipseEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnSpinEditChange = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnSpinEditChange", Sender, ACol, ARow);
+  FGrid->OnSpinEditChange = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnSpinEditChange", Sender, Zelle, ACol, ARow);
   };
-  FGrid->OnCheckBoxClick = [this](TObject* Sender, TCell&, int ACol, int ARow) {
-    ReportCell("OnCheckBoxClick", Sender, ACol, ARow);
+  FGrid->OnCheckBoxClick = [this](TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+    ReportCell("OnCheckBoxClick", Sender, Zelle, ACol, ARow);
   };
   FGrid->OnEllipseClick = TCellEvent(this, &TDemoForm::EllipseClick);
   FGrid->OnGroupTitleClick = TGroupTitleClickEvent(this, &TDemoForm::GroupTitleClick);
@@ -47,6 +52,7 @@ void TDemoForm::WireGridEvents() {
     SpinBound("OnSpinEditUnderflow", Sender, ACol, ARow, NewValue);
   };
   FGrid->OnDeleteCellComponent = TDeleteCellComponentEvent(this, &TDemoForm::CellCommitted);
+  FGrid->OnPasteRejected = TPasteRejectedEvent(this, &TDemoForm::PasteRejected);
 }
 
 // --- Reporting -------------------------------------------------------------------
@@ -69,8 +75,8 @@ void TDemoForm::Report(const std::string& Name, int ACol, int ARow, const AnsiSt
     FEventLabel->AddLine(line);
 }
 
-void TDemoForm::ReportCell(const std::string& Name, TObject* Sender, int ACol, int ARow) {
-  Report(Name, ACol, ARow, EditorValue(Sender));
+void TDemoForm::ReportCell(const std::string& Name, TObject* Sender, const TCell& Zelle, int ACol, int ARow) {
+  Report(Name, ACol, ARow, Sender == FGrid ? DescribeValue(Zelle) : EditorValue(Sender));
 }
 
 int TDemoForm::CountEvents(const std::string& Name) const {
@@ -97,9 +103,20 @@ AnsiString TDemoForm::NextFileName() {
 // --- Grid events -------------------------------------------------------------------
 
 // A "..." button stands for a file chooser; the demo picks the next name.
-void TDemoForm::EllipseClick(TObject* Sender, TCell&, int ACol, int ARow) {
-  ReportCell("OnEllipseClick", Sender, ACol, ARow);
-  if (auto* editor = dynamic_cast<TEditBtn*>(Sender)) editor->SetText(NextFileName());
+void TDemoForm::EllipseClick(TObject* Sender, TCell& Zelle, int ACol, int ARow) {
+  ReportCell("OnEllipseClick", Sender, Zelle, ACol, ARow);
+  if (auto* editor = dynamic_cast<TEditBtn*>(Sender)) TakeFileName(editor);
+}
+
+// As a file chooser closing would: the name in the edit, and the focus back
+// from the button to the edit, the caret after the name, so that typing
+// goes on there.
+void TDemoForm::TakeFileName(TEditBtn* Editor) {
+  TControlRef alive(Editor);
+  Editor->SetText(NextFileName());
+  if (!alive || !Editor->CanFocus()) return;
+  Editor->SetFocus();
+  if (TDrawGridSEEdit* edit = alive ? Editor->GetEdit() : nullptr) edit->SetSelStart(edit->GetText().Length());
 }
 
 void TDemoForm::GroupTitleClick(TObject*, TCell& Zelle, int ACol, int ARow, int) {
@@ -114,6 +131,13 @@ void TDemoForm::SpinBound(const char* Name, TObject*, int ACol, int ARow, double
 
 void TDemoForm::CellCommitted(TDrawGridSE*, TCell& Zelle, int ACol, int ARow) {
   Report("OnDeleteCellComponent", ACol, ARow, DescribeValue(Zelle));
+}
+
+void TDemoForm::PasteRejected(TDrawGridSE*, TCell&, int ACol, int ARow, const AnsiString& Value,
+                              TPasteRejection Reason) {
+  static const char* const reasons[] = {"outside the grid", "not editable", "disabled", "read-only",
+                                        "too long", "no number", "no such item", "no yes or no"};
+  Report("OnPasteRejected", ACol, ARow, AnsiString("\"") + Value + "\" " + reasons[Reason]);
 }
 
 // --- Save ------------------------------------------------------------------------

@@ -17,9 +17,12 @@
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/platform/controls/ControlMessages.h"
 #include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TClipboard.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
 #include "drawgridse/using.h"
 
 namespace {
@@ -78,14 +81,33 @@ const std::vector<TDemoSession::TStep>& TDemoSession::Steps() {
   return steps;
 }
 
-int TDemoSession::Run() {
+const std::vector<TDemoSession::TStep>& TDemoSession::SpreadsheetSteps() {
+  static const std::vector<TStep> steps = {
+      {"spreadsheet-on", &TDemoSession::SpreadsheetOn},
+      {"up-to-name", &TDemoSession::UpToName},
+      {"return-commits", &TDemoSession::ReturnCommits},
+      {"escape-reverts", &TDemoSession::EscapeReverts},
+      {"copy-born", &TDemoSession::CopyBorn},
+      {"paste-notes", &TDemoSession::PasteNotes},
+      {"wheel-copies", &TDemoSession::WheelCopies},
+      {"click-print-box", &TDemoSession::ClickPrintBox},
+      {"spreadsheet-off", &TDemoSession::SpreadsheetOff},
+  };
+  return steps;
+}
+
+int TDemoSession::Run() { return Play(Steps()); }
+
+int TDemoSession::RunSpreadsheetTour() { return Play(SpreadsheetSteps()); }
+
+// The pictures are numbered on from those of an earlier tour.
+int TDemoSession::Play(const std::vector<TStep>& Steps) {
   TExceptionHandlerScope scope(TExceptionEvent(this, &TDemoSession::ApplicationException));
   std::filesystem::create_directories(FOutDir);
   int failed = 0;
-  const std::vector<TStep>& steps = Steps();
-  for (std::size_t i = 0; i < steps.size(); ++i) {
+  for (const TStep& step : Steps) {
     const std::size_t before = FFailures.size();
-    RunStep(steps[i], static_cast<int>(i));
+    RunStep(step, static_cast<int>(FPictures.size()));
     failed += FFailures.size() != before;
   }
   FCurrentStep = "";
@@ -223,6 +245,80 @@ void TDemoSession::EditNameAgain() {
 
 void TDemoSession::Save() { ClickControl(FForm->GetSaveButton()); }
 
+// --- The spreadsheet tour ----------------------------------------------------------
+
+void TDemoSession::SpreadsheetOn() {
+  if (!FForm->GetVisible()) Start();
+  ClickControl(FForm->GetKeyModelBox());
+  if (FForm->GetGrid()->GetKeyboardModel() != kmSpreadsheet) throw ESessionStep("the grid kept its classic keys");
+}
+
+void TDemoSession::UpToName() {
+  ClickCell(TDemoForm::ValueCol, TDemoForm::drBorn);
+  Key(VK_UP);
+  ExpectCurrent(TDemoForm::ValueCol, TDemoForm::drName);
+  FNameBefore = Require(FForm->GetGrid()->GetEdit(), "the Name cell's edit")->GetText();
+}
+
+void TDemoSession::ReturnCommits() {
+  Key(VK_END);
+  TestInput::TypeText(FForm, " Byron");
+  Key(VK_RETURN);
+  ExpectCurrent(TDemoForm::ValueCol, TDemoForm::drBorn);
+  const AnsiString stored = FForm->GetGrid()->GetCell(TDemoForm::ValueCol, TDemoForm::drName)->Text;
+  if (stored != FNameBefore + " Byron") throw ESessionStep("Return stored \"" + stored.ToStdString() + "\"");
+}
+
+void TDemoSession::EscapeReverts() {
+  Key(VK_DOWN);
+  TDrawGridSEComboBox* combo = Require(FForm->GetGrid()->GetComboBox(), "the Role cell's combo box");
+  const AnsiString stored = combo->GetText();
+  TestInput::TypeText(FForm, "E");
+  if (combo->GetText() != "Engineer") throw ESessionStep("typing E did not pick Engineer");
+  Key(VK_ESCAPE);
+  combo = Require(FForm->GetGrid()->GetComboBox(), "the Role cell's combo box");
+  if (combo->GetText() != stored) throw ESessionStep("Escape left \"" + combo->GetText().ToStdString() + "\"");
+}
+
+void TDemoSession::CopyBorn() {
+  Key(VK_UP);
+  ExpectCurrent(TDemoForm::ValueCol, TDemoForm::drBorn);
+  Key('C', TShiftState() << ssCtrl);
+  if (Clipboard()->GetAsText() != "10 December 1815") throw ESessionStep("the clipboard holds something else");
+}
+
+void TDemoSession::PasteNotes() {
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  ExpectCurrent(TDemoForm::ValueCol, TDemoForm::drNotes);
+  Key('V', TShiftState() << ssCtrl);
+  if (FForm->GetGrid()->GetCell(TDemoForm::ValueCol, TDemoForm::drNotes)->Text != "10 December 1815")
+    throw ESessionStep("the Notes file cell did not take the pasted text");
+}
+
+void TDemoSession::WheelCopies() {
+  Key(VK_DOWN);
+  ExpectCurrent(TDemoForm::ValueCol, TDemoForm::drCopies);
+  TRaSpinEdit* editor = Require(FForm->GetGrid()->GetSpinEdit(), "the Copies cell's spin edit");
+  const short before = editor->GetPosition();
+  const TPoint p = editor->GetEdit()->GetFormOffset();
+  TestInput::Wheel(FForm, p.x + 8, p.y + editor->GetEdit()->GetHeight() / 2, -WHEEL_DELTA);
+  if (Require(FForm->GetGrid()->GetSpinEdit(), "the Copies cell's spin edit")->GetPosition() != before - 1)
+    throw ESessionStep("the wheel did not step the spin edit down");
+}
+
+void TDemoSession::ClickPrintBox() {
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drPrint, 7);
+  TDrawGridSECheckBox* box = Require(FForm->GetGrid()->GetCheckBox(), "the Print cell's check box");
+  const bool stored = FForm->GetGrid()->GetCell(TDemoForm::ValueCol, TDemoForm::drPrint)->Checked;
+  if (box->GetChecked() == stored) throw ESessionStep("the click on the box did not toggle it");
+}
+
+void TDemoSession::SpreadsheetOff() {
+  ClickControl(FForm->GetKeyModelBox());
+  if (FForm->GetGrid()->GetKeyboardModel() != kmClassic) throw ESessionStep("the grid kept its spreadsheet keys");
+}
+
 // --- Input helpers -------------------------------------------------------------------
 
 TPoint TDemoSession::CellPoint(int ACol, int ARow, int X) {
@@ -255,6 +351,8 @@ void TDemoSession::ClickUpArrow(TControl* UpDown) {
 }
 
 void TDemoSession::Tab() { TestInput::PressKey(FForm, VK_TAB); }
+
+void TDemoSession::Key(Word VKey, TShiftState Shift) { TestInput::PressKey(FForm, VKey, Shift); }
 
 void TDemoSession::ExpectCurrent(int ACol, int ARow) {
   TDrawGridSE* grid = FForm->GetGrid();

@@ -26,6 +26,20 @@
 //   save           the Save button: the open editor is committed and the
 //                  stored cells are printed
 //
+// The spreadsheet tour, played after it (RunSpreadsheetTour), goes on with
+// the pictures' numbers:
+//   spreadsheet-on    the "Spreadsheet keys" box ticked
+//   up-to-name        a click on Born, then Up: the Name cell's edit opens
+//   return-commits    " Byron" typed, Return: stored, and down to Born
+//   escape-reverts    Down to Role, "E" picks Engineer, Escape: back to
+//                     the stored role, the combo box still open
+//   copy-born         Up to Born, Ctrl+C: its text on the clipboard
+//   paste-notes       Down twice to Notes file, Ctrl+V: the text pasted in
+//   wheel-copies      Down to Copies (over the Settings title), the wheel
+//                     down: one less
+//   click-print-box   a click on the Print cell's box: checked at once
+//   spreadsheet-off   the box unticked: the classic keys again
+//
 // A step that throws, or during which the application reports an exception,
 // counts as failed; the session goes on with the next step either way.
 #include <filesystem>
@@ -52,6 +66,8 @@ public:
 
   // Plays every step; the number of steps that failed.
   int Run();
+  // Plays the spreadsheet tour's steps; the number that failed.
+  int RunSpreadsheetTour();
 
   const std::vector<std::filesystem::path>& GetPictures() const { return FPictures; }
   // "<step>: <message>" for each failure.
@@ -63,6 +79,8 @@ private:
     void (TDemoSession::*Action)();
   };
   static const std::vector<TStep>& Steps();
+  static const std::vector<TStep>& SpreadsheetSteps();
+  int Play(const std::vector<TStep>& Steps);
   void RunStep(const TStep& Step, int Number);
   void Picture(const TStep& Step, int Number);
   void Fail(const char* Step, const std::string& Message);
@@ -87,6 +105,16 @@ private:
   void EditNameAgain();
   void Standalone();
   void Save();
+  // The spreadsheet tour.
+  void SpreadsheetOn();
+  void UpToName();
+  void ReturnCommits();
+  void EscapeReverts();
+  void CopyBorn();
+  void PasteNotes();
+  void WheelCopies();
+  void ClickPrintBox();
+  void SpreadsheetOff();
 
   // Input helpers, in the form's client coordinates.
   void ClickCell(int ACol, int ARow);
@@ -96,6 +124,7 @@ private:
   // The upper half of a spin edit's arrows.
   void ClickUpArrow(TControl* UpDown);
   void Tab();
+  void Key(Word VKey, TShiftState Shift = TShiftState());
   // Throws unless the current cell is (ACol, ARow).
   void ExpectCurrent(int ACol, int ARow);
   TPoint CellPoint(int ACol, int ARow, int X);
@@ -106,4 +135,6 @@ private:
   const char* FCurrentStep = "";
   std::vector<std::filesystem::path> FPictures;
   std::vector<std::string> FFailures;
+  // The Name cell's text before the tour's edit.
+  AnsiString FNameBefore;
 };

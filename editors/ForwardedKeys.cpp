@@ -21,6 +21,13 @@ bool ReportKey(const TKeyEvent& Event, TObject* Sender, Word& Key, Word VKey, TC
   return true;
 }
 
+bool OfferCellKey(const TKeyEvent& Event, TObject* Sender, const TMessage& Message) {
+  if (!Event) return false;
+  Word key = LOWORD(Message.WParam);
+  Event(Sender, key, KeyDataToShiftState(Message.LParam));
+  return key == 0;
+}
+
 void FocusParent(const TControl& Control) {
   if (TWinControl* parent = Control.GetParent()) parent->SetFocus();
 }

@@ -38,6 +38,19 @@ inline bool IsKeyMessage(const TMessage& Message, Word VKey) {
 // outlives the call.
 bool ReportKey(const TKeyEvent& Event, TObject* Sender, Word& Key, Word VKey, TCtrlTest CtrlTest);
 
+// What a forwarding control adds to its dialog code while NavigationKeys is
+// on, for an owner that moves between cells by the keys: the arrows, and
+// Return and Escape, which the form's navigation would take otherwise.
+constexpr LRESULT kNavigationDlgCode = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+
+// Offers a key-down to the owner before the control's own key table: fires
+// Event, when it is assigned, with the key and the modifiers the message
+// came with (read from the keyboard without consuming its "pressed since"
+// bits, so a later forwarded Tab sees the keyboard as before). True when the
+// handler took the key by setting it to 0; the control must then leave the
+// message alone, and may already be destroyed.
+bool OfferCellKey(const TKeyEvent& Event, TObject* Sender, const TMessage& Message);
+
 // Return handed on: Control's parent, if it has one, takes the focus.
 void FocusParent(const TControl& Control);
 

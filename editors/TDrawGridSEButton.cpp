@@ -22,7 +22,8 @@ void TDrawGridSEButton::BeforeDestruction() {
 void TDrawGridSEButton::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
   const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
-  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB, keyTable)) return;
+  const LRESULT code = DLGC_WANTTAB | (FNavigationKeys ? kNavigationDlgCode : 0);
+  if (TakeForwardedKeyMessage(m, code, keyTable)) return;
   TButton::Dispatch(Message);
 }
 
@@ -32,7 +33,7 @@ bool TDrawGridSEButton::KeyDown(TMessage& Message) {
     ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
     return true;
   }
-  return false;
+  return OfferCellKey(OnCellKey, this, Message);
 }
 
 }  // namespace dgse

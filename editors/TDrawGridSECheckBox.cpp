@@ -22,7 +22,8 @@ void TDrawGridSECheckBox::BeforeDestruction() {
 void TDrawGridSECheckBox::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
   const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
-  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB, keyTable)) return;
+  const LRESULT code = DLGC_WANTTAB | (FNavigationKeys ? kNavigationDlgCode : 0);
+  if (TakeForwardedKeyMessage(m, code, keyTable)) return;
   TCheckBox::Dispatch(Message);
 }
 
@@ -32,6 +33,7 @@ bool TDrawGridSECheckBox::KeyDown(TMessage& Message) {
     ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
     return true;
   }
+  if (OfferCellKey(OnCellKey, this, Message)) return true;
   if (IsKeyMessage(Message, VK_RETURN)) {
     FocusParent(*this);
     return true;

@@ -2,6 +2,7 @@
 
 #include "drawgridse/editors/DestructionAnnouncement.h"
 #include "drawgridse/editors/ForwardedKeys.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/TStrings.h"
 
@@ -47,7 +48,8 @@ void TDrawGridSEComboBox::BeforeDestruction() {
 void TDrawGridSEComboBox::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
   const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
-  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB | DLGC_WANTARROWS, keyTable)) return;
+  const LRESULT code = DLGC_WANTTAB | DLGC_WANTARROWS | (FNavigationKeys ? kNavigationDlgCode : 0);
+  if (TakeForwardedKeyMessage(m, code, keyTable)) return;
   TComboBox::Dispatch(Message);
 }
 
@@ -57,11 +59,32 @@ bool TDrawGridSEComboBox::KeyDown(TMessage& Message) {
     ReportKey(OnTabDown, this, FKey, VK_TAB, ctPressedSince);
     return true;
   }
+  if (FNavigationKeys && GetDroppedDown() && OpenListKey(Message)) return true;
+  if (OfferCellKey(OnCellKey, this, Message)) return true;
   if (IsKeyMessage(Message, VK_RETURN)) {
     FocusParent(*this);
     return true;
   }
   return false;
+}
+
+// Return picks the marked item as the base combo box does (its change
+// events run, and with them host code), and is then offered as a key of
+// its own: the choice is made before the owner moves on.
+bool TDrawGridSEComboBox::OpenListKey(TMessage& Message) {
+  switch (LOWORD(Message.WParam)) {
+    case VK_RETURN: {
+      const TControlRef alive(this);
+      TComboBox::Dispatch(&Message);
+      if (alive) OfferCellKey(OnCellKey, this, Message);
+      return true;
+    }
+    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_ESCAPE:
+      TComboBox::Dispatch(&Message);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // --- Object lists --------------------------------------------------------------

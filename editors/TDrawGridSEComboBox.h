@@ -18,6 +18,13 @@
 //   others  the base combo box's
 // WM_GETDLGCODE answers DLGC_WANTTAB | DLGC_WANTARROWS, replacing the base's.
 //
+// OnCellKey and NavigationKeys, for an owner that moves between cells by
+// the keys, as in TDrawGridSEEdit: every key-down but Tab offered first,
+// and Return and Escape claimed from the form's navigation too. With
+// NavigationKeys on, the open list keeps its own keys (the arrows, the
+// pages, Home, End and Escape go to it unoffered), and Return first picks
+// the marked item and closes the list, then is offered.
+//
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction.
 #include <list>
@@ -39,6 +46,8 @@ public:
   void Dispatch(void* Message) override;
 
   bool Deleting() const { return FDeleting; }
+  bool GetNavigationKeys() const { return FNavigationKeys; }
+  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
 
   // --- Object lists --------------------------------------------------------
   // List is only read; the control keeps its own copy.
@@ -65,9 +74,13 @@ public:
   // Events (fired with the combo box as Sender); Key is 9.
   TKeyEvent OnTabDown;
   TNotifyEvent OnDestroy;
+  // Key is the key pressed; set it to 0 to take the key.
+  TKeyEvent OnCellKey;
 
 private:
   bool KeyDown(TMessage& Message);
+  // NavigationKeys with the list open: the list's keys; true when taken.
+  bool OpenListKey(TMessage& Message);
   // The text of the selected item: empty with no selection, and (the only
   // "no" answer) false when ItemIndex lies at or past the item count.
   bool SelectedText(AnsiString& Text);
@@ -75,6 +88,7 @@ private:
 
   Word FKey = 0;
   bool FDeleting = false;
+  bool FNavigationKeys = false;
   TComboList<TComboWert> FComboWertList;
   TComboList<TComboPointer> FComboPointerList;
 };

@@ -23,7 +23,8 @@ void TDrawGridSEEdit::BeforeDestruction() {
 void TDrawGridSEEdit::Dispatch(void* Message) {
   TMessage& m = *static_cast<TMessage*>(Message);
   const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
-  if (TakeForwardedKeyMessage(m, DLGC_WANTTAB | DLGC_WANTARROWS, keyTable)) return;
+  const LRESULT code = DLGC_WANTTAB | DLGC_WANTARROWS | (FNavigationKeys ? kNavigationDlgCode : 0);
+  if (TakeForwardedKeyMessage(m, code, keyTable)) return;
   TEdit::Dispatch(Message);
 }
 
@@ -31,6 +32,7 @@ void TDrawGridSEEdit::Dispatch(void* Message) {
 bool TDrawGridSEEdit::KeyDown(TMessage& Message) {
   // Without a handler Tab is the base edit's.
   if (IsKeyMessage(Message, VK_TAB)) return ReportKey(OnTabDown, this, FKey, VK_TAB, ctHeld);
+  if (OfferCellKey(OnCellKey, this, Message)) return true;
   if (IsKeyMessage(Message, VK_RETURN)) {
     FocusParent(*this);
     return true;

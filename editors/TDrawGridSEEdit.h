@@ -11,6 +11,15 @@
 // WM_GETDLGCODE answers DLGC_WANTTAB | DLGC_WANTARROWS, replacing the base
 // edit's answer, so the form's navigation leaves these keys to the edit.
 //
+// For an owner that moves between cells by the keys (the grid's spreadsheet
+// keys), two additions, both off until the owner sets them:
+//   OnCellKey        every key-down but Tab is offered to it first; a
+//                    handler that sets Key to 0 takes the key, else the
+//                    table above goes on as before
+//   NavigationKeys   WM_GETDLGCODE also claims Return and Escape
+//                    (DLGC_WANTALLKEYS), so the form's navigation leaves
+//                    them to the edit too
+//
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction; an owner that finds Deleting() true must neither
 // read nor free the control again.
@@ -28,18 +37,23 @@ public:
   void Dispatch(void* Message) override;
 
   bool Deleting() const { return FDeleting; }
+  bool GetNavigationKeys() const { return FNavigationKeys; }
+  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
 
   // Events (fired with the edit as Sender). Key is 9 for Tab, 38 or 40 for
   // Up and Down; a handler that changes it changes nothing.
   TKeyEvent OnTabDown;
   TKeyEvent OnArrrowUpDown;
   TNotifyEvent OnDestroy;
+  // Key is the key pressed; set it to 0 to take the key.
+  TKeyEvent OnCellKey;
 
 private:
   bool KeyDown(TMessage& Message);
 
   Word FKey = 0;
   bool FDeleting = false;
+  bool FNavigationKeys = false;
 };
 
 }  // namespace dgse

@@ -36,6 +36,7 @@ DGSE_PUBLISHED(TEditBtn, "OnDestroy", "TNotifyEvent", "none");
 TEditBtn::TEditBtn(TComponent* AOwner) : TEditComposite(AOwner) {
   auto* button = new TDrawGridSEButton(this);
   button->OnTabDown = TKeyEvent(this, &TEditBtn::TabDown);
+  button->OnCellKey = TKeyEvent(this, &TEditBtn::CellKey);
   SetSidePart(button);
 }
 
@@ -47,6 +48,7 @@ TEditBtn::~TEditBtn() {
     button->OnExit = nullptr;
     button->OnClick = nullptr;
     button->OnTabDown = nullptr;
+    button->OnCellKey = nullptr;
   }
   FreeEdit();
   FreeSidePart();
@@ -88,6 +90,11 @@ void TEditBtn::SetParentFont(bool Value) {
 void TEditBtn::SetFont(TFont* Value) {
   TEditComposite::SetFont(Value);
   if (TDrawGridSEButton* button = GetButton()) button->SetFont(Value);
+}
+
+void TEditBtn::SetNavigationKeys(bool Value) {
+  TEditComposite::SetNavigationKeys(Value);
+  if (TDrawGridSEButton* button = GetButton()) button->SetNavigationKeys(Value);
 }
 
 // --- Handlers ------------------------------------------------------------------

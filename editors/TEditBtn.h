@@ -41,6 +41,7 @@ public:
   // button too.
   void SetParentFont(bool Value);
   void SetFont(TFont* Value);
+  void SetNavigationKeys(bool Value) override;
 
   // The parts, for a host that needs more of them than the composite shows.
   TDrawGridSEButton* GetButton() const { return static_cast<TDrawGridSEButton*>(GetSidePart()); }

@@ -12,6 +12,7 @@ namespace dgse {
 TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
   FEdit = new TDrawGridSEEdit(this);
   FEdit->OnTabDown = TKeyEvent(this, &TEditComposite::TabDown);
+  FEdit->OnCellKey = TKeyEvent(this, &TEditComposite::CellKey);
   SetBevelInner(bvNone);
   SetBevelOuter(bvLowered);
   SetBevelKind(bkSoft);
@@ -32,6 +33,7 @@ void TEditComposite::UnhookEdit() {
   FEdit->OnExit = nullptr;
   FEdit->OnChange = nullptr;
   FEdit->OnTabDown = nullptr;
+  FEdit->OnCellKey = nullptr;
 }
 
 void TEditComposite::Notification(TComponent* AComponent, TOperation Operation) {
@@ -52,6 +54,15 @@ bool TEditComposite::FocusLeftParts() const {
 
 void TEditComposite::TabDown(TObject*, Word& Key, TShiftState Shift) {
   if (OnTabDown) OnTabDown(this, Key, Shift);
+}
+
+void TEditComposite::CellKey(TObject*, Word& Key, TShiftState Shift) {
+  if (OnCellKey) OnCellKey(this, Key, Shift);
+}
+
+void TEditComposite::SetNavigationKeys(bool Value) {
+  FNavigationKeys = Value;
+  if (FEdit) FEdit->SetNavigationKeys(Value);
 }
 
 // --- Layout --------------------------------------------------------------------

@@ -9,10 +9,11 @@
 //
 // Kept here: the edit and the side part (forgotten when someone else frees
 // them), the published properties every composite forwards to its parts,
-// the text (the edit's), Tab reports from the parts and the destruction
-// announcement. Each subclass keeps its own events OnEnter, OnExit, OnClick
-// and OnChange (they hide the inherited ones) and the handlers that fire
-// them, and its own property registrations.
+// the text (the edit's), Tab reports and offered keys (OnCellKey) from the
+// parts, their NavigationKeys, and the destruction announcement. Each
+// subclass keeps its own events OnEnter, OnExit, OnClick and OnChange (they
+// hide the inherited ones) and the handlers that fire them, and its own
+// property registrations.
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 
@@ -64,12 +65,23 @@ public:
 
   TDrawGridSEEdit* GetEdit() const { return FEdit; }
 
-  // Events, fired with the composite as Sender.
+  // For an owner that moves between cells by the keys: the parts claim the
+  // arrows, Return and Escape from the form's navigation (see
+  // TDrawGridSEEdit). Off at first; a subclass passes it on to its side
+  // part where that forwards keys.
+  bool GetNavigationKeys() const { return FNavigationKeys; }
+  virtual void SetNavigationKeys(bool Value);
+
+  // Events, fired with the composite as Sender. OnCellKey: a key-down of a
+  // part offered before the part's own keys; set Key to 0 to take it.
   TKeyEvent OnTabDown;
   TNotifyEvent OnDestroy;
+  TKeyEvent OnCellKey;
 
   // Wired to both parts' OnTabDown.
   void TabDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // Wired to the parts' OnCellKey.
+  void CellKey(TObject* Sender, Word& Key, TShiftState Shift);
 
 protected:
   // The width the side part takes at the composite's right end.
@@ -113,6 +125,7 @@ private:
   bool FParentFont = false;
   bool FParentColor = false;
   bool FVisible = true;
+  bool FNavigationKeys = false;
   int FMaxLength = 0;
 };
 

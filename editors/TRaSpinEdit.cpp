@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/core/Exception.h"
@@ -54,14 +55,6 @@ DGSE_PUBLISHED(TRaSpinEdit, "OnDestroy", "TNotifyEvent", "none");
 
 namespace {
 
-// Text without every occurrence of Ch.
-AnsiString WithoutChar(const AnsiString& Text, char Ch) {
-  AnsiString result;
-  for (int i = 1; i <= Text.Length(); ++i)
-    if (Text[i] != Ch) result += Text[i];
-  return result;
-}
-
 // V without the noise that binary fractions leave in a sum: rounded to 15
 // significant digits, as many as a double always keeps. A step of 0.1 from 0.2 must land
 // on a bound of 0.3, not just above it, while digits the user typed beyond
@@ -80,15 +73,22 @@ double WithoutBinaryNoise(double V) {
 TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TEditComposite(AOwner) {
   FPosition = FMin;
   GetEdit()->OnArrrowUpDown = TKeyEvent(this, &TRaSpinEdit::ArrowUpDown);
-  SetSidePart(new TUpDown(this));
+  GetEdit()->OnMouseWheel = TMouseWheelEvent(this, &TRaSpinEdit::PartWheel);
+  auto* upDown = new TUpDown(this);
+  upDown->OnMouseWheel = TMouseWheelEvent(this, &TRaSpinEdit::PartWheel);
+  SetSidePart(upDown);
 }
 
 // The parts are let go while the control is still whole: from here on none
 // of their events may reach a handler of a control being torn down.
 TRaSpinEdit::~TRaSpinEdit() {
   UnhookEdit();
-  if (TDrawGridSEEdit* edit = GetEdit()) edit->OnArrrowUpDown = nullptr;
+  if (TDrawGridSEEdit* edit = GetEdit()) {
+    edit->OnArrrowUpDown = nullptr;
+    edit->OnMouseWheel = nullptr;
+  }
   if (TUpDown* upDown = GetUpDown()) {
+    upDown->OnMouseWheel = nullptr;
     upDown->OnClick = nullptr;
     upDown->OnExit = nullptr;
     upDown->OnChangingEx = nullptr;
@@ -193,7 +193,7 @@ void TRaSpinEdit::SetCommaShow(bool Value) {
 
 bool TRaSpinEdit::ReadDecimalText(double& Value) {
   if (!GetEdit()) return false;
-  const AnsiString digits = WithoutChar(GetEdit()->GetText(), FormatSettings().ThousandSeparator);
+  const AnsiString digits = WithoutThousandSeparators(GetEdit()->GetText());
   try {
     Value = StrToFloat(digits);
     return true;
@@ -265,11 +265,15 @@ bool TRaSpinEdit::ExitInteger() {
     if (OnOverflow) OnOverflow(this, p);
     if (!Alive) return false;
     if (!GetUpDown()) return true;
+    // Setting the position reports a change (and with it host code) too.
     GetUpDown()->SetPosition(GetUpDown()->GetMax());
-    if (GetEdit()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
+    if (!Alive) return false;
+    if (GetEdit() && GetUpDown()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
+    if (!Alive) return false;
   }
-  if (p < GetUpDown()->GetMin()) {
+  if (GetUpDown() && p < GetUpDown()->GetMin()) {
     GetUpDown()->SetPosition(GetUpDown()->GetMin());
+    if (!Alive) return false;
     if (OnUnderflow) OnUnderflow(this, p);
     if (!Alive) return false;
     if (GetEdit() && GetUpDown()) GetEdit()->SetText(IntToStr(GetUpDown()->GetPosition()));
@@ -338,6 +342,18 @@ void TRaSpinEdit::ArrowUpDown(TObject*, Word& Key, TShiftState) {
     if (!Alive || !allow || !GetUpDown()) return;
   }
   GetUpDown()->SetPosition(target);
+}
+
+// A notch is WHEEL_DELTA; what is left of a smaller turn goes, as the
+// platform's own wheel handling lets it go. A bound's report may reach a
+// handler that destroys the control: the steps end there.
+void TRaSpinEdit::PartWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
+  if (!FWheelSteps) return;
+  Handled = true;
+  const int notches = WheelDelta / WHEEL_DELTA;
+  const TControlRef Alive(this);
+  for (int i = 0; i < std::abs(notches) && Alive && GetUpDown(); ++i)
+    if (!GetUpDown()->StepButton(notches > 0 ? btNext : btPrev)) return;
 }
 
 }  // namespace dgse

@@ -30,6 +30,10 @@
 // Leaving the control (edit or up-down OnExit -> Exit): decimal: read,
 // bound, format; integer: clamp the position to Min..Max with the reports;
 // then OnExit(this) when neither part holds the focus.
+//
+// WheelSteps (off at first): each notch of the mouse wheel over the edit or
+// the arrows is one step, as a press on the up arrow (wheel away from the
+// user) or the down arrow makes it, with its bounds and reports.
 #include "drawgridse/editors/TEditComposite.h"
 #include "drawgridse/platform/stdctrls/TUpDown.h"
 
@@ -67,6 +71,9 @@ public:
   void SetThousands(bool Value);
   bool GetWrap() const { return FWrap; }
   void SetWrap(bool Value);
+
+  bool GetWheelSteps() const { return FWheelSteps; }
+  void SetWheelSteps(bool Value) { FWheelSteps = Value; }
 
   bool GetCommaShow() const { return FCommaShow; }
   // Switches the mode and lays the parts out again (binding or unbinding the
@@ -110,6 +117,7 @@ public:
   void SpinClick(TObject* Sender, TUDBtnType Button);
   void ChangeWert(TObject* Sender, bool& AllowChange, short NewValue, TUpDownDirection Direction);
   void ArrowUpDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void PartWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled);
 
 protected:
   // An edit destroyed by someone else is also unbound from the up-down.
@@ -146,6 +154,7 @@ private:
   bool FThousands = true;
   bool FWrap = false;
   bool FCommaShow = false;
+  bool FWheelSteps = false;
 };
 
 }  // namespace dgse

@@ -186,6 +186,8 @@ DGSE_PUBLISHED(TDrawGridSE, "Hint", "AnsiString", "none");
 DGSE_PUBLISHED(TDrawGridSE, "ColorCell", "TColor", "clWhite");
 DGSE_PUBLISHED(TDrawGridSE, "ColorCellReadOnly", "TColor", "clBtnFace");
 DGSE_PUBLISHED(TDrawGridSE, "Text", "TStringList*", "none");
+DGSE_PUBLISHED(TDrawGridSE, "KeyboardModel", "TKeyboardModel", "kmClassic");
+DGSE_PUBLISHED(TDrawGridSE, "ClipboardKeys", "bool", "false");
 DGSE_PUBLISHED(TDrawGridSE, "OnComboBoxChange", "TCellEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnEditChange", "TCellEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnEllipseEditChange", "TCellEvent", "none");
@@ -205,5 +207,6 @@ DGSE_PUBLISHED(TDrawGridSE, "OnExit", "TGridCellEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnSpinEditOverflow", "TSpinEditBoundEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnSpinEditUnderflow", "TSpinEditBoundEvent", "none");
 DGSE_PUBLISHED(TDrawGridSE, "OnDeleteCellComponent", "TDeleteCellComponentEvent", "none");
+DGSE_PUBLISHED(TDrawGridSE, "OnPasteRejected", "TPasteRejectedEvent", "none");
 
 }  // namespace dgse

@@ -30,6 +30,12 @@
 //                               SpinEditOverflow / SpinEditUnderflow
 //   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp, GridTmpHint
 //   TDrawGridSE_AutoSize.cpp    BestColSize
+//   TDrawGridSE_Spreadsheet.cpp the keyboard models: the one decision what
+//                               a key does (DecideCellKey), the cell moves
+//                               of the spreadsheet keys, Escape's revert,
+//                               the check box's click, the editors' key
+//                               claims
+//   TDrawGridSE_Clipboard.cpp   copy, cut and paste as tab-separated text
 //
 // Typical call flow:
 //
@@ -52,6 +58,11 @@
 //                       AktivierPrevZelle -> SetActiveCell
 //                       -> DeleteZellenKomponente -> DrawCell (direct)
 //   Tab / other keys on the grid -> Dispatch (WM_KEYDOWN)
+//   other keys in an editor / on the grid -> OnCellKey / GridKeyDown
+//                       -> TakeCellKey -> DecideCellKey (the keyboard
+//                       model, ClipboardKeys, the editor's state) -> a
+//                       move, Escape's revert, the clipboard; or the key
+//                       goes its classic way
 //   editor OnChange / OnClick -> EditChange, ComboBoxChange, ... -> On...
 //   editor destroyed -> OnDestroy -> ExitCell -> OnExitCell
 //                       [-> DeleteZellenKomponente -> OnDeleteCellComponent]
@@ -68,6 +79,7 @@
 // The host's handlers of the six re-published events are this class's own
 // members of the same names; they hide the inherited ones, which keep the
 // grid's handlers. Members a helper file needs are declared here.
+#include <functional>
 #include <vector>
 
 #include "drawgridse/cell/TCell.h"
@@ -103,6 +115,32 @@ using TSpinEditBoundEvent =
     TClosure<void(TDrawGridSE* Grid, TObject* Sender, TCell& Zelle, int ACol, int ARow, double NewValue)>;
 using TDeleteCellComponentEvent = TClosure<void(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow)>;
 
+// The keys the grid and its editors keep (TDrawGridSE_Spreadsheet.cpp):
+//   kmClassic      Tab and Shift+Tab only; every other key that reaches the
+//                  grid is posted to its parent, and the editors hand
+//                  Return on to their parent
+//   kmSpreadsheet  besides: the arrows, Ctrl+Home / Ctrl+End, Page Up /
+//                  Page Down move the current cell, Return commits and
+//                  moves down (Shift+Return up), Escape puts the editor
+//                  back to the stored value, the wheel steps a spin editor,
+//                  a click on a check-box cell's box toggles it, and the
+//                  clipboard keys work (see ClipboardKeys)
+enum TKeyboardModel { kmClassic, kmSpreadsheet };
+
+// Why a value of a paste went into no cell (OnPasteRejected).
+enum TPasteRejection {
+  prOutsideGrid,  // past the last column or row (Zelle is the grid's empty cell)
+  prNotEditable,  // a read-only text, plain text or group-title cell
+  prDisabled,     // the cell's Enabled is false
+  prReadOnly,     // the cell's ReadOnly is set (edit, ellipsis, spin)
+  prTooLong,      // longer than the cell's MaxLength
+  prNotANumber,   // no number, or no integer for an integer spin cell
+  prNoSuchItem,   // no item of a drop-down-list combo cell has this text
+  prNotABoolean   // none of 1/0/true/false/yes/no for a check-box cell
+};
+using TPasteRejectedEvent = TClosure<void(TDrawGridSE* Grid, TCell& Zelle, int ACol, int ARow,
+                                          const AnsiString& Value, TPasteRejection Reason)>;
+
 class TDrawGridSE : public TDrawGrid {
 public:
   // The grid's errors: an error number and a fixed three-line message.
@@ -115,7 +153,7 @@ public:
   };
 
   // The largest cell store, (RowCount + 1) x (ColCount + 1) cells: 16 777 216
-  // (about 4 GiB of default cells), a million rows of 15 columns.
+  // (about 2.5 GiB of default cells), a million rows of 15 columns.
   static constexpr std::size_t kMaxStoreCells = std::size_t{1} << 24;
 
   explicit TDrawGridSE(TComponent* AOwner);
@@ -239,6 +277,30 @@ public:
   // --- Column fitting (TDrawGridSE_AutoSize.cpp) ---------------------------
   void BestColSize(int ACol);
 
+  // --- Keyboard models (TDrawGridSE_Spreadsheet.cpp) -----------------------
+  // Wired to every editor's OnCellKey: Key set to 0 when the grid took it.
+  void CellKey(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // --- Clipboard (TDrawGridSE_Clipboard.cpp) -------------------------------
+  // Copy: the current cell, or the selected range with goRangeSelect, as
+  // tab-separated lines ("\r\n" between rows), each cell by its shown
+  // value (an open editor's value for its cell). Paste: such text from the
+  // current cell rightwards and downwards, each value by its cell's style
+  // (see docs/keyboard.md); a value that cannot go into its cell is
+  // reported through OnPasteRejected and leaves the cell as it was. Cut:
+  // copy, then the editable cells copied cleared. Paste and cut commit an
+  // open editor first and open it again afterwards; each changed cell
+  // fires its style's change event with the grid as Sender, the cell
+  // already holding the new value.
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  // The value a cell shows, as a copy gives it: the text, a combo's item
+  // text, a spin cell's text, "1" or "0" for a check box.
+  static AnsiString ShownValue(const TCell& Cell);
+  // The number of items in a combo cell's item source in force.
+  static int ComboItemCount(const TCell& Cell);
+
   // --- Published properties --------------------------------------------------
   // RowCount, ColCount: the virtual pair above. FixedRows reads the
   // inherited count (GetFixedRows) and writes through SetFixedRows. Writing
@@ -264,6 +326,13 @@ public:
   // always deletes exactly the one list it made.
   TStringList* GetText() const { return FText; }
   void SetText(TStringList* Value);
+  // The open editor takes the new model's key claims at once.
+  TKeyboardModel GetKeyboardModel() const { return FKeyboardModel; }
+  void SetKeyboardModel(TKeyboardModel Value);
+  // Ctrl+C, Ctrl+X and Ctrl+V in the classic model too (the spreadsheet
+  // model always has them); off, they reach the parent as every other key.
+  bool GetClipboardKeys() const { return FClipboardKeys; }
+  void SetClipboardKeys(bool Value) { FClipboardKeys = Value; }
 
   // --- State, for the host and for tests -------------------------------------
   bool GetStoreReady() const { return FStoreReady; }
@@ -307,6 +376,7 @@ public:
   TSpinEditBoundEvent OnSpinEditOverflow;
   TSpinEditBoundEvent OnSpinEditUnderflow;
   TDeleteCellComponentEvent OnDeleteCellComponent;
+  TPasteRejectedEvent OnPasteRejected;
 
 protected:
   // An editor destroyed by anyone else must not stay in its member.
@@ -341,6 +411,8 @@ protected:
   TColor FColorCell = clWhite;
   TColor FColorCellReadOnly = clBtnFace;
   TStringList* FText = nullptr;
+  TKeyboardModel FKeyboardModel = kmClassic;
+  bool FClipboardKeys = false;
 
   // Internal state.
   std::vector<TCell> FCells;
@@ -372,6 +444,9 @@ private:
   bool ResizeStore();
   // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
   void ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // Capacity for Size cells, with spare room when growing by a little;
+  // std::bad_alloc when there is no memory for them.
+  void ReserveCells(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
@@ -445,6 +520,7 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
+  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols);
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);
@@ -484,6 +560,54 @@ private:
   bool MeasureColumn(int ACol, int& Width);
   void PrefetchText(int ACol, int ARow) const;
   TColumnFitMemo FFitMemo;
+
+  // Keyboard models (TDrawGridSE_Spreadsheet.cpp). DecideCellKey is the
+  // one place that says what a key does; TakeCellKey does it.
+  enum class TCellKeyAction {
+    Classic,  // not the grid's: the key goes its classic way
+    Up, Down, Left, Right, First, Last, PageUp, PageDown,
+    ReturnDown, ReturnUp, Revert, PassOn, ToggleCheckBox, Copy, Cut, Paste
+  };
+  TCellKeyAction DecideCellKey(Word Key, TShiftState Shift, bool FromEditor);
+  bool TakeCellKey(Word Key, TShiftState Shift, bool FromEditor);
+  bool ClipboardKeysOn() const { return FClipboardKeys || FKeyboardModel == kmSpreadsheet; }
+  // The open editor's caret stands at the start (or the end) of its text
+  // with nothing selected; an editor without a caret answers true.
+  bool CaretAtEdge(bool AtEnd);
+  // The open editor holds a selection of part of its text (its own
+  // clipboard keys then act on it).
+  bool EditorHoldsSelection();
+  // The editors' key claims and the spin editor's wheel, by the model.
+  void ApplyKeyModel();
+  // A cell the spreadsheet keys may make current: scrollable, Selectable,
+  // not of style 6.
+  bool KeyCanReach(int ACol, int ARow);
+  // The next such cell from (ACol, ARow) by (DX, DY) steps, or {-1, -1}.
+  TGridCoord NextReachable(int ACol, int ARow, int DX, int DY);
+  TGridCoord PageTarget(int Direction);
+  TGridCoord EndTarget(bool Last);
+  // The grid focused, the view at the cell, the cell activated.
+  void GoToCell(TGridCoord Target);
+  bool EditorShowsStoredValue();
+  void RevertEditor();
+  void PassKeyToHost(Word Key);
+  // A left press at (X, Y) on the box of the current check-box cell opens
+  // its editor at once and toggles it.
+  void ToggleCheckBoxAt(int X, int Y);
+
+  // Clipboard (TDrawGridSE_Clipboard.cpp).
+  // The shown value of the cell at (ACol, ARow), the open editor's value
+  // for its own cell.
+  AnsiString ClipboardValue(int ACol, int ARow);
+  // The value into the cell by its style, whole or not at all; false with
+  // the reason when it cannot go there. Changed is false for a value the
+  // cell already holds.
+  bool PasteInto(TCell& Cell, const AnsiString& Value, bool& Changed, TPasteRejection& Reason);
+  void FireCellChange(int ACol, int ARow);
+  void ReportRejected(int ACol, int ARow, const AnsiString& Value, TPasteRejection Reason);
+  // The open editor's value written into Into as its removal would write
+  // it; false without an editor (TDrawGridSE_Editors.cpp).
+  bool PeekEditorValue(TCell& Into);
 };
 
 }  // namespace dgse

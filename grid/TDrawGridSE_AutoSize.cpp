@@ -127,7 +127,7 @@ bool TDrawGridSE::MeasureColumn(int ACol, int& Width) {
     PrefetchText(ACol, Row + kPrefetchRows);
     TCell* Cell = GetCell(ACol, Row);
     if (!Cell) return false;
-    const int Dots = Font.Use(Cell->ParentFont ? &GridFont : Cell->Font);
+    const int Dots = Font.Use(Cell->ParentFont ? &GridFont : Cell->Font.Source());
     const int Margin = StyleMargin(Cell->Style);
     if (Margin < 0) continue;
     const int Room = std::max(Dots, Margin) + (Cell->Style == stGroupTitle ? kGroupBoxRoom : 0);

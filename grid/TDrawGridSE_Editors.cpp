@@ -125,8 +125,7 @@ bool IsDecimalInteger(std::string_view Text, bool& Negative) {
 // any integer type, even) saturates rather than keeping its low bits (70000
 // is not 4464). False for text that is no integer.
 bool TypedPosition(const AnsiString& Text, short& Position) {
-  std::string Digits(Text.view());
-  std::erase(Digits, FormatSettings().ThousandSeparator);
+  const std::string Digits(WithoutThousandSeparators(Text).view());
   long long Typed = 0;
   if (!TryStrToInt64(AnsiString(Digits), Typed)) {
     bool Negative = false;
@@ -409,14 +408,18 @@ void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDr
                 Edit->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
               },
               [&] { Edit->SetText(Cell.Text); },
-              [&] { Edit->GetFont()->Assign(Cell.Font); },
+              [&] { Edit->GetFont()->Assign(Cell.Font.Source()); },
               [&] { Edit->SetColor(FColorCell); },
               [&] { Edit->OnChange = TNotifyEvent(this, &TDrawGridSE::EditChange); },
               [&] {
                 Edit->SetHint(Cell.Hint);
                 Edit->SetShowHint(Cell.ShowHint);
               },
-              [&] { Edit->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown); },
+              [&] {
+                Edit->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                Edit->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
+                Edit->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
+              },
               [&] {
                 Edit->SetReadOnly(Cell.ReadOnly);
                 Edit->SetMaxLength(Cell.MaxLength);
@@ -444,7 +447,7 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
     Combo->SetObjectList(Cell.PointerList);
   } else {
     Combo->SetDropDownCount(Cell.Items->GetCount());
-    Combo->SetItems(Cell.Items);
+    Combo->SetItems(Cell.Items.Source());
   }
   if (Combo->GetDropDownCount() > kMaxDropDownCount) Combo->SetDropDownCount(kMaxDropDownCount);
 }
@@ -471,6 +474,8 @@ void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& 
                 Combo->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
                 Combo->OnChange = TNotifyEvent(this, &TDrawGridSE::ComboBoxChange);
                 Combo->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                Combo->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
+                Combo->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
               },
               [&] { SetComboHint(Combo, Cell.Hint, Cell.ShowHint); },
               [&] { Combo->SetVisible(true); },
@@ -501,6 +506,8 @@ void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
               [&] {
                 EditBtn->OnChange = TNotifyEvent(this, &TDrawGridSE::EllipseEditChange);
                 EditBtn->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                EditBtn->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
+                EditBtn->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
                 EditBtn->OnClick = TNotifyEvent(this, &TDrawGridSE::EllipseClick);
               },
               [&] {
@@ -536,6 +543,9 @@ void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
                 Spin->OnOverflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditOverflow);
                 Spin->OnUnderflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditUnderflow);
                 Spin->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                Spin->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
+                Spin->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
+                Spin->SetWheelSteps(FKeyboardModel == kmSpreadsheet);
               },
               [&] {
                 Spin->SetHint(Cell.Hint);
@@ -589,13 +599,15 @@ void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
                 CheckBox->SetHeight(Place.Height);
               },
               [&] { CheckBox->SetText(Cell.Text); },
-              [&] { CheckBox->GetFont()->Assign(Cell.Font); },
+              [&] { CheckBox->GetFont()->Assign(Cell.Font.Source()); },
               [&] { CheckBox->SetColor(FColorCell); },
               [&] {
                 CheckBox->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
                 CheckBox->OnClick = TNotifyEvent(this, &TDrawGridSE::CheckBoxClick);
                 CheckBox->OnMouseDown = TMouseEvent(this, &TDrawGridSE::MausDown);
                 CheckBox->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
+                CheckBox->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
+                CheckBox->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
               },
               [&] {
                 CheckBox->SetHint(Cell.Hint);
@@ -726,6 +738,25 @@ void TDrawGridSE::DeleteZellenKomponente() {
   // or destroyed the grid.
   if (!Alive || !OnDeleteCellComponent || !ReportsCells()) return;
   if (TCell* Cell = GetCell(At.X, At.Y)) OnDeleteCellComponent(this, *Cell, At.X, At.Y);
+}
+
+// The removal's write-back into a cell of the caller's (a copy), without the
+// entry's finish, which may report a bound and so run host code: what the
+// removal would store as the editor stands now.
+bool TDrawGridSE::PeekEditorValue(TCell& Into) {
+  if (FComboBox && !FComboBox->Deleting())
+    WriteBack(FComboBox, Into);
+  else if (FEdit && !FEdit->Deleting())
+    WriteBack(FEdit, Into);
+  else if (FEditBtn && !FEditBtn->Deleting())
+    WriteBack(FEditBtn, Into);
+  else if (FSpinEdit && !FSpinEdit->Deleting())
+    WriteBack(FSpinEdit, Into);
+  else if (FCheckBox && !FCheckBox->Deleting())
+    WriteBack(FCheckBox, Into);
+  else
+    return false;
+  return true;
 }
 
 // --- Geometry ------------------------------------------------------------------

@@ -9,6 +9,8 @@
 //       current cell of style 7? -> CheckClickOnGroupTitle (the pointer now,
 //       strictly inside the 20 pixels right of the cell's left edge)
 //       -> OnGroupTitleClick(Sender, cell, Col, Row, 0)
+#include <utility>
+
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
 #include "drawgridse/platform/controls/TMouse.h"
@@ -38,7 +40,7 @@ constexpr int kBoxZoneWidth = 20;
 void TDrawGridSE::DrawGroupTitle(TCell* Zelle, const TRect& ARect, int& Y, TColor& Color) {
   TCanvas* Canvas = GetCanvas();
   PaintWithBitmap([&](TBitmap& Bitmap) {
-    Canvas->GetFont()->SetColor(Zelle->Font->GetColor());
+    Canvas->GetFont()->SetColor(std::as_const(*Zelle).Font->GetColor());
     Bitmap.LoadFromResourceName(HInstance, BoxBitmapName(Zelle->GroupState));
     const int W = Bitmap.GetWidth();
     const int H = Bitmap.GetHeight();

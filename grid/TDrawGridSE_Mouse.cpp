@@ -77,14 +77,20 @@ void TDrawGridSE::MausBewegung(TObject*, TShiftState Shift, int X, int Y) {
 // Only a left press on the grid itself starts a drag; the check box's
 // presses (wired here too) only reach the host. The column is noted before
 // the editor goes, so a removal that raises leaves no stale column behind.
+// In the spreadsheet model a press on the box of a check-box cell (made
+// current by this press) toggles it, TDrawGridSE_Spreadsheet.cpp.
 void TDrawGridSE::MausDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   const TGridCoord Left = MouseCoord(X - kBorderZone, Y);
+  const TControlRef Alive(this);
   if (Button == mbLeft && FOverColBorder && !FAutoSize && Sender == this && Left.X >= 0) {
     FColSizing = true;
     FSizingCol = Left.X;
-    const TControlRef Alive(this);
     DeleteZellenKomponente();
     if (!Alive) return;  // the host's OnExitCell destroyed the grid
+  }
+  if (Button == mbLeft && Sender == this && !FColSizing) {
+    ToggleCheckBoxAt(X, Y);
+    if (!Alive) return;
   }
   if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
@@ -96,7 +102,10 @@ void TDrawGridSE::MausUp(TObject*, TMouseButton Button, TShiftState Shift, int X
   if (FColSizing) {
     const TControlRef Alive(this);
     const TDragEnd EndDrag(this, FColSizing);
-    SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
+    // A host handler of the removal at the press may have taken the column
+    // away (Clear, a smaller ColCount): the drag then ends without a width.
+    if (FSizingCol < TCustomGrid::GetColCount())
+      SetColWidths(FSizingCol, std::max(0, X - CellRect(FSizingCol, 0).Left));
     if (!Alive) return;  // the view's move reached a host that destroyed the grid
     FColSizing = false;
     Invalidate();

@@ -13,8 +13,11 @@
 //           -> SetActiveCell(reached)
 //               SetFocus -> DeleteZellenKomponente -> Selection := cell
 //               -> RequestActivation -> DrawCell directly (FSettingActiveCell)
-//   other keys on the grid -> posted to the parent's window
-//   WM_GETDLGCODE -> DLGC_WANTTAB     WM_GRIDSETFOCUS -> SetFocus (spin edit)
+//   other keys on the grid -> TakeCellKey (the keyboard model's keys and
+//       the clipboard, TDrawGridSE_Spreadsheet.cpp); the rest posted to the
+//       parent's window
+//   WM_GETDLGCODE -> DLGC_WANTTAB (the spreadsheet model: also the arrows,
+//       Return and Escape)       WM_GRIDSETFOCUS -> SetFocus (spin edit)
 //   WM_MOUSEMOVE -> ShowCellHints (TDrawGridSE_Mouse.cpp) -> inherited
 //   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
 //       follows its own cell, hidden while the cell is out of view
@@ -129,7 +132,17 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   TCell* Cell = GetCell(ACol, ARow);
   if (!Cell || !Cell->Selectable) return false;
   RequestActivation(ACol, ARow);
+  const TControlRef Alive(this);
   DeleteZellenKomponente();
+  if (!Alive) return false;
+  // A host handler of the removal may have opened an editor of its own
+  // (SetActiveCell): the user's move wins, and that editor goes too, its
+  // value into its cell. One that will not go keeps the current cell.
+  if (OpenEditor()) {
+    DeleteZellenKomponente();
+    if (!Alive || OpenEditor()) return false;
+    RequestActivation(ACol, ARow);
+  }
   return true;
 }
 
@@ -244,12 +257,13 @@ bool TDrawGridSE::Focused() {
 
 // Key-down messages never reach the inherited handling (so neither the
 // platform's own cursor navigation nor OnKeyDown runs): Tab moves the
-// current cell, every other key goes to the parent's window.
+// current cell, the keys of the keyboard model are the grid's, every other
+// key goes to the parent's window.
 void TDrawGridSE::Dispatch(void* Message) {
   TMessage& M = *static_cast<TMessage*>(Message);
   switch (M.Msg) {
     case WM_GETDLGCODE:
-      M.Result = DLGC_WANTTAB;
+      M.Result = DLGC_WANTTAB | (FKeyboardModel == kmSpreadsheet ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0);
       return;
     case WM_KEYDOWN:
       GridKeyDown(M);
@@ -275,6 +289,7 @@ void TDrawGridSE::GridKeyDown(const TMessage& Message) {
       AktivierNextZelle(-1, -1);
     return;
   }
+  if (TakeCellKey(LOWORD(Message.WParam), KeyDataToShiftState(Message.LParam), false)) return;
   if (TWinControl* Parent = GetParent())
     PostMessageA(Parent->GetHandle(), WM_KEYDOWN, Message.WParam, Message.LParam);
 }

@@ -27,9 +27,14 @@
 // an editor opening and taking the focus); each such call is a THostCall of
 // the column-fit memo, and the cell record is looked up again afterwards, as
 // a handler may have resized the store under it.
+//
+// The cell's font is only read here, through a const cell (std::as_const)
+// or as the source of an Assign: a non-const access would give the cell a
+// font of its own instead of the shared default (TSharedDefault).
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
@@ -109,7 +114,7 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       }
     }
     if (!Cell->ParentFont) {
-      Canvas->GetFont()->Assign(Cell->Font);
+      Canvas->GetFont()->Assign(Cell->Font.Source());
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
     const bool Activation = TakesActivationPaint(*Cell, ACol, ARow);
@@ -162,7 +167,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
     TColor Color = SavedFontColor;
     DrawGroupTitle(Cell, ARect, Y, Color);
   } else {
-    Canvas->GetFont()->SetColor(Cell->Enabled ? Cell->Font->GetColor() : clGray);
+    Canvas->GetFont()->SetColor(Cell->Enabled ? std::as_const(*Cell).Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
     TextOverFill(ARect, ARect.Left + 2, Y, Cell->DisplayText);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
@@ -176,7 +181,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
 void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor) {
   TCanvas* Canvas = GetCanvas();
   PaintWithBitmap([&](TBitmap& Bitmap) {
-    Canvas->GetFont()->SetColor(Cell->Font->GetColor());
+    Canvas->GetFont()->SetColor(std::as_const(*Cell).Font->GetColor());
     Bitmap.LoadFromResourceName(HInstance, CheckBoxBitmapName(Cell->Checked, Cell->Enabled));
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(clGray);
     const int W = Bitmap.GetWidth();
@@ -243,11 +248,11 @@ void TDrawGridSE::InvalidateFocusLook() {
 
 // The test is against the room left for the text beside "...", even before
 // anything is cut: a text that fits Width but not that room is cut too, so
-// the result never exceeds Width while Width holds "..." at all. A text's
-// width is the sum of its characters' advances, none negative, so dropping
-// characters from the end until the rest fits the room leaves the longest
-// prefix that fits it: the canvas finds that prefix reading only it and one
-// character more, and a text of any length costs what is shown of it.
+// the result never exceeds Width while Width holds "..." at all. Dropping
+// whole characters (grapheme clusters: an accent stays with its letter, an
+// emoji with its modifiers) from the end until the rest fits the room leaves
+// the longest prefix that fits it: the canvas finds that prefix reading only
+// it and a little more, and a text of any length costs what is shown of it.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
   int Room = Width - Canvas->TextWidth("...");

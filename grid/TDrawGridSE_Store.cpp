@@ -21,8 +21,13 @@
 //   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "drawgridse/grid/TDrawGridSE.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <new>
+#include <utility>
 
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
@@ -33,6 +38,36 @@ namespace {
 
 TDrawGridSE::E_DrawGridSE NoMemory(const char* Caller, std::size_t Cells) {
   return TDrawGridSE::E_DrawGridSE(4, AnsiString(Caller) + ": no memory for " + AnsiString(Cells) + " cells");
+}
+
+// Building a large store touches its memory page by page, and with 4 KiB
+// pages the kernel's page faults take most of the time of sizing a large
+// grid: a million cells fault some forty thousand times, in 2 MiB pages
+// about eighty. So the whole huge pages inside a store's block are asked
+// for as such before anything is written there. A hint only: where the
+// system has no transparent huge pages, nothing changes.
+void AdviseHugePages(const std::vector<TCell>& Cells) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto Begin = reinterpret_cast<std::uintptr_t>(Cells.data());
+  const std::uintptr_t End = Begin + Cells.capacity() * sizeof(TCell);
+  const std::uintptr_t First = (Begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t Last = End & ~(kHugePage - 1);
+  if (Last > First) madvise(reinterpret_cast<void*>(First), Last - First, MADV_HUGEPAGE);
+#else
+  (void)Cells;
+#endif
+}
+
+// The cells in a new block of Capacity records, advised before they move
+// there. TCell's move cannot throw, so only taking the block can fail
+// (std::bad_alloc), and then nothing has changed.
+void MoveToNewBlock(std::vector<TCell>& Cells, std::size_t Capacity) {
+  std::vector<TCell> Grown;
+  Grown.reserve(Capacity);
+  AdviseHugePages(Grown);
+  for (TCell& Cell : Cells) Grown.push_back(std::move(Cell));
+  Cells.swap(Grown);
 }
 
 }  // namespace
@@ -107,7 +142,7 @@ void TDrawGridSE::SetRowCount(const int Value) {
   SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
   const int OldRows = TCustomGrid::GetRowCount();
-  TCustomGrid::SetRowCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetRowCount(Value); }, 0);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
     TCustomGrid::SetRowCount(OldRows);
@@ -126,7 +161,7 @@ void TDrawGridSE::SetColCount(const int Value) {
   DropActivationRequest();
   FStoreReady = false;
   const int OldCols = TCustomGrid::GetColCount();
-  TCustomGrid::SetColCount(Value);
+  FollowCountOrThrow([&] { TCustomGrid::SetColCount(Value); }, OldCols);
   if (!ResizeStore()) {
     const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
     TCustomGrid::SetColCount(OldCols);
@@ -136,6 +171,24 @@ void TDrawGridSE::SetColCount(const int Value) {
   FollowEditorRecord(OldCols);
   FStoreReady = true;
   FollowEditorCell();
+}
+
+// The inherited setter runs host code once the count has changed (the
+// view's move reaches OnTopLeftChanged); a handler that raises there must
+// not leave the store behind the count it changed, so the store follows
+// before the exception goes on. OldCols > 0: the columns changed, and an
+// editor still open follows its record.
+void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols) {
+  const TControlRef Alive(this);
+  try {
+    SetCount();
+  } catch (...) {
+    if (Alive && ResizeStore()) {
+      if (OldCols > 0) FollowEditorRecord(OldCols);
+      FStoreReady = true;
+    }
+    throw;
+  }
 }
 
 // The store the counts Cols and Rows need, as the inherited grid takes them
@@ -150,12 +203,33 @@ void TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
     throw E_DrawGridSE(4, AnsiString(Caller) + ": " + Rows + " rows of " + Cols + " columns need " +
                               AnsiString(Size) + " cells, more than the grid's limit of " +
                               AnsiString(kMaxStoreCells));
-  if (Size <= FCells.size()) return;
   try {
-    FCells.reserve(Size);
+    ReserveCells(Size);
   } catch (const std::bad_alloc&) {
     throw NoMemory(Caller, Size);
   }
+}
+
+// Room for Size cells. A store that grows a row or a column at a time must
+// not move all its cells each time (appending n rows would cost n^2 cell
+// moves), so every move to new memory at least multiplies the room by 1.5:
+// a store that outgrows its capacity by less than that doubles it, one that
+// outgrows it by more (a grid sized once) takes the size exactly, with no
+// spare room. Either way the cells move O(1) times per cell added. The spare
+// room stays within the store's limit, and when the memory has none for it
+// the exact size is taken after all.
+void TDrawGridSE::ReserveCells(std::size_t Size) {
+  const std::size_t Capacity = FCells.capacity();
+  if (Size <= Capacity) return;
+  const std::size_t Doubled = std::min(Capacity * 2, kMaxStoreCells);
+  if (Size <= Capacity + Capacity / 2 && Size < Doubled) {
+    try {
+      MoveToNewBlock(FCells, Doubled);
+      return;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  MoveToNewBlock(FCells, Size);
 }
 
 // The counts the grid has now, but no memory for their cells.
@@ -166,15 +240,15 @@ TDrawGridSE::E_DrawGridSE TDrawGridSE::NoMemoryForStore(const char* Caller) {
 }
 
 // The counts the inherited grid actually holds (its setter may have
-// adjusted the value it was given). Growing reserves the exact size first,
-// so a resize moves the cells at most once; moved cells are copied by the
-// cell's rules (TCell has no move), dropping DisplayText and Activate.
+// adjusted the value it was given). The room is taken first, so a resize
+// moves the cells at most once; TCell moves without copying its font and
+// list, and a moved cell drops DisplayText and Activate as a copy does.
 bool TDrawGridSE::ResizeStore() {
   const std::size_t Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
   const std::size_t Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
   const std::size_t Size = (Rows + 1) * (Cols + 1);
   try {
-    if (Size > FCells.size()) FCells.reserve(Size);
+    ReserveCells(Size);
     FCells.resize(Size);
   } catch (const std::bad_alloc&) {
     return false;  // the store as it was: growing a vector is all or nothing

@@ -12,11 +12,13 @@ set -euo pipefail
 
 HOST_PACKAGES=(
   build-essential cmake pkg-config make
-  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libsdl2-dev libx11-dev libstb-dev
+  libcairo2-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-noto-color-emoji
+  libsdl2-dev libx11-dev libasound2-dev libstb-dev
 )
 
 DEV_PACKAGES=(
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
 )

@@ -6,6 +6,7 @@
 //   application                           backend
 //   -----------                           -------
 //   CreateWindow(owner, w, h, caption) -> a TBackendWindow per shown form
+//   SetWindowColor(window, rgb)        -> what a grown window shows at once
 //   Present(window, surface, dirty)    -> copies painted pixels to the screen
 //   PresentRects(window, surface, rs)  -> the same for several rectangles
 //   PumpEvents(sink, timeout)          -> raw input, as sink calls:
@@ -18,7 +19,7 @@
 // A backend knows no controls: windows carry the owner the application gave
 // them (the form), and input comes back with it. Coordinates are window
 // client coordinates; key codes are Windows virtual-key codes; text is
-// Windows-1252.
+// UTF-8.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "drawgridse/platform/backends/Cursors.h"
 #include "drawgridse/platform/core/AnsiString.h"
 #include "drawgridse/platform/core/Types.h"
+#include "drawgridse/platform/graphics/Colors.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -58,8 +60,12 @@ public:
   // set for the keyboard's auto-repeat.
   virtual void BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& Text, bool Repeat) = 0;
   virtual void BackendKeyUp(TObject* Owner, Word VKey) = 0;
-  // Text typed without a key press of its own (an input method).
+  // Text typed without a key press of its own: an input method's commit,
+  // a dead key's or a compose sequence's character.
   virtual void BackendText(TObject* Owner, const AnsiString& Text) = 0;
+  // The text an input method is composing (empty when it ended); Caret is
+  // a byte offset in it.
+  virtual void BackendComposition(TObject*, const AnsiString&, int) {}
   virtual void BackendClose(TObject* Owner) = 0;
   virtual void BackendMoved(TObject* Owner, int ScreenX, int ScreenY) = 0;
   virtual void BackendResized(TObject* Owner, int Width, int Height) = 0;
@@ -82,6 +88,11 @@ public:
   virtual void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width,
                                int Height) = 0;
   virtual void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) = 0;
+  // The colour (RGB) the desktop shows where the window has no painted
+  // pixels yet: the new area of a window made larger, until the next
+  // Present. The form's own colour, so that the area shows what its paint
+  // will put there.
+  virtual void SetWindowColor(TBackendWindow*, TColor) {}
   // Copies the Dirty part (surface coordinates) of an ARGB32 image surface of
   // the window's size to the screen.
   virtual void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) = 0;
@@ -112,6 +123,10 @@ public:
   virtual void SetCursor(TCursor Cursor) = 0;
   virtual TCursor GetCursor() const = 0;
   virtual void Beep(unsigned Type) = 0;
+
+  // Where the focused text's caret is (window client coordinates), so the
+  // input method puts its candidate window there.
+  virtual void SetTextInputRect(TBackendWindow*, const TRect&) {}
 
   virtual AnsiString GetClipboardText() = 0;
   virtual void SetClipboardText(const AnsiString& Text) = 0;

@@ -26,6 +26,14 @@ public:
   TCursor GetCursor() const override { return FCursor; }
   void Beep(unsigned) override {}
 
+  void SetTextInputRect(TBackendWindow* Window, const TRect& Caret) override {
+    FTextInputWindow = Window;
+    FTextInputRect = Caret;
+  }
+  // The caret rectangle the controls gave last, and for which window.
+  TRect GetTextInputRect() const { return FTextInputRect; }
+  TBackendWindow* GetTextInputWindow() const { return FTextInputWindow; }
+
   AnsiString GetClipboardText() override { return FClipboard; }
   void SetClipboardText(const AnsiString& Text) override { FClipboard = Text; }
 
@@ -38,6 +46,8 @@ private:
   TCursor FCursor = crDefault;
   AnsiString FClipboard;
   int FPresentCount = 0;
+  TRect FTextInputRect;
+  TBackendWindow* FTextInputWindow = nullptr;
 };
 
 }  // namespace dgse

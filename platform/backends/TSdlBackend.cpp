@@ -2,21 +2,25 @@
 //
 // Input flow: PumpEvents waits for the first event (at most the timeout),
 // then drains the queue; each event becomes one sink call with the form
-// that owns the window (keys: virtual-key code plus the control character
-// the key types; the printable text follows from SDL_TEXTINPUT).
+// that owns the window. A key comes as SDL_KEYDOWN with the text it types
+// in an SDL_TEXTINPUT of its own right behind it: the two go out as one
+// key-down call (virtual-key code plus the control character or the text),
+// so that the characters reach the message queue before the key-down is
+// handled. Text that comes alone (an input method) is a text call.
 #include "drawgridse/platform/backends/TSdlBackend.h"
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "drawgridse/platform/backends/AlsaQuiet.h"
 #include "drawgridse/platform/backends/KeyboardLayout.h"
 #include "drawgridse/platform/backends/X11ErrorFilter.h"
+#include "drawgridse/platform/backends/X11WindowFill.h"
 #include "drawgridse/platform/core/Messages.h"
-#include "drawgridse/platform/graphics/Win1252.h"
+#include "drawgridse/platform/core/Utf8.h"
 
 namespace dgse {
 
@@ -74,7 +78,38 @@ TMouseButton ButtonFor(Uint8 Button) {
   }
 }
 
-AnsiString FromUtf8(const char* Text) { return AnsiString(Utf8ToWin1252(Text ? Text : "")); }
+// SDL's text is UTF-8, as ours is: taken byte for byte (ill-formed bytes
+// stay and show as U+FFFD).
+AnsiString FromSdl(const char* Text) { return AnsiString(Text ? Text : ""); }
+
+// SDL counts an input method's caret in code points; ours is a byte offset.
+int ByteOffsetOfCodePoint(std::string_view Text, int CodePoints) {
+  std::size_t at = 0;
+  for (int i = 0; i < CodePoints && at < Text.size(); ++i) Utf8::Decode(Text, at);
+  return static_cast<int>(at);
+}
+
+AnsiString TypedText(const SDL_TextInputEvent& Event) {
+  // With Ctrl held the key already typed its control character.
+  if (SDL_GetModState() & KMOD_CTRL) return AnsiString();
+  return FromSdl(Event.text);
+}
+
+// The text a key types: the SDL_TEXTINPUT events that SDL queued right
+// behind the key's SDL_KEYDOWN, taken from the queue. Delivered with the
+// key, its characters are queued before the key-down is handled, as the
+// classic loop's translation step queues them and as the test input does;
+// a key-down handler that posts a message then finds the character ahead
+// of it, whichever backend runs.
+AnsiString TakeTextOfKey(Uint32 WindowId) {
+  AnsiString text;
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_TEXTINPUT && next.text.windowID == WindowId &&
+         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+    text += TypedText(next.text);
+  return text;
+}
 
 }  // namespace
 
@@ -167,7 +202,7 @@ TSdlBackend::~TSdlBackend() {
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
                                                           int Height, const AnsiString& Caption) {
-  SDL_Window* w = SDL_CreateWindow(Win1252ToUtf8(Caption.c_str()).c_str(), ScreenX, ScreenY,
+  SDL_Window* w = SDL_CreateWindow(Caption.c_str(), ScreenX, ScreenY,
                                    std::max(Width, 1), std::max(Height, 1),
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!w) return std::make_unique<TBackendWindow>(Owner);
@@ -190,7 +225,15 @@ void TSdlBackend::SetWindowBounds(TBackendWindow* Window, int ScreenX, int Scree
 
 void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) {
   if (auto* w = dynamic_cast<TSdlWindow*>(Window))
-    SDL_SetWindowTitle(w->Get(), Win1252ToUtf8(Caption.c_str()).c_str());
+    SDL_SetWindowTitle(w->Get(), Caption.c_str());
+}
+
+void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
+  auto* w = dynamic_cast<TSdlWindow*>(Window);
+  if (!w || !w->Get()) return;
+  X11WindowFill::Set(w->Get(), (static_cast<std::uint32_t>(GetRValue(Color)) << 16) |
+                                   (static_cast<std::uint32_t>(GetGValue(Color)) << 8) |
+                                   static_cast<std::uint32_t>(GetBValue(Color)));
 }
 
 void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) {
@@ -281,11 +324,16 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       return;
     case SDL_KEYDOWN:
       if (TObject* o = OwnerOf(E.key.windowID)) {
+        const AnsiString typed = TakeTextOfKey(E.key.windowID);
         const Word vk = VirtualKeyFor(E.key.keysym.sym);
-        if (!vk) return;
+        if (!vk) {
+          // A key without a virtual-key code still types its text.
+          if (!typed.IsEmpty()) Sink.BackendText(o, typed);
+          return;
+        }
         const bool ctrl = (E.key.keysym.mod & KMOD_CTRL) != 0;
         const char ch = KeyboardLayout::ControlCharForKey(vk, ctrl);
-        Sink.BackendKeyDown(o, vk, ch ? AnsiString(ch) : AnsiString(), E.key.repeat != 0);
+        Sink.BackendKeyDown(o, vk, ch ? AnsiString(ch) : typed, E.key.repeat != 0);
       }
       return;
     case SDL_KEYUP:
@@ -295,10 +343,16 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
       return;
     case SDL_TEXTINPUT:
       if (TObject* o = OwnerOf(E.text.windowID)) {
-        // With Ctrl held the key already typed its control character.
-        if (SDL_GetModState() & KMOD_CTRL) return;
-        const AnsiString text = FromUtf8(E.text.text);
+        // An input method's commit, a dead key's or a compose sequence's
+        // character, or a character no key typed: one text, one change.
+        const AnsiString text = TypedText(E.text);
         if (!text.IsEmpty()) Sink.BackendText(o, text);
+      }
+      return;
+    case SDL_TEXTEDITING:
+      if (TObject* o = OwnerOf(E.edit.windowID)) {
+        const AnsiString text = FromSdl(E.edit.text);
+        Sink.BackendComposition(o, text, ByteOffsetOfCodePoint(text.view(), E.edit.start));
       }
       return;
     case SDL_WINDOWEVENT: {
@@ -334,9 +388,12 @@ void TSdlBackend::SetCursor(TCursor Cursor) {
   SDL_ShowCursor(Cursor == crNone ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// The audio opens at the first beep; where no device exists the beep stays
+// silent, and nothing of it is written to the terminal.
 void TSdlBackend::Beep(unsigned Type) {
   if (!FAudioTried) {
     FAudioTried = true;
+    AlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{};
       want.freq = 22050;
@@ -347,12 +404,7 @@ void TSdlBackend::Beep(unsigned Type) {
       if (FAudioDevice) SDL_PauseAudioDevice(FAudioDevice, 0);
     }
   }
-  if (!FAudioDevice) {
-    // No sound device: the terminal's bell.
-    std::fputc('\a', stderr);
-    std::fflush(stderr);
-    return;
-  }
+  if (!FAudioDevice) return;
   // A short square tone, higher for warnings than for the plain beep.
   const double freq = Type == MB_ICONHAND || Type == MB_ICONEXCLAMATION ? 880.0 : 660.0;
   std::vector<Sint16> samples(22050 / 10);
@@ -363,13 +415,18 @@ void TSdlBackend::Beep(unsigned Type) {
 
 AnsiString TSdlBackend::GetClipboardText() {
   char* text = SDL_GetClipboardText();
-  AnsiString result = FromUtf8(text);
+  AnsiString result = FromSdl(text);
   SDL_free(text);
   return result;
 }
 
 void TSdlBackend::SetClipboardText(const AnsiString& Text) {
-  SDL_SetClipboardText(Win1252ToUtf8(Text.c_str()).c_str());
+  SDL_SetClipboardText(Text.c_str());
+}
+
+void TSdlBackend::SetTextInputRect(TBackendWindow*, const TRect& Caret) {
+  SDL_Rect r{Caret.Left, Caret.Top, Caret.Width(), Caret.Height()};
+  SDL_SetTextInputRect(&r);
 }
 
 TPoint TSdlBackend::GetScreenSize() const {

@@ -3,13 +3,14 @@
 // surface is blitted to the window's; the keyboard as virtual-key codes (the
 // printable characters from SDL's text input, the control characters from
 // the keys), the mouse, the system cursors, a short tone for MessageBeep
-// (the terminal bell when there is no audio device), and the clipboard.
+// (silent where there is no audio device), and the clipboard.
 #include <map>
 #include <memory>
 
 #include "drawgridse/platform/backends/TBackend.h"
 
 struct SDL_Cursor;
+
 union SDL_Event;
 
 namespace dgse {
@@ -27,6 +28,7 @@ public:
                                                int Height, const AnsiString& Caption) override;
   void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width, int Height) override;
   void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) override;
+  void SetWindowColor(TBackendWindow* Window, TColor Color) override;
   void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) override;
   // Copies and updates only the rectangles, in one update of the window.
   void PresentRects(TBackendWindow* Window, cairo_surface_t* Surface, const std::vector<TRect>& Dirty) override;
@@ -41,6 +43,7 @@ public:
   TCursor GetCursor() const override { return FCursor; }
   void Beep(unsigned Type) override;
 
+  void SetTextInputRect(TBackendWindow* Window, const TRect& Caret) override;
   AnsiString GetClipboardText() override;
   void SetClipboardText(const AnsiString& Text) override;
 

@@ -410,6 +410,18 @@ void TApplication::InputText(TForm* Form, const AnsiString& Text) {
   if (Form) FInput->Text(Form, Text);
 }
 
+void TApplication::InputComposition(TForm* Form, const AnsiString& Text, int Caret) {
+  if (Form) FInput->Composition(Form, Text, Caret);
+}
+
+bool TApplication::GetImeText(WPARAM Id, AnsiString& Text, int& Caret) const {
+  return FInput->GetImeText(Id, Text, Caret);
+}
+
+void TApplication::SetTextInputRect(TForm* Form, const TRect& Caret) {
+  if (Form && Form->GetBackendWindow()) GetBackend()->SetTextInputRect(Form->GetBackendWindow(), Caret);
+}
+
 TForm* TApplication::LiveForm(TObject* Owner) const {
   for (const TControlRef& ref : FForms)
     if (TForm* f = ref.As<TForm>(); f && f == Owner) return f;
@@ -430,6 +442,9 @@ void TApplication::BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& T
 }
 void TApplication::BackendKeyUp(TObject* Owner, Word VKey) { InputKeyUp(LiveForm(Owner), VKey); }
 void TApplication::BackendText(TObject* Owner, const AnsiString& Text) { InputText(LiveForm(Owner), Text); }
+void TApplication::BackendComposition(TObject* Owner, const AnsiString& Text, int Caret) {
+  InputComposition(LiveForm(Owner), Text, Caret);
+}
 void TApplication::BackendClose(TObject* Owner) {
   if (TForm* f = LiveForm(Owner)) Guard(f, [f] { f->Close(); });
 }

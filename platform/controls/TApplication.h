@@ -148,7 +148,17 @@ public:
   // Text: the characters the key types (WM_CHAR after the WM_KEYDOWN).
   void InputKeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool Repeat);
   void InputKeyUp(TForm* Form, Word VKey);
+  // Text an input method committed (or a character no key types): one
+  // change for the focused control.
   void InputText(TForm* Form, const AnsiString& Text);
+  // The text an input method is composing (empty: none), Caret a byte
+  // offset in it.
+  void InputComposition(TForm* Form, const AnsiString& Text, int Caret);
+  // The text a WM_IME_COMPOSITION names (ImmGetCompositionString).
+  bool GetImeText(WPARAM Id, AnsiString& Text, int& Caret) const;
+  // Where the focused control's caret is (form client coordinates), for the
+  // input method's candidate window.
+  void SetTextInputRect(TForm* Form, const TRect& Caret);
 
   // The backend, made on first need (CreateBackend). When the environment
   // asks for one that cannot start (an unknown DGSE_BACKEND, or sdl without
@@ -192,6 +202,7 @@ private:
   void BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& Text, bool Repeat) override;
   void BackendKeyUp(TObject* Owner, Word VKey) override;
   void BackendText(TObject* Owner, const AnsiString& Text) override;
+  void BackendComposition(TObject* Owner, const AnsiString& Text, int Caret) override;
   void BackendClose(TObject* Owner) override;
   void BackendMoved(TObject* Owner, int ScreenX, int ScreenY) override;
   void BackendResized(TObject* Owner, int Width, int Height) override;

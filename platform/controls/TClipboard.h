@@ -1,5 +1,5 @@
 #pragma once
-// TClipboard: the desktop clipboard as text (Windows-1252). Headless, an
+// TClipboard: the desktop clipboard as text (UTF-8). Headless, an
 // in-memory clipboard of the backend; with SDL2, the real one.
 #include "drawgridse/platform/core/AnsiString.h"
 

@@ -79,6 +79,8 @@ void TForm::Dispatch(void* Message) {
   }
   if (m.Msg == CM_TEXTCHANGED && FWindow && Application)
     Application->GetBackend()->SetWindowCaption(FWindow.get(), GetText());
+  if (m.Msg == CM_COLORCHANGED && FWindow && Application)
+    Application->GetBackend()->SetWindowColor(FWindow.get(), ColorToRGB(GetColor()));
   TWinControl::Dispatch(Message);
 }
 
@@ -104,6 +106,12 @@ void TForm::SetActiveControl(TWinControl* Control) {
 }
 
 bool TForm::GetActive() const { return Application && Application->GetActiveForm() == this; }
+
+void TForm::SetFocus() {
+  if (GetActive()) return;
+  if (!GetVisible() || !GetEnabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (Application) Application->SetActiveForm(this);
+}
 
 void TForm::SetFocusedControl(TWinControl* Control) {
   if (!Control) return;
@@ -212,7 +220,11 @@ void TForm::DoHide() { OnHide(this); }
 void TForm::UpdateWindow() {
   if (!Application) return;
   TBackend* backend = Application->GetBackend();
-  if (!FWindow) FWindow = backend->CreateWindow(this, GetLeft(), GetTop(), GetWidth(), GetHeight(), GetText());
+  if (!FWindow) {
+    FWindow = backend->CreateWindow(this, GetLeft(), GetTop(), GetWidth(), GetHeight(), GetText());
+    // What the desktop shows of a grown window until its next paint.
+    backend->SetWindowColor(FWindow.get(), ColorToRGB(GetColor()));
+  }
   InvalidateRect(TRect(0, 0, GetWidth(), GetHeight()));
 }
 

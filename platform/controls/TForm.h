@@ -48,6 +48,12 @@ public:
   TRect GetFrameInsets() const override { return TRect(); }
 
   // --- Focus ---------------------------------------------------------------
+  // As the classic form does: on the active form nothing happens, the focus
+  // stays where it is (a control that hands the focus to its parent form,
+  // an in-place editor on Return, keeps it); an inactive form is activated
+  // and its active control (else its first TabStop control) takes the
+  // focus. A form that is hidden or disabled raises EInvalidOperation.
+  void SetFocus() override;
   TWinControl* GetActiveControl() const;
   // Focuses Control when it can take the focus; else only remembers it.
   void SetActiveControl(TWinControl* Control);

@@ -207,11 +207,33 @@ void TInputRouter::KeyUp(TForm* Form, Word VKey) {
 }
 
 void TInputRouter::Text(TForm* Form, const AnsiString& Text) {
+  if (!Text.IsEmpty()) PostIme(Form, Text, Text.Length(), GCS_RESULTSTR);
+}
+
+void TInputRouter::Composition(TForm* Form, const AnsiString& Text, int Caret) {
+  PostIme(Form, Text, Caret, GCS_COMPSTR | GCS_CURSORPOS);
+}
+
+// Posted, not sent: the texts take their place among the characters the
+// keys before them queued.
+void TInputRouter::PostIme(TForm* Form, const AnsiString& Text, int Caret, LPARAM Kind) {
   TControl* target = KeyTarget(Form);
   if (!target->IsWindowed()) return;
-  const HWND h = static_cast<TWinControl*>(target)->GetHandle();
-  for (int i = 1; i <= Text.Length(); ++i)
-    PostMessageA(h, WM_CHAR, static_cast<unsigned char>(Text[i]), MakeKeyData(false, false, false));
+  constexpr std::size_t kKept = 64;
+  const WPARAM id = FNextImeId++;
+  FImeTexts.push_back(TImeText{id, Text, Caret});
+  if (FImeTexts.size() > kKept) FImeTexts.pop_front();
+  PostMessageA(static_cast<TWinControl*>(target)->GetHandle(), WM_IME_COMPOSITION, id, Kind);
+}
+
+bool TInputRouter::GetImeText(WPARAM Id, AnsiString& Text, int& Caret) const {
+  for (const TImeText& t : FImeTexts)
+    if (t.Id == Id) {
+      Text = t.Text;
+      Caret = t.Caret;
+      return true;
+    }
+  return false;
 }
 
 void TInputRouter::StartRepeat(TForm* Form, Word VKey, const AnsiString& Text) {

@@ -17,6 +17,14 @@
 //                    (WM_SYSKEYDOWN with Alt); on a virtual clock the held
 //                    key repeats (500 ms, then every 33 ms)
 //   key up        -> keyboard state; WM_KEYUP (WM_SYSKEYUP)
+//   text          -> an input method's commit (or a character no key
+//                    types): WM_IME_COMPOSITION with GCS_RESULTSTR posted to
+//                    the focused control, which takes it as one change
+//                    (controls that do not, get it as WM_CHAR bytes)
+//   composition   -> WM_IME_COMPOSITION with GCS_COMPSTR | GCS_CURSORPOS:
+//                    the text being composed, shown at the caret
+#include <deque>
+
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/core/AnsiString.h"
 #include "drawgridse/platform/core/Messages.h"
@@ -39,6 +47,10 @@ public:
   void KeyDown(TForm* Form, Word VKey, const AnsiString& Text, bool Repeat);
   void KeyUp(TForm* Form, Word VKey);
   void Text(TForm* Form, const AnsiString& Text);
+  void Composition(TForm* Form, const AnsiString& Text, int Caret);
+  // The text (and caret) a WM_IME_COMPOSITION names; false once it is gone
+  // (the last few dozen are kept).
+  bool GetImeText(WPARAM Id, AnsiString& Text, int& Caret) const;
 
   // The dialog-key step of a key-down message for Target: true when the
   // form's navigation took the key (it must then not be delivered).
@@ -56,6 +68,15 @@ private:
   void SetMouseControl(TControl* Control);
   void StartRepeat(TForm* Form, Word VKey, const AnsiString& Text);
   void StopRepeat();
+  void PostIme(TForm* Form, const AnsiString& Text, int Caret, LPARAM Kind);
+
+  struct TImeText {
+    WPARAM Id;
+    AnsiString Text;
+    int Caret;
+  };
+  std::deque<TImeText> FImeTexts;
+  WPARAM FNextImeId = 1;
 
   TApplication& FApp;
   bool FLeft = false;

@@ -91,6 +91,7 @@ void TWinControl::Dispatch(void* Message) {
     case WM_KEYDOWN: WMKeyDown(m); return;
     case WM_KEYUP: WMKeyUp(m); return;
     case WM_CHAR: WMChar(m); return;
+    case WM_IME_COMPOSITION: WMImeComposition(m); return;
     case WM_SYSKEYDOWN: WMSysKeyDown(m); return;
     case WM_SYSKEYUP: WMSysKeyUp(m); return;
     case WM_SETFOCUS: WMSetFocus(m); return;
@@ -411,6 +412,17 @@ void TWinControl::WMKeyUp(TMessage& Message) {
 void TWinControl::WMChar(TMessage& Message) {
   if (!DoKeyPress(Message)) DefaultHandler(&Message);
 }
+void TWinControl::WMImeComposition(TMessage& Message) {
+  AnsiString text;
+  int caret = 0;
+  if (!(Message.LParam & GCS_RESULTSTR) || !Application || !Application->GetImeText(Message.WParam, text, caret)) return;
+  TControlRef self(this);
+  for (int i = 1; i <= text.Length() && self; ++i) {
+    TMessage ch{WM_CHAR, static_cast<unsigned char>(text[i]), 0, 0};
+    Dispatch(&ch);
+  }
+}
+
 void TWinControl::WMSysKeyDown(TMessage& Message) {
   if (!DoKeyDown(Message)) DefaultHandler(&Message);
 }

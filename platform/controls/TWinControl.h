@@ -124,6 +124,9 @@ protected:
   virtual void WMKeyDown(TMessage& Message);
   virtual void WMKeyUp(TMessage& Message);
   virtual void WMChar(TMessage& Message);
+  // An input method's text: by default the committed text goes on as
+  // WM_CHAR, one per byte, and a composition is not shown.
+  virtual void WMImeComposition(TMessage& Message);
   virtual void WMSysKeyDown(TMessage& Message);
   virtual void WMSysKeyUp(TMessage& Message);
   virtual void WMSetFocus(TMessage& Message);

@@ -2,6 +2,7 @@
 
 #include "drawgridse/platform/backends/KeyboardLayout.h"
 #include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/core/TextBoundaries.h"
 
 namespace dgse {
 
@@ -124,13 +125,16 @@ void PressKey(TForm* Form, Word VKey, TShiftState Shift) {
 }
 
 void TypeText(TForm* Form, const AnsiString& Text) {
-  for (int i = 1; i <= Text.Length(); ++i) {
+  const std::string_view text = Text.view();
+  for (int at = 0, next = 0; at < Text.Length(); at = next) {
     if (!(Form = Live(Form))) return;
-    const char ch = Text[i];
+    next = TextBoundaries::NextCharacter(text, at);
+    const char ch = text[static_cast<std::size_t>(at)];
     Word vk = 0;
     bool shift = false;
-    if (!KeyboardLayout::KeyForChar(ch, vk, shift)) {
-      Application->InputText(Form, AnsiString(ch));
+    if (next - at > 1 || !KeyboardLayout::KeyForChar(ch, vk, shift)) {
+      // A character no key types comes as an input method would give it.
+      Application->InputText(Form, AnsiString(text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at))));
       Settle();
       continue;
     }
@@ -142,6 +146,16 @@ void TypeText(TForm* Form, const AnsiString& Text) {
     Application->InputKeyUp(Live(Form), vk);
     Settle();
   }
+}
+
+void Compose(TForm* Form, const AnsiString& Text, int Caret) {
+  Application->InputComposition(Form, Text, Caret < 0 ? Text.Length() : Caret);
+  Settle();
+}
+
+void CommitText(TForm* Form, const AnsiString& Text) {
+  Application->InputText(Form, Text);
+  Settle();
 }
 
 void AdvanceTime(int Ms) { Application->AdvanceTime(Ms); }

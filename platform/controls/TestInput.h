@@ -34,8 +34,14 @@ void KeyUp(TForm* Form, Word VKey, TShiftState Shift = TShiftState());
 // the control character) in between as WM_CHAR.
 void PressKey(TForm* Form, Word VKey, TShiftState Shift = TShiftState());
 // One key press per character (Shift for capitals and shifted punctuation);
-// characters without a key arrive as WM_CHAR alone.
+// a character without a key on that layout (any non-ASCII one: a letter with
+// its accents, an emoji) arrives as an input method commits it, one change.
 void TypeText(TForm* Form, const AnsiString& Text);
+// An input method at work: the text it is composing, shown at the caret
+// (Caret a byte offset in it; -1 its end; an empty text ends the
+// composition), and the text it commits.
+void Compose(TForm* Form, const AnsiString& Text, int Caret = -1);
+void CommitText(TForm* Form, const AnsiString& Text);
 
 // Moves the clock, running due timers (hint delay, caret, repeats).
 void AdvanceTime(int Ms);

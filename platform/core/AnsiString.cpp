@@ -10,6 +10,7 @@
 
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/core/Win1252.h"
 
 namespace dgse {
 
@@ -213,6 +214,9 @@ double AnsiString::ToDouble() const { return StrToFloat(*this); }
 AnsiString AnsiString::StringOfChar(char c, int count) {
   return count > 0 ? AnsiString(std::string(static_cast<std::size_t>(count), c)) : AnsiString();
 }
+
+AnsiString AnsiString::FromWin1252(std::string_view Bytes) { return AnsiString(Win1252ToUtf8(Bytes)); }
+AnsiString AnsiString::ToWin1252() const { return AnsiString(Utf8ToWin1252(view())); }
 
 int AnsiString::Compare(const AnsiString& rhs) const noexcept {
   const int r = view().compare(rhs.view());

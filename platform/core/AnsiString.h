@@ -1,5 +1,11 @@
 #pragma once
-// AnsiString: 8-bit text (Windows-1252 bytes) with value semantics.
+// AnsiString: 8-bit text with value semantics, its bytes UTF-8.
+//
+// Indices, lengths and positions count bytes, as the original's string does;
+// code that walks characters (a caret, a cut to a width, a length limit)
+// goes by TextBoundaries, so a character is never split. Ill-formed bytes
+// are kept as they are and shown as U+FFFD. Old Windows-1252 data comes in
+// through FromWin1252 and goes back out through ToWin1252.
 //
 // The representation is one pointer to a shared, reference-counted block, so an
 // empty string costs eight bytes and no allocation, and copying is a counter
@@ -83,6 +89,11 @@ public:
   double ToDouble() const;
 
   static AnsiString StringOfChar(char c, int count);
+
+  // Windows-1252 bytes (old files and databases) as UTF-8, and back: a
+  // character the code page lacks becomes '?', an ill-formed byte too.
+  static AnsiString FromWin1252(std::string_view Bytes);
+  AnsiString ToWin1252() const;
 
   int Compare(const AnsiString& rhs) const noexcept;
   friend bool operator==(const AnsiString& a, const AnsiString& b) noexcept {

@@ -40,7 +40,8 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
                WM_CLOSE = 0x0010, WM_QUIT = 0x0012, WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018,
                WM_SETCURSOR = 0x0020, WM_MOUSEACTIVATE = 0x0021, WM_GETDLGCODE = 0x0087,
                WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102, WM_SYSKEYDOWN = 0x0104,
-               WM_SYSKEYUP = 0x0105, WM_SYSCHAR = 0x0106, WM_COMMAND = 0x0111, WM_TIMER = 0x0113,
+               WM_SYSKEYUP = 0x0105, WM_SYSCHAR = 0x0106, WM_IME_COMPOSITION = 0x010F,
+               WM_COMMAND = 0x0111, WM_TIMER = 0x0113,
                WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115, WM_MOUSEMOVE = 0x0200,
                WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
                WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206,
@@ -48,6 +49,12 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
                WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_MOUSELEAVE = 0x02A3,
                WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303,
                WM_UNDO = 0x0304, WM_USER = 0x0400;
+
+// WM_IME_COMPOSITION: LParam says what the input method has (its composing
+// text with its caret, or the text it committed); WParam names the text for
+// TApplication::GetImeText. A control that does not take the message gets
+// the committed text as WM_CHAR, byte by byte, as an ANSI window gets it.
+constexpr LPARAM GCS_COMPSTR = 0x0008, GCS_CURSORPOS = 0x0080, GCS_RESULTSTR = 0x0800;
 
 // Virtual-key codes. Letters and digits are their upper-case ASCII codes.
 constexpr Word VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04, VK_BACK = 0x08,

@@ -29,23 +29,22 @@ namespace dgse {
 
 namespace {
 
-// Maps a locale's separator (UTF-8 or a single byte) to one Windows-1252
-// byte; 0 when the locale gives none or one we cannot show.
-char SeparatorByte(const char* s) {
-  if (!s || !*s) return '\0';
-  const std::string_view v(s);
-  if (v.size() == 1) return v[0];
-  if (v == "\xC2\xA0" || v == "\xE2\x80\xAF" || v == "\xE2\x80\x89") return '\xA0';  // no-break spaces
-  if (v == "\xE2\x80\x99") return '\x92';  // right single quotation mark
-  return '\0';
+// A locale's separator: its text (UTF-8 in a UTF-8 locale) as one
+// character; empty when the locale gives none.
+// A single byte is read as the code page of old locales would give it.
+TTextChar Separator(const char* s) {
+  if (s && s[0] && !s[1]) return TTextChar(s[0]);
+  return TTextChar(s ? s : "");
 }
 
-void ApplySeparators(TFormatSettings& fs, char decimal, char numericThousands, char monetaryThousands) {
-  fs.DecimalSeparator = decimal ? decimal : '.';
-  char thousands = numericThousands ? numericThousands : monetaryThousands;
+void ApplySeparators(TFormatSettings& fs, TTextChar decimal, TTextChar numericThousands,
+                     TTextChar monetaryThousands) {
+  fs.DecimalSeparator = decimal.IsEmpty() ? TTextChar('.') : decimal;
+  TTextChar thousands = numericThousands.IsEmpty() ? monetaryThousands : numericThousands;
   // The C locale has no grouping character at all; grouped output still
   // needs one, so take the one that cannot be mistaken for the decimal point.
-  if (!thousands || thousands == fs.DecimalSeparator) thousands = fs.DecimalSeparator == ',' ? '.' : ',';
+  if (thousands.IsEmpty() || thousands == fs.DecimalSeparator)
+    thousands = fs.DecimalSeparator == ',' ? '.' : ',';
   fs.ThousandSeparator = thousands;
 }
 
@@ -63,11 +62,11 @@ TFormatSettings SettingsFromEnvironment() {
   TFormatSettings fs;
   locale_t loc = newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr));
   if (!loc) {
-    ApplySeparators(fs, '.', '\0', '\0');
+    ApplySeparators(fs, '.', TTextChar(), TTextChar());
     return fs;
   }
-  ApplySeparators(fs, SeparatorByte(nl_langinfo_l(RADIXCHAR, loc)), SeparatorByte(nl_langinfo_l(THOUSEP, loc)),
-                  SeparatorByte(nl_langinfo_l(__MON_THOUSANDS_SEP, loc)));
+  ApplySeparators(fs, Separator(nl_langinfo_l(RADIXCHAR, loc)), Separator(nl_langinfo_l(THOUSEP, loc)),
+                  Separator(nl_langinfo_l(__MON_THOUSANDS_SEP, loc)));
   fs.CurrencyString = nl_langinfo_l(__CURRENCY_SYMBOL, loc);
   fs.CurrencyFormat = CurrencyFormatOf(*nl_langinfo_l(__P_CS_PRECEDES, loc), *nl_langinfo_l(__P_SEP_BY_SPACE, loc));
   freelocale(loc);
@@ -84,10 +83,25 @@ TFormatSettings& FormatSettings() {
 void LoadFormatSettingsFromLocale() {
   const lconv* lc = localeconv();
   TFormatSettings& fs = FormatSettings();
-  ApplySeparators(fs, SeparatorByte(lc->decimal_point), SeparatorByte(lc->thousands_sep),
-                  SeparatorByte(lc->mon_thousands_sep));
+  ApplySeparators(fs, Separator(lc->decimal_point), Separator(lc->thousands_sep),
+                  Separator(lc->mon_thousands_sep));
   fs.CurrencyString = lc->currency_symbol ? lc->currency_symbol : "";
   fs.CurrencyFormat = CurrencyFormatOf(lc->p_cs_precedes, lc->p_sep_by_space);
+}
+
+AnsiString WithoutThousandSeparators(const AnsiString& Text) {
+  const std::string_view sep = FormatSettings().ThousandSeparator.view();
+  const std::string_view v = Text.view();
+  if (sep.empty() || v.find(sep) == std::string_view::npos) return Text;
+  std::string out;
+  for (std::size_t i = 0; i < v.size();) {
+    if (v.substr(i, sep.size()) == sep) {
+      i += sep.size();
+    } else {
+      out += v[i++];
+    }
+  }
+  return AnsiString(out);
 }
 
 // --- Integers ---------------------------------------------------------------
@@ -193,7 +207,7 @@ namespace {
 // one separator (at least one digit in all), an optional exponent "E[+-]ddd".
 // No grouping characters, no "INF"/"NAN". Overflow fails; underflow gives 0
 // (or the nearest subnormal).
-bool ParseFloat(std::string_view text, char decimal, double& out) {
+bool ParseFloat(std::string_view text, std::string_view decimal, double& out) {
   std::string_view v = TrimBlanks(text);
   bool negative = false;
   if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
@@ -209,7 +223,11 @@ bool ParseFloat(std::string_view text, char decimal, double& out) {
   for (; i < v.size(); ++i) {
     const char c = v[i];
     if (c >= '0' && c <= '9') { norm += c; ++digits; }
-    else if (c == decimal && !point) { norm += '.'; point = true; }
+    else if (!point && !decimal.empty() && v.substr(i, decimal.size()) == decimal) {
+      norm += '.';
+      point = true;
+      i += decimal.size() - 1;
+    }
     else break;
   }
   if (digits == 0) return false;
@@ -243,7 +261,7 @@ bool ParseFloat(std::string_view text, char decimal, double& out) {
 }  // namespace
 
 bool TryStrToFloat(const AnsiString& S, double& Value) {
-  return ParseFloat(S.view(), FormatSettings().DecimalSeparator, Value);
+  return ParseFloat(S.view(), FormatSettings().DecimalSeparator.view(), Value);
 }
 
 double StrToFloat(const AnsiString& S) {
@@ -324,7 +342,7 @@ std::string ExponentText(int exponent, bool plusSign, int minDigits) {
 }
 
 // d.ddd...E+dddd with exactly `precision` digits.
-std::string FormatExponent(TDecimal d, int precision, int minExpDigits, char decimal) {
+std::string FormatExponent(TDecimal d, int precision, int minExpDigits, std::string_view decimal) {
   RoundToDigits(d, precision);
   std::string s;
   s += DigitAt(d, 0);
@@ -336,11 +354,11 @@ std::string FormatExponent(TDecimal d, int precision, int minExpDigits, char dec
 }
 
 // Integer part (at least "0"), grouped in threes when a separator is given.
-std::string IntegerPart(const TDecimal& d, char thousands) {
+std::string IntegerPart(const TDecimal& d, std::string_view thousands) {
   std::string s;
   const int n = std::max(d.Exponent, 0);
   for (int i = 0; i < n; ++i) {
-    if (thousands && i > 0 && (n - i) % 3 == 0) s += thousands;
+    if (!thousands.empty() && i > 0 && (n - i) % 3 == 0) s += thousands;
     s += DigitAt(d, i);
   }
   return s.empty() ? "0" : s;
@@ -354,28 +372,29 @@ std::string FractionPart(const TDecimal& d, int decimals) {
 
 // Fixed-point text; empty when the value needs more than `precision` digits
 // before the point (the caller then writes it in scientific form).
-std::string FormatFixed(TDecimal d, int precision, int decimals, char decimal, char thousands) {
+std::string FormatFixed(TDecimal d, int precision, int decimals, std::string_view decimal,
+                        std::string_view thousands) {
   // One rounding, at whichever comes first: the last significant digit or
   // the last decimal shown. Rounding twice would turn 0.49999999999999994
   // into 1.
   if (!d.IsZero()) RoundToDigits(d, std::min(precision, d.Exponent + decimals));
   if (d.Exponent > precision) return std::string();
   std::string s = IntegerPart(d, thousands);
-  if (decimals > 0) s += decimal + FractionPart(d, decimals);
+  if (decimals > 0) s.append(decimal).append(FractionPart(d, decimals));
   return s;
 }
 
-std::string FormatGeneral(TDecimal d, int precision, int minExpDigits, char decimal) {
+std::string FormatGeneral(TDecimal d, int precision, int minExpDigits, std::string_view decimal) {
   RoundToDigits(d, precision);
   if (d.IsZero()) return "0";
   if (d.Exponent > precision || d.Exponent < -4) {
     std::string s(1, d.Digits[0]);
-    if (d.Digits.size() > 1) s += decimal + d.Digits.substr(1);
+    if (d.Digits.size() > 1) s.append(decimal).append(d.Digits.substr(1));
     return s + ExponentText(d.Exponent - 1, false, minExpDigits);
   }
   const int fraction = std::max(0, static_cast<int>(d.Digits.size()) - d.Exponent);
-  std::string s = IntegerPart(d, '\0');
-  if (fraction > 0) s += decimal + FractionPart(d, fraction);
+  std::string s = IntegerPart(d, std::string_view());
+  if (fraction > 0) s.append(decimal).append(FractionPart(d, fraction));
   return s;
 }
 
@@ -403,19 +422,19 @@ AnsiString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Dig
   std::string body;
   switch (Format) {
     case ffGeneral:
-      body = FormatGeneral(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator);
+      body = FormatGeneral(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator.view());
       break;
     case ffExponent:
-      body = FormatExponent(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator);
+      body = FormatExponent(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator.view());
       break;
     case ffFixed:
     case ffNumber:
     case ffCurrency: {
       const int decimals = std::clamp(Digits, 0, 18);
-      const char thousands = Format == ffFixed ? '\0' : fs.ThousandSeparator;
-      body = FormatFixed(d, Precision, decimals, fs.DecimalSeparator, thousands);
+      const std::string_view thousands = Format == ffFixed ? std::string_view() : fs.ThousandSeparator.view();
+      body = FormatFixed(d, Precision, decimals, fs.DecimalSeparator.view(), thousands);
       if (body.empty()) {
-        body = FormatExponent(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator);
+        body = FormatExponent(d, Precision, std::clamp(Digits, 0, 4), fs.DecimalSeparator.view());
       } else if (Format == ffCurrency) {
         body = WithCurrency(body, fs);
       }

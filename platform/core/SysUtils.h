@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/TTextChar.h"
 
 namespace dgse {
 
@@ -14,11 +15,12 @@ enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 // read without changing the process's C locale. The host may set them at any
 // time. A locale without a grouping character (the C locale) gets ',' (or '.'
 // when ',' is the decimal point), so that grouped text never looks like a
-// decimal point. Multi-byte separators map to their Windows-1252 byte
-// (no-break spaces to 0xA0).
+// decimal point. A separator is any one character: the no-break spaces
+// U+00A0 and U+202F that French and other locales group with are kept as
+// they are.
 struct TFormatSettings {
-  char DecimalSeparator = '.';
-  char ThousandSeparator = ',';
+  TTextChar DecimalSeparator = '.';
+  TTextChar ThousandSeparator = ',';
   // ffCurrency: the symbol and where it goes (0 "$1", 1 "1$", 2 "$ 1", 3 "1 $").
   AnsiString CurrencyString;
   int CurrencyFormat = 0;
@@ -27,6 +29,10 @@ TFormatSettings& FormatSettings();
 // Re-reads the separators from the process's current C locale (after the
 // host's setlocale).
 void LoadFormatSettingsFromLocale();
+
+// Text without any of FormatSettings().ThousandSeparator, so that grouped
+// numbers read back.
+AnsiString WithoutThousandSeparators(const AnsiString& Text);
 
 AnsiString IntToStr(int Value);
 AnsiString IntToStr(long long Value);

@@ -114,8 +114,11 @@ std::string CheckBmpHeader(const unsigned char* Data, std::size_t Size) {
   if (tablesEnd > Size) return "its palette is truncated";
   if (b.PixelOffset < tablesEnd) return "its pixels start inside its palette";
 
-  const unsigned long long stride = (static_cast<unsigned long long>(b.Width) * b.Bits + 31) / 32 * 4;
-  const unsigned long long need = stride * static_cast<unsigned long long>(rows);
+  // The last row needs its pixels only, not the padding after them: files
+  // that end there are common, and the decoder reads them whole.
+  const unsigned long long rowBits = static_cast<unsigned long long>(b.Width) * b.Bits;
+  const unsigned long long stride = (rowBits + 31) / 32 * 4;
+  const unsigned long long need = stride * (static_cast<unsigned long long>(rows) - 1) + (rowBits + 7) / 8;
   const unsigned long long have = b.PixelOffset <= Size ? Size - b.PixelOffset : 0;
   if (have < need)
     return "its " + std::to_string(b.Width) + " x " + std::to_string(rows) + " pixels need " + std::to_string(need) +

@@ -8,21 +8,16 @@
 //   shapes         FillRect, FrameRect, Rectangle, Ellipse, lines
 //                  (DrawThinLine: Bresenham with the pen's dash and mode;
 //                  DrawWideLine: Cairo)
-//   text           Face, DrawText (behind TextOut and TextRect): the glyphs'
-//                  coverage (TGlyphMasks) added up and blended in with
-//                  Pixman's arithmetic, Cairo for what has no mask; measuring
+//   text           Face, DrawText (behind TextOut and TextRect), measuring
 //   pictures       Draw, StretchDraw, DrawSurface
 //   state          SaveState / RestoreState
 //   PNG            SaveToPNG
 //
 // Rectangles, lines and pixels are written straight into the surface's
 // memory: that is what makes them land exactly on GDI's pixels, and it is
-// faster than building Cairo paths for one-pixel shapes. Text is blended in
-// directly as well, with Cairo's own glyph coverage and the arithmetic its
-// Pixman compositing uses, so its pixels are Cairo's to the bit, without
-// Cairo's cost for every string. Cairo draws ellipses, wide lines and glyphs
-// too large to keep; the surface is flushed before and marked dirty after
-// every direct write so the two never see stale pixels.
+// faster than building Cairo paths for one-pixel shapes. Cairo draws glyphs,
+// ellipses and wide lines; the surface is flushed before and marked dirty
+// after every direct write so the two never see stale pixels.
 #include "drawgridse/platform/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -33,22 +28,12 @@
 #include <cwchar>
 #include <numbers>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
-#include "drawgridse/platform/graphics/TGlyphMasks.h"
 #include "drawgridse/platform/graphics/TGraphic.h"
 #include "drawgridse/platform/graphics/TRegion.h"
 
 namespace dgse {
-
-struct TCanvas::TPlacedGlyph {
-  const TGlyphMasks::TMask* Mask;
-  TRect Rect;  // device pixels
-};
 
 struct TCanvas::TSavedState {
   TFont Font;
@@ -102,66 +87,6 @@ TDashPattern DashPattern(TPenStyle Style) {
     case psDashDotDot: return {{9, 3, 3, 3, 3, 3}, 6};
     default: return {{1}, 0};
   }
-}
-
-// Pixman's 8-bit arithmetic on the four channels of a pixel at once (two
-// at a time, in the 0x00ff00ff lanes): x * a / 255 rounded, and the
-// saturated sum; exact to the bit with its SIMD paths, which is what makes
-// a blended glyph the pixel Cairo would have made.
-std::uint32_t MulLanes(std::uint32_t Lanes, std::uint32_t A) {
-  std::uint32_t t = (Lanes & 0xFF00FFu) * A + 0x800080u;
-  return ((t + ((t >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-}
-
-std::uint32_t AddLanes(std::uint32_t X, std::uint32_t Y) {
-  std::uint32_t t = X + Y;
-  t |= 0x10000100u - ((t >> 8) & 0xFF00FFu);
-  return t & 0xFF00FFu;
-}
-
-// Source Src (premultiplied) in Coverage over Dest: Pixman's "over" with a
-// solid source and an A8 mask.
-std::uint32_t InOver(std::uint32_t Src, std::uint32_t Coverage, std::uint32_t Dest) {
-  const std::uint32_t inRB = MulLanes(Src, Coverage);
-  const std::uint32_t inAG = MulLanes(Src >> 8, Coverage);
-  const std::uint32_t rest = 255u - (inAG >> 16);
-  const std::uint32_t rb = AddLanes(MulLanes(Dest, rest), inRB);
-  const std::uint32_t ag = AddLanes(MulLanes(Dest >> 8, rest), inAG);
-  return rb | (ag << 8);
-}
-
-#if defined(__SSE2__)
-// The same on four pixels at once, as Pixman's SSE2 code computes it: the
-// channels in 16-bit lanes, x * a / 255 as ((x * a + 128) * 257) >> 16.
-inline __m128i MulUn8(__m128i X, __m128i A) {
-  return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(X, A), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
-}
-
-// Src (two pixels' channels in 16-bit lanes) in Coverage over Dest; the
-// sum saturates in the low byte of each lane, as Pixman's does.
-inline __m128i InOver2(__m128i Src, __m128i Coverage, __m128i Dest) {
-  const __m128i rest = _mm_xor_si128(Coverage, _mm_set1_epi16(0xFF));
-  return _mm_adds_epu8(MulUn8(Src, Coverage), MulUn8(Dest, rest));
-}
-
-// Four coverage bytes blended into four pixels.
-inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i m = _mm_cvtsi32_si128(static_cast<int>(Coverage4));
-  m = _mm_unpacklo_epi8(m, m);
-  m = _mm_unpacklo_epi16(m, m);
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest));
-  const __m128i lo = InOver2(Src16, _mm_unpacklo_epi8(m, zero), _mm_unpacklo_epi8(d, zero));
-  const __m128i hi = InOver2(Src16, _mm_unpackhi_epi8(m, zero), _mm_unpackhi_epi8(d, zero));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest), _mm_packus_epi16(lo, hi));
-}
-#endif
-
-// Where Cairo puts a glyph's origin: the nearest pixel (the layout gives
-// whole pixels, which need no rounding).
-int GlyphPixel(double V) {
-  const int i = static_cast<int>(V);
-  return i == V ? i : static_cast<int>(std::lround(V));
 }
 
 void SetSourceColor(cairo_t* cr, TColor Color) {
@@ -585,6 +510,10 @@ int TCanvas::TextFitCount(const AnsiString& Text, int MaxWidth) {
   return TFontEngine::Get().FitLength(Face(), Text.view(), MaxWidth);
 }
 
+void TCanvas::TextCaretPositions(const AnsiString& Text, std::vector<int>& Out) {
+  TFontEngine::Get().CaretPositions(Face(), Text.view(), Out);
+}
+
 int TCanvas::TextHeight(const AnsiString&) { return Face().Height(); }
 
 TSize TCanvas::TextExtent(const AnsiString& Text) { return TSize{TextWidth(Text), TextHeight(Text)}; }
@@ -615,11 +544,14 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
   const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
-  if (!FGlyphs.empty() && !BlendGlyphs(face)) {
+  if (!FGlyphs.Runs.empty()) {
     ApplyClip();
-    cairo_set_scaled_font(FContext, face.Scaled);
     SetSourceColor(FContext, FFont.GetColor());
-    cairo_show_glyphs(FContext, FGlyphs.data(), static_cast<int>(FGlyphs.size()));
+    // One run per face: the font's own glyphs and those of its fallbacks.
+    for (const TGlyphRun& run : FGlyphs.Runs) {
+      cairo_set_scaled_font(FContext, run.Face->Scaled);
+      cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
+    }
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
@@ -633,103 +565,6 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (style.Contains(fsStrikeOut)) {
     const int top = baseline - face.StrikeOutOffset;
     FillDevice(Intersect(TRect(dx, top, end, top + thick), FClip), FFont.GetColor());
-  }
-}
-
-// The glyphs of FGlyphs (whole-pixel origins) in the font colour, within
-// the clip: their coverage added up, saturating, over their box, then the
-// colour blended in through it. Where Cairo finds that glyphs overlap it
-// does the same; where they do not, adding changes nothing. False, with
-// nothing drawn, when a glyph has no mask.
-bool TCanvas::BlendGlyphs(const TFontFace& Face) {
-  TGlyphMasks& masks = TGlyphMasks::For(Face.Scaled);
-  FPlaced.clear();
-  TRect box;
-  for (const cairo_glyph_t& g : FGlyphs) {
-    const TGlyphMasks::TMask* m = masks.Get(g.index);
-    if (!m) return false;
-    if (!m->Width) continue;
-    const int x = GlyphPixel(g.x) + m->Left, y = GlyphPixel(g.y) + m->Top;
-    const TRect r(x, y, x + m->Width, y + m->Height);
-    if (FPlaced.empty()) {
-      box = r;
-    } else {
-      box.Left = std::min(box.Left, r.Left);
-      box.Top = std::min(box.Top, r.Top);
-      box.Right = std::max(box.Right, r.Right);
-      box.Bottom = std::max(box.Bottom, r.Bottom);
-    }
-    FPlaced.push_back(TPlacedGlyph{m, r});
-  }
-  box = Intersect(box, FClip);
-  if (box.IsEmpty()) return true;
-  // A block's worth of slack at the end of each row: a glyph inside the box
-  // is added a whole block of its row at a time.
-  const int stride = box.Width() + TGlyphMasks::kRowBlock;
-  FCoverageStride = stride;
-  FCoverage.assign(static_cast<std::size_t>(stride) * box.Height(), 0);
-  for (const TPlacedGlyph& p : FPlaced) {
-    const TGlyphMasks::TMask& m = *p.Mask;
-    const TRect part = Intersect(p.Rect, box);
-    if (part.IsEmpty()) continue;
-    [[maybe_unused]] const bool whole = part == p.Rect;
-    for (int py = part.Top; py < part.Bottom; ++py) {
-      const std::uint8_t* src = &m.Coverage[static_cast<std::size_t>(py - p.Rect.Top) * m.Stride + (part.Left - p.Rect.Left)];
-      std::uint8_t* dst = &FCoverage[static_cast<std::size_t>(py - box.Top) * stride + (part.Left - box.Left)];
-#if defined(__SSE2__)
-      if (whole) {
-        for (int i = 0; i < m.Width; i += TGlyphMasks::kRowBlock) {
-          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(a, b));
-        }
-        continue;
-      }
-#endif
-      for (int i = 0; i < part.Width(); ++i) {
-        const unsigned sum = dst[i] + src[i];
-        dst[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
-      }
-    }
-  }
-  const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
-  BeginDirect();
-  if (FRegion.empty()) {
-    BlendCoverage(box, box, pixel);
-  } else {
-    for (const TRect& r : FRegion) BlendCoverage(box, Intersect(box, r), pixel);
-  }
-  EndDirect(box);
-  return true;
-}
-
-// Runs of no coverage are passed over four pixels at a time, and so are
-// runs of full coverage, which take the colour itself.
-void TCanvas::BlendCoverage(const TRect& Box, const TRect& Part, std::uint32_t Pixel) {
-#if defined(__SSE2__)
-  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
-#endif
-  for (int y = Part.Top; y < Part.Bottom; ++y) {
-    const std::uint8_t* cov = &FCoverage[static_cast<std::size_t>(y - Box.Top) * FCoverageStride + (Part.Left - Box.Left)];
-    std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
-    int x = Part.Left;
-    for (; x + 4 <= Part.Right; x += 4, cov += 4) {
-      std::uint32_t four;
-      std::memcpy(&four, cov, 4);
-      if (four == 0) continue;
-      if (four == 0xFFFFFFFFu) {
-        row[x] = row[x + 1] = row[x + 2] = row[x + 3] = Pixel;
-        continue;
-      }
-#if defined(__SSE2__)
-      InOver4(row + x, four, src16);
-#else
-      for (int i = 0; i < 4; ++i)
-        if (cov[i]) row[x + i] = cov[i] == 255 ? Pixel : InOver(Pixel, cov[i], row[x + i]);
-#endif
-    }
-    for (; x < Part.Right; ++x, ++cov)
-      if (*cov) row[x] = *cov == 255 ? Pixel : InOver(Pixel, *cov, row[x]);
   }
 }
 

@@ -47,11 +47,11 @@
 #include "drawgridse/platform/core/Types.h"
 #include "drawgridse/platform/graphics/TBrush.h"
 #include "drawgridse/platform/graphics/TFont.h"
+#include "drawgridse/platform/graphics/TFontEngine.h"
 #include "drawgridse/platform/graphics/TPen.h"
 
 namespace dgse {
 
-struct TFontFace;
 class TGraphic;
 class TRegion;
 
@@ -110,15 +110,19 @@ public:
   void Ellipse(int X1, int Y1, int X2, int Y2);
   void Ellipse(const TRect& Rect) { Ellipse(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
 
-  // --- text (AnsiString bytes are Windows-1252) ---
+  // --- text (UTF-8; laid out by TFontEngine: shaped, with fallback fonts) ---
   // Moves PenPos to (X + TextWidth(Text), Y).
   void TextOut(int X, int Y, const AnsiString& Text);
   void TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text);
   int TextWidth(const AnsiString& Text);
-  // How many leading characters of Text fit in MaxWidth pixels: the longest
-  // prefix at most that wide. It reads that prefix and one character more,
-  // however long the text.
+  // How many leading bytes of Text fit in MaxWidth pixels: the longest
+  // prefix at most that wide that ends between two characters (grapheme
+  // clusters), so a cut never splits one. It reads that prefix and a
+  // little more, however long the text.
   int TextFitCount(const AnsiString& Text, int MaxWidth);
+  // The x of each byte offset of Text from its left end (see
+  // TFontEngine::CaretPositions), in the canvas font.
+  void TextCaretPositions(const AnsiString& Text, std::vector<int>& Out);
   int TextHeight(const AnsiString& Text);
   TSize TextExtent(const AnsiString& Text);
 
@@ -181,8 +185,6 @@ private:
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
   bool DashOn();
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
-  bool BlendGlyphs(const TFontFace& Face);
-  void BlendCoverage(const TRect& Box, const TRect& Part, std::uint32_t Pixel);
   void ApplyClip();
   std::uint32_t* Pixels() const;
   int Stride() const;
@@ -215,12 +217,7 @@ private:
   int FFaceHeight = 0;
   TFontStyles FFaceStyle;
 
-  std::vector<cairo_glyph_t> FGlyphs;  // reused by every text drawn
-  // The text's glyph coverage and the glyphs placed over it, reused.
-  std::vector<std::uint8_t> FCoverage;
-  int FCoverageStride = 0;
-  struct TPlacedGlyph;
-  std::vector<TPlacedGlyph> FPlaced;
+  TTextGlyphs FGlyphs;  // reused by every text drawn
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;

@@ -19,9 +19,31 @@
 //
 // Face choice: the family named by the font when fontconfig has exactly that
 // family installed; otherwise the default sans face, DejaVu Sans.
+//
+// Text is UTF-8. Plain ASCII is laid out from a table of the face's glyphs
+// and hinted advances, one byte at a time: no shaping, no kerning, so the
+// widths and pixels of ASCII text are those of a simple glyph walk. Any
+// other text is shaped by HarfBuzz, over the same font files Cairo draws:
+//   - the text is cut into characters (TextBoundaries: grapheme clusters);
+//   - each character goes to the face that has glyphs for it: the font's
+//     own face, else a fallback that fontconfig finds for its first code
+//     point (remembered per face and code point), so Cyrillic, Greek,
+//     Arabic, CJK and emoji each come from a font that has them; emoji
+//     (emoji presentation, or a variation selector 16) ask for a colour
+//     font first;
+//   - runs of one face and one script are shaped in the script's direction
+//     with the font's own features (kerning, ligatures, mark placement);
+//     right-to-left runs read right to left within themselves, while the
+//     runs of a line follow one another left to right in the order of the
+//     text (there is no bidirectional reordering of a mixed line);
+//   - each glyph advances by its hinted whole-pixel width plus the shaper's
+//     adjustment (kerning) rounded to whole pixels, never less than 0.
+// So widths are whole pixels and the same on every machine with the same
+// fonts, and a text is as wide as its glyphs' advances together.
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +53,8 @@
 #include "drawgridse/platform/graphics/TTextWidthCache.h"
 
 struct _FcPattern;  // fontconfig's FcPattern
+struct hb_font_t;
+struct hb_buffer_t;
 
 namespace dgse {
 
@@ -47,17 +71,41 @@ struct TFontFace {
   int StrikeOutOffset = 3;  // first strike-out row above the baseline
   std::string File;    // the font file fontconfig chose
   std::string Family;  // its family name
+  bool Color = false;  // colour glyphs (emoji bitmaps)
+  bool Bold = false;   // the style asked for, which fallbacks are asked for too
+  bool Italic = false;
+  hb_font_t* Shaper = nullptr;  // HarfBuzz over the same file, in 1/64 pixels
   int Height() const { return Ascent + Descent; }
 
-  // The glyph and hinted whole-pixel advance of each code-page byte, looked
-  // up on first use: text of single bytes needs no shaping, so laying it out
-  // is a table walk.
+  // The glyph and hinted whole-pixel advance of each ASCII byte, looked up
+  // on first use: ASCII needs no shaping, so laying it out is a table walk.
   struct TByteGlyph {
     unsigned long Index = 0;
     int Advance = 0;
     bool Known = false;
   };
-  mutable std::array<TByteGlyph, 256> Bytes{};
+  mutable std::array<TByteGlyph, 128> Bytes{};
+  // Hinted whole-pixel advances of the glyphs shaped text used.
+  mutable std::unordered_map<unsigned, int> GlyphAdvances;
+  // The face that shows a code point this one lacks (itself: none does),
+  // keyed by the code point, with bit 32 set for a colour emoji.
+  mutable std::unordered_map<std::uint64_t, const TFontFace*> Fallbacks;
+};
+
+// Laid-out text, ready for cairo_show_glyphs: the glyphs in drawing order
+// and the runs of one face among them.
+struct TGlyphRun {
+  const TFontFace* Face;
+  std::size_t First;
+  std::size_t Count;
+};
+struct TTextGlyphs {
+  std::vector<cairo_glyph_t> Glyphs;
+  std::vector<TGlyphRun> Runs;
+  void Clear() {
+    Glyphs.clear();
+    Runs.clear();
+  }
 };
 
 class TFontEngine {
@@ -81,9 +129,8 @@ public:
   std::size_t GetNameCount() const { return FNames.size(); }
   std::size_t GetFaceCount() const { return FFaces.size(); }
 
-  // Pixel width of Windows-1252 text in the face, through the width cache.
-  // A width is the sum of the bytes' advances, none of them negative: the
-  // width of a prefix never exceeds that of a longer one.
+  // Pixel width of UTF-8 text in the face, through the width cache. A width
+  // is the sum of the glyphs' advances, none of them negative.
   int TextWidth(const TFontFace& Face, std::string_view Text);
   int TextWidth(const TFont& Font, std::string_view Text) { return TextWidth(Resolve(Font), Text); }
   // The same width without the cache: a walk over the face's glyph table,
@@ -91,24 +138,31 @@ public:
   // (column fitting measures whole columns), where looking each up first
   // costs more than the walk.
   int MeasureWidth(const TFontFace& Face, std::string_view Text) { return MeasureUncached(Face, Text); }
-  // How many leading bytes of Text are at most MaxWidth pixels wide: the
-  // longest such prefix. As widths grow with the prefix, the walk stops at
-  // the first byte that does not fit, having read the prefix and that byte.
+  // The bytes of the longest prefix of Text that ends on a character
+  // boundary and is at most MaxWidth pixels wide (measured on its own). The
+  // walk reads the prefix and a little more: ASCII stops at the first byte
+  // that does not fit; other text is shaped in growing pieces until one
+  // does not fit.
   int FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth);
 
-  // The glyphs of Windows-1252 text with the first one's origin at (X,
-  // Baseline), each advanced by its hinted whole-pixel width; into Out,
-  // which is reused so that drawing allocates nothing once warm. Only the
-  // glyphs that can put ink between the device columns Left and Right are
-  // laid out, those before Left passed over by their advances alone and the
-  // walk ending past Right: a long text costs what is shown of it. Returns
-  // the x where the walk ended: X plus the text's width when it went to the
-  // end, else a point beyond Right.
+  // The x of every byte offset of Text (Text.size() + 1 of them) from the
+  // text's left end: at a character boundary, the advances of the
+  // characters before it in the order of the text; inside a character, the
+  // x of its end. For a caret and a selection.
+  void CaretPositions(const TFontFace& Face, std::string_view Text, std::vector<int>& Out);
+
+  // The glyphs of UTF-8 text with the first one's origin at (X, Baseline);
+  // into Out, which is reused so that drawing allocates nothing once warm.
+  // Only the glyphs that can put ink between the device columns Left and
+  // Right are laid out, those before Left passed over by their advances
+  // alone and the walk ending past Right: a long text costs what is shown
+  // of it. Returns the x where the walk ended: X plus the text's width when
+  // it went to the end, else a point beyond Right.
   int ToGlyphs(const TFontFace& Face, std::string_view Text, int X, int Baseline, int Left, int Right,
-               std::vector<cairo_glyph_t>& Out);
+               TTextGlyphs& Out);
 
   // The bytes whose advances were read, by any walk (measuring, fitting,
-  // laying out): a count of the engine's work for the tests.
+  // laying out, shaping): a count of the engine's work for the tests.
   std::size_t GetBytesWalked() const { return FBytesWalked; }
 
   TTextWidthCache& GetWidthCache() { return FWidthCache; }
@@ -158,11 +212,32 @@ private:
     unsigned long long LastUse = 0;
   };
 
+  // One glyph of shaped text, in drawing order.
+  struct TShapedGlyph {
+    const TFontFace* Face;
+    unsigned Index;
+    int Advance;
+    int DX, DY;   // offset from the pen (marks over their base)
+    int Cluster;  // byte offset of the character it belongs to
+  };
+
   TFaceEntry& FaceFor(const TNameKey& Key, const std::string& Name);
+  TFaceEntry& FaceForMatch(_FcPattern* Match, int Height, bool Bold, bool Italic);
   std::unique_ptr<TFontFace> CreateFace(_FcPattern* Match, int Height);
   void ForgetOldestName();
   void DropOldestFaceBut(const TFaceEntry* Keep);
+  void DestroyFace(TFontFace& Face);
   int MeasureUncached(const TFontFace& Face, std::string_view Text);
+  // Shapes Text into FShaped and answers its width.
+  int Shape(const TFontFace& Face, std::string_view Text);
+  int ShapeValid(const TFontFace& Face, std::string_view Text);
+  void ShapeRun(const TFontFace& Face, std::string_view Text, int Begin, int End, unsigned Script);
+  const TFontFace& FaceForCharacter(const TFontFace& Primary, std::string_view Character);
+  const TFontFace* FindFallback(const TFontFace& Primary, char32_t CodePoint, bool Emoji);
+  int HintedAdvance(const TFontFace& Face, unsigned Glyph);
+  // Shapes the shortest prefix of Text, ending on a character boundary and
+  // at least Wanted bytes long; answers its length.
+  int ShapePrefix(const TFontFace& Face, std::string_view Text, std::size_t Wanted);
   static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
   [[gnu::noinline]] static const TFontFace::TByteGlyph& LoadByteGlyph(const TFontFace& Face, unsigned char Byte);
 
@@ -172,6 +247,13 @@ private:
   unsigned long long FClock = 0;  // stamps the uses, for least-recently-used
   TTextWidthCache FWidthCache;
   std::size_t FBytesWalked = 0;
+  hb_buffer_t* FBuffer;
+  std::vector<TShapedGlyph> FShaped;  // reused by every shaping
+  std::vector<int> FBoundaries;
+  std::vector<int> FClusterX;
+  // The faces the shaping under way uses, which making room for a fallback
+  // must not drop.
+  std::vector<const TFontFace*> FInUse;
 };
 
 }  // namespace dgse

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
@@ -411,6 +412,25 @@ void TCustomComboBox::WMChar(TMessage& Message) {
   else SelectByLetter(static_cast<char>(ch));
 }
 
+// The edit part takes an input method's text as the edit does: the
+// composition at the caret, the commit as one change.
+void TCustomComboBox::WMImeComposition(TMessage& Message) {
+  if (!HasEdit()) {
+    TWinControl::WMImeComposition(Message);
+    return;
+  }
+  AnsiString text;
+  int caret = 0;
+  if (!Application->GetImeText(Message.WParam, text, caret)) return;
+  if (Message.LParam & GCS_RESULTSTR) {
+    FEditor->SetComposition(AnsiString(), 0);
+    EditChanged(FEditor->TypeText(text.view()));
+    return;
+  }
+  FEditor->SetComposition(text, caret);
+  EditChanged(false);
+}
+
 void TCustomComboBox::WMGetDlgCode(TMessage& Message) {
   Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FDroppedDown ? DLGC_WANTALLKEYS : 0);
 }
@@ -442,6 +462,7 @@ void TCustomComboBox::WMKillFocus(TMessage& Message) {
   if (!self) return;
   FSelecting = false;
   FCaret.Stop();
+  if (HasEdit()) FEditor->SetComposition(AnsiString(), 0);
   TWinControl::WMKillFocus(Message);
 }
 

@@ -110,6 +110,7 @@ protected:
   void WMKeyDown(TMessage& Message) override;
   void WMSysKeyDown(TMessage& Message) override;
   void WMChar(TMessage& Message) override;
+  void WMImeComposition(TMessage& Message) override;
   void WMGetDlgCode(TMessage& Message) override;
   void WMSetFocus(TMessage& Message) override;
   void WMKillFocus(TMessage& Message) override;

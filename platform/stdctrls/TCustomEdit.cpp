@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
@@ -172,6 +173,22 @@ void TCustomEdit::WMChar(TMessage& Message) {
   AfterEdit(FEditor->TypeChar(static_cast<char>(ch)));
 }
 
+// An input method's composition is shown at the caret; its commit is one
+// change, however many characters it brings.
+void TCustomEdit::WMImeComposition(TMessage& Message) {
+  AnsiString text;
+  int caret = 0;
+  if (!Application->GetImeText(Message.WParam, text, caret)) return;
+  if (Message.LParam & GCS_RESULTSTR) {
+    FEditor->SetComposition(AnsiString(), 0);
+    if (CanEdit()) AfterEdit(FEditor->TypeText(text.view()));
+    else AfterMove();
+    return;
+  }
+  FEditor->SetComposition(CanEdit() ? text : AnsiString(), caret);
+  AfterMove();
+}
+
 void TCustomEdit::WMGetDlgCode(TMessage& Message) {
   Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
 }
@@ -192,6 +209,7 @@ void TCustomEdit::WMSetFocus(TMessage& Message) {
 
 void TCustomEdit::WMKillFocus(TMessage& Message) {
   FSelecting = false;
+  FEditor->SetComposition(AnsiString(), 0);
   FCaret.Stop();
   TWinControl::WMKillFocus(Message);
 }
@@ -263,6 +281,16 @@ void TCustomEdit::PaintWindow(TCanvas* ACanvas) {
                                  clHighlightText, clHighlight};
   FEditor->Paint(ACanvas, GetTextArea(), GetTextTop(), colors, focused || !FHideSelection,
                  FCaret.GetVisible());
+  if (focused) ReportCaret();
+}
+
+// The input method's candidate window opens at the caret.
+void TCustomEdit::ReportCaret() {
+  const int x = GetTextArea().Left - FEditor->GetScrollX() + FEditor->GetCaretX();
+  const int top = GetTextTop();
+  const int h = TFontEngine::Get().Resolve(*GetFont()).Height();
+  const TPoint o = GetClientFormOffset();
+  Application->SetTextInputRect(GetParentForm(), TRect(o.x + x, o.y + top, o.x + x + 1, o.y + top + h));
 }
 
 }  // namespace dgse

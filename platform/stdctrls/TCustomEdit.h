@@ -13,8 +13,11 @@
 //   Ctrl+A / Ctrl+C, Ctrl+Insert           select all / copy
 //   Ctrl+X / Ctrl+V, Shift+Insert          cut / paste
 //   Ctrl+Z                                 undo
-// Characters arrive as WM_CHAR (after OnKeyPress): every byte from 32 up but
-// 127 is typed. ReadOnly keeps everything but moving, selecting and copying.
+// Characters arrive as WM_CHAR (after OnKeyPress), one byte each: every
+// byte from 32 up but 127 is typed, the bytes of a UTF-8 character together.
+// An input method's composition (WM_IME_COMPOSITION) shows at the caret,
+// underlined, and its committed text is typed as one change; the candidate
+// window is placed at the caret. ReadOnly keeps everything but moving, selecting and copying.
 // WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR and WM_UNDO do what their names say.
 #include <memory>
 
@@ -89,6 +92,7 @@ protected:
 
   void WMKeyDown(TMessage& Message) override;
   void WMChar(TMessage& Message) override;
+  void WMImeComposition(TMessage& Message) override;
   void WMGetDlgCode(TMessage& Message) override;
   void WMSetFocus(TMessage& Message) override;
   void WMKillFocus(TMessage& Message) override;
@@ -107,6 +111,7 @@ private:
   // destroyed the control.
   bool AfterEdit(bool TextChanged);
   void AfterMove();
+  void ReportCaret();
   bool HandleKey(Word Key, TShiftState Shift);
   bool CanEdit() const { return !FReadOnly; }
 

@@ -53,9 +53,8 @@ TCustomUpDown::~TCustomUpDown() {
 AnsiString TCustomUpDown::FormatPosition(short Value) const {
   std::string digits = std::to_string(std::abs(static_cast<int>(Value)));
   if (FThousands) {
-    const char sep = FormatSettings().ThousandSeparator;
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-      digits.insert(static_cast<std::size_t>(i), 1, sep);
+    const std::string_view sep = FormatSettings().ThousandSeparator.view();
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), sep);
   }
   return AnsiString(Value < 0 ? "-" + digits : digits);
 }
@@ -63,10 +62,9 @@ AnsiString TCustomUpDown::FormatPosition(short Value) const {
 bool TCustomUpDown::ReadAssociate(short& Value) const {
   TWinControl* assoc = GetAssociate();
   if (!assoc) return false;
-  std::string text(assoc->GetText().view());
-  std::erase(text, FormatSettings().ThousandSeparator);
+  const AnsiString text = WithoutThousandSeparators(assoc->GetText());
   int number = 0;
-  if (!TryStrToInt(AnsiString(text), number) || number < -32768 || number > 32767) return false;
+  if (!TryStrToInt(text, number) || number < -32768 || number > 32767) return false;
   Value = static_cast<short>(number);
   return true;
 }

@@ -91,6 +91,10 @@ public:
   bool GetPushed(TUDBtnType Button) const;
   // The position as the associate's text shows it.
   AnsiString FormatPosition(short Value) const;
+  // One step as a press on that arrow makes it (the steps above), for a
+  // user of the control that steps by other input (the wheel); the focus
+  // stays where it is. False when a handler destroyed the up-down.
+  bool StepButton(TUDBtnType Button) { return Step(Button); }
 
   // The desktop's auto-repeat: the first repeat after this long, then at
   // this interval, while the arrow is held.

@@ -2,17 +2,21 @@
 // TLineEditor: the editing state of a one-line text field, shared by the
 // edit control and the edit part of a combo box.
 //
-// It holds the text (Windows-1252 bytes), the caret and the selection, the
-// undo history, the length limit and the horizontal scroll offset, and it
-// paints the visible part of the line. The editing itself (caret moves,
-// selection by Shift, word moves, deletion, undo) is stb_textedit's; this
-// class maps the control's commands onto it and measures with the control's
-// font. Positions are 0-based character indices; x coordinates are pixels
-// from the left end of the whole text (before scrolling).
+// It holds the text (UTF-8), the caret and the selection, the undo history,
+// the length limit, an input method's composition and the horizontal scroll
+// offset, and it paints the visible part of the line. The editing itself
+// (selection by Shift, word moves, undo) is stb_textedit's; this class maps
+// the control's commands onto it, keeps every position on a character
+// boundary (a grapheme cluster: an accent or an emoji never splits) and
+// measures with the control's font. Positions are 0-based byte offsets into
+// the text, as its indices are; the length limit counts characters; x
+// coordinates are pixels from the left end of the whole text (before
+// scrolling).
 //
 // Every editing command answers whether the text changed, so that the
 // control fires its change event exactly once per change.
 #include <memory>
+#include <string_view>
 
 #include "drawgridse/platform/core/AnsiString.h"
 #include "drawgridse/platform/core/Types.h"
@@ -62,14 +66,21 @@ public:
   int GetSelLength() const;
   bool HasSelection() const;
   AnsiString GetSelText() const;
-  // Selects Length characters from Start (both clipped to the text); the
-  // caret goes to the end of the selection.
+  // Selects Length bytes from Start (both clipped to the text, and widened
+  // to whole characters); the caret goes to the end of the selection.
   void SetSelection(int Start, int Length);
   void SelectAll();
   void Move(TLineMove How, bool Extend);
 
   // --- Editing (each answers whether the text changed) -------------------------
+  // A character typed byte by byte, as WM_CHAR brings it: an ASCII byte is
+  // typed at once; the bytes of a longer UTF-8 character are gathered and
+  // typed together once the last one came (a byte that cannot continue the
+  // character types what was gathered as it is).
   bool TypeChar(char Ch);
+  // One or more whole characters as one change (one undo step), replacing
+  // the selection; nothing when the length limit has no room for them.
+  bool TypeText(std::string_view Chars);
   bool Backspace();
   bool DeleteForward();
   bool DeleteSelection();
@@ -100,6 +111,15 @@ public:
   void Drag(int X);
   void SelectWordAt(int X);
 
+  // --- Input method --------------------------------------------------------
+  // The text an input method is composing: drawn at the caret, underlined,
+  // until it is committed (TypeText) or withdrawn (an empty text). Caret is
+  // the composing caret's byte offset in it.
+  void SetComposition(const AnsiString& Text, int Caret);
+  AnsiString GetComposition() const;
+  // Where the caret is drawn, composition included (whole-text x).
+  int GetCaretX() const;
+
   // --- Geometry and view ---------------------------------------------------
   int IndexToX(int Index) const;
   int GetTextWidth() const;
@@ -116,6 +136,9 @@ public:
              bool ShowSelection, bool ShowCaret) const;
 
 private:
+  void PaintComposing(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors,
+                      bool ShowCaret) const;
+
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
 };

@@ -4,7 +4,9 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "drawgridse/cell/TCell.h"
 #include "drawgridse/platform/core/TStringList.h"
@@ -81,8 +83,15 @@ TEST(TCell, FieldsHaveTheirDeclaredTypes) {
   [[maybe_unused]] TCell c;
   static_assert(std::is_same_v<decltype(c.Text), AnsiString>);
   static_assert(std::is_same_v<decltype(c.DisplayText), AnsiString>);
-  static_assert(std::is_same_v<decltype(c.Font), TFont*>);
-  static_assert(std::is_same_v<decltype(c.Items), TStringList*>);
+  // Font and Items read as pointers: ->, * and a TFont* / TStringList* of
+  // the cell's own; through a const cell, read-only ones.
+  static_assert(std::is_convertible_v<decltype(c.Font)&, TFont*> &&
+                std::is_same_v<decltype(&*c.Font), TFont*> && std::is_same_v<decltype(c.Font.operator->()), TFont*>);
+  static_assert(std::is_convertible_v<decltype(c.Items)&, TStringList*> &&
+                std::is_same_v<decltype(&*c.Items), TStringList*> &&
+                std::is_same_v<decltype(c.Items.operator->()), TStringList*>);
+  static_assert(std::is_same_v<decltype(&*std::as_const(c).Font), const TFont*> &&
+                std::is_same_v<decltype(&*std::as_const(c).Items), const TStringList*>);
   static_assert(std::is_same_v<decltype(c.Style), TCellStyle>);
   static_assert(std::is_same_v<decltype(c.ComboStyle), TComboBoxStyle>);
   static_assert(std::is_same_v<decltype(c.Max), short> && std::is_same_v<decltype(c.Min), short> &&
@@ -296,6 +305,135 @@ TEST(TCell, CopiesAreIndependentOfTheirSource) {
 
   copy.reset();
   EXPECT_EQ(assigned.Items->GetCount(), 1);
+}
+
+// Cells that have not changed their font or list share one of each, and
+// reading them through a const cell keeps it so; a change gives that cell
+// its own, and a copy of a cell whose own font and list hold nothing but the
+// defaults shares again.
+TEST(TCell, DefaultCellsShareTheirFontAndListUntilOneIsChanged) {
+  TCell a;
+  TCell b;
+  const TCell& ca = a;
+  const TCell& cb = b;
+  const TFont* SharedFont = ca.Font;
+  const TStringList* SharedItems = ca.Items;
+  EXPECT_EQ(cb.Font, SharedFont);
+  EXPECT_EQ(cb.Items, SharedItems);
+
+  EXPECT_EQ(ca.Font->GetColor(), TFont().GetColor());
+  EXPECT_EQ(ca.Items->GetCount(), 0);
+  EXPECT_EQ(ca.GetComboBoxText(0), "");
+  a.Clear();
+  EXPECT_EQ(ca.Font, SharedFont);
+  EXPECT_EQ(ca.Items, SharedItems);
+
+  a.Font->SetColor(clRed);
+  b.Items->Add("x");
+  EXPECT_NE(ca.Font, SharedFont);
+  EXPECT_EQ(ca.Font->GetColor(), clRed);
+  EXPECT_EQ(ca.Items, SharedItems);
+  EXPECT_EQ(cb.Font, SharedFont);
+  EXPECT_EQ(cb.Font->GetColor(), TFont().GetColor());
+  EXPECT_EQ(cb.Items->GetCount(), 1);
+  const TCell Fresh;
+  EXPECT_EQ(Fresh.Font->GetColor(), TFont().GetColor());
+  EXPECT_EQ(Fresh.Items->GetCount(), 0);
+
+  TCell Touched;
+  Touched.Font->GetColor();  // a non-const way in: the cell's own font
+  Touched.Items->Clear();
+  const TCell Copy(Touched);
+  EXPECT_EQ(Copy.Font, SharedFont);
+  EXPECT_EQ(Copy.Items, SharedItems);
+}
+
+// A copy never shares a change with its original, whichever of the two is
+// changed afterwards: while both are still on the shared font and list, and
+// when the original had its own.
+TEST(TCell, ACopyAndItsOriginalNeverShareAChange) {
+  enum TWay { ByConstructor, ByAssignment, ByPointer };
+  for (const TWay Way : {ByConstructor, ByAssignment, ByPointer})
+    for (const bool OwnFirst : {false, true})
+      for (const bool ChangeCopy : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "way " << Way << (OwnFirst ? ", own font and list" : ", shared")
+                                          << (ChangeCopy ? ", copy changed" : ", original changed"));
+        TCell Original;
+        if (OwnFirst) {
+          Original.Font->SetColor(clBlue);
+          Original.Items->Add("a");
+        }
+        const TColor Color = std::as_const(Original).Font->GetColor();
+        const int Count = std::as_const(Original).Items->GetCount();
+        std::optional<TCell> Copy;
+        if (Way == ByConstructor) {
+          Copy.emplace(Original);
+        } else {
+          Copy.emplace();
+          if (Way == ByAssignment) *Copy = Original;
+          else *Copy = &Original;
+        }
+
+        TCell& Changed = ChangeCopy ? *Copy : Original;
+        const TCell& Other = ChangeCopy ? Original : *Copy;
+        Changed.Font->SetColor(clGreen);
+        Changed.Items->Add("b");
+        EXPECT_EQ(Other.Font->GetColor(), Color);
+        EXPECT_EQ(Other.Items->GetCount(), Count);
+        EXPECT_EQ(std::as_const(Changed).Font->GetColor(), clGreen);
+        EXPECT_EQ(std::as_const(Changed).Items->GetCount(), Count + 1);
+      }
+}
+
+// An assignment keeps the target's own font and list objects even from a
+// source on the shared ones: a TFont* that host code holds stays the cell's.
+TEST(TCell, AssignmentFromADefaultCellKeepsTheTargetsOwnObjects) {
+  TCell Target = MakeFilledCell();
+  TFont* Font = Target.Font;
+  TStringList* Items = Target.Items;
+  const TCell Default;
+  Target = Default;
+  EXPECT_EQ(Target.Font, Font);
+  EXPECT_EQ(Target.Items, Items);
+  EXPECT_TRUE(Target.Font->SameAttributes(*Default.Font));
+  EXPECT_EQ(Target.Font->GetColor(), Default.Font->GetColor());
+  EXPECT_EQ(Target.Items->GetCount(), 0);
+}
+
+// The store moves its cells when it grows: the record takes its own font and
+// list along (what host code holds of them stays valid), keeps every field,
+// and otherwise ends up as a copy would: no pending activation, no
+// DisplayText, a combo cell's Text from its item. The cell moved from is
+// left whole, on the shared font and list.
+TEST(TCell, AMovedCellTakesItsFontAndListAlongAndFollowsTheCopyRules) {
+  static_assert(std::is_nothrow_move_constructible_v<TCell>, "the store moves cells only if that cannot throw");
+  TCell Filled = MakeFilledCell();
+  Filled.Activate = true;
+  Filled.DisplayText = "te...";
+  const TCell Expected(Filled);
+  TFont* Font = Filled.Font;
+  TStringList* Items = Filled.Items;
+  const TCell Moved(std::move(Filled));
+  ExpectSameContent(Moved, Expected);
+  EXPECT_EQ(Moved.Font, Font);
+  EXPECT_EQ(Moved.Items, Items);
+  EXPECT_FALSE(Moved.Activate);
+  EXPECT_TRUE(Moved.DisplayText.IsEmpty());
+
+  const TCell Fresh;
+  EXPECT_EQ(std::as_const(Filled).Font, Fresh.Font);
+  EXPECT_EQ(std::as_const(Filled).Items, Fresh.Items);
+  EXPECT_TRUE(Filled.WertList.empty());
+  EXPECT_TRUE(Filled.PointerList.empty());
+
+  TCell Combo;
+  Combo.Style = stComboBox;
+  Combo.AddObject("a", 1);
+  Combo.AddObject("b", 2);
+  Combo.ItemIndex = 1;
+  Combo.Text = "typed";
+  const TCell MovedCombo(std::move(Combo));
+  EXPECT_EQ(MovedCombo.Text, "b");
 }
 
 TEST(TCell, CopyTakesOnlyTheStringsOfItems) {

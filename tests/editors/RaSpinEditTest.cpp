@@ -434,6 +434,28 @@ TEST_F(SpinEditTest, DecimalValuesUseTheLocalesSeparators) {
   EXPECT_DOUBLE_EQ(Spin->CommaPosition, 1234568.0);
 }
 
+// French groups with a narrow no-break space (U+202F) and others with
+// U+00A0: separators of more than a byte are written and read back whole.
+TEST_F(SpinEditTest, SeparatorsOfMoreThanOneByteWriteAndReadBack) {
+  FormatSettings().DecimalSeparator = ',';
+  FormatSettings().ThousandSeparator = "\xE2\x80\xAF";
+  Spin->CommaMax = 1e8;
+  LoadDecimal(1234567.5, 1, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,5");
+  ClickUp();
+  EXPECT_EQ(Spin->GetText(), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,6");
+  EXPECT_DOUBLE_EQ(Spin->CommaPosition, 1234567.6);
+  TypeOver("12\xE2\x80\xAF" "345\xE2\x80\xAF" "678,25");
+  Leave();
+  EXPECT_DOUBLE_EQ(Spin->CommaPosition, 12345678.25);
+  EXPECT_TRUE(Bounds.empty());
+  // A decimal point of more than a byte, too (U+00B7, a middle dot).
+  FormatSettings().DecimalSeparator = "\xC2\xB7";
+  FormatSettings().ThousandSeparator = "\xC2\xA0";
+  LoadDecimal(2.5, 1, "2\xC2\xB7" "5");
+  ClickUp();
+  EXPECT_EQ(Spin->GetText(), "2\xC2\xB7" "6");
+}
+
 TEST_F(SpinEditTest, ThousandsSeparatorsAboveAMillionReadBack) {
   Spin->CommaMax = 1e8;
   LoadDecimal(1234567.89, 2, "1,234,567.89");

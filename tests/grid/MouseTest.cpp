@@ -327,7 +327,7 @@ TEST_F(Mouse, ADragWhoseColumnWentEndsAtTheRelease) {
   ASSERT_EQ(Grid->GetColCount(), 2);
   ASSERT_TRUE(Grid->GetColSizing());
   Release(BorderX(1) + 40, RowY(0));
-  EXPECT_EQ(Reported.size(), 1u) << "the refused width reaches the application";
+  EXPECT_TRUE(Reported.empty()) << "a column that went takes no width, and nothing is reported";
   EXPECT_FALSE(Grid->GetColSizing());
   AllStyle(stReadOnlyText);
   ClickCell(1, 2);

@@ -364,6 +364,68 @@ TEST_F(Store, CellsMovedByGrowingFollowTheCopyRules) {
   EXPECT_EQ(Moved->Items->GetCount(), 2);
 }
 
+// Growing a row or a column at a time moves the store to new memory only
+// now and then: each move at least multiplies the room by 1.5, so the cells
+// move a bounded number of times per cell added instead of once per step.
+// A cell's own font and list go with its record instead of being copied.
+TEST_F(Store, GrowingAStepAtATimeMovesTheCellsRarelyAndTakesTheirObjectsAlong) {
+  const struct {
+    const char* Name;
+    bool Rows;
+    int Steps;
+  } Cases[] = {{"rows", true, 2000}, {"columns", false, 300}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    delete Grid;  // a fresh store: a grown one keeps its room
+    Grid = new TStoreGrid(nullptr);
+    Size(20, 20);
+    TCell* Own = Grid->GetCell(1, 1);
+    Own->Text = "own";
+    Own->Font->SetSize(21);
+    Own->Items->Add("item");
+    const std::size_t OwnIndex = Grid->GetIndex(1, 1);
+    TFont* Font = Own->Font;
+    TStringList* Items = Own->Items;
+
+    int Moves = 0;
+    for (int Step = 0; Step < C.Steps; ++Step) {
+      const TCell* Before = Grid->GetCells().data();
+      const std::size_t Capacity = Grid->GetCells().capacity();
+      if (C.Rows) Grid->SetRowCount(Grid->GetRowCount() + 1);
+      else Grid->SetColCount(Grid->GetColCount() + 1);
+      if (Grid->GetCells().data() == Before) continue;
+      ++Moves;
+      EXPECT_GE(Grid->GetCells().capacity() * 2, Capacity * 3) << "step " << Step;
+    }
+    // At most log1.5 of the growth: 441 to 42 441 cells, or to 6 741.
+    EXPECT_LE(Moves, C.Rows ? 12 : 7);
+    EXPECT_GE(Moves, 1);
+
+    // A column count moves records by index; the record keeps its objects.
+    const TCell& Moved = Grid->GetCells()[OwnIndex];
+    EXPECT_EQ(Moved.Text, "own");
+    EXPECT_EQ(Moved.Font, Font);
+    EXPECT_EQ(Moved.Items, Items);
+    EXPECT_EQ(Moved.Font->GetSize(), 21);
+  }
+}
+
+// The store's default cells, and cells stored from a value that never
+// changed its font or list, share the default ones.
+TEST_F(Store, DefaultCellsAndCellsStoredFromThemShareTheDefaultFontAndList) {
+  Size(3, 3);
+  const TCell Fresh;
+  TCell Value;
+  Value.Text = "plain";
+  Value.Style = stCheckBox;
+  Grid->SetCell(1, 1, &Value);
+  for (const TCell& Cell : Grid->GetCells()) {
+    EXPECT_EQ(Cell.Font, Fresh.Font);
+    EXPECT_EQ(Cell.Items, Fresh.Items);
+  }
+  EXPECT_EQ(Grid->GetCell(1, 1)->Text, "plain");
+}
+
 TEST_F(Store, IsReadyOnlyOnceACountHasBeenSet) {
   EXPECT_FALSE(Grid->GetStoreReady());
   Grid->SetColCount(3);

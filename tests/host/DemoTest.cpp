@@ -1,18 +1,24 @@
 // The demo's form driven as the demo drives it: the scripted session plays
 // on the headless backend, and afterwards the stored cells, the events the
 // form saw and the pictures must show that every step did its work.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "demo/TDemoForm.h"
 #include "demo/TDemoSession.h"
+#include "drawgridse/editors/TDrawGridSEComboBox.h"
+#include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
 #include "drawgridse/platform/core/SysUtils.h"
+#include "drawgridse/platform/controls/TClipboard.h"
+#include "drawgridse/platform/stdctrls/TCheckBox.h"
 
 namespace {
 
@@ -218,6 +224,108 @@ TEST_F(DemoTest, FoldingCommitsAnOpenEditorFirst) {
   Form->Save();
   EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "notes.txt-2");
   EXPECT_EQ(Value(TDemoForm::drNotes)->Style, stEllipseEdit);
+}
+
+// The marked pixels inside the box of the check box at Box (form
+// coordinates of its box rectangle) in a picture the session wrote.
+int MarkedBoxPixels(const std::filesystem::path& Png, const TRect& Box) {
+  cairo_surface_t* Picture = cairo_image_surface_create_from_png(Png.string().c_str());
+  EXPECT_EQ(cairo_surface_status(Picture), CAIRO_STATUS_SUCCESS) << Png;
+  int Marked = 0;
+  if (cairo_surface_status(Picture) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(Picture);
+    const unsigned char* Data = cairo_image_surface_get_data(Picture);
+    const int Stride = cairo_image_surface_get_stride(Picture);
+    for (int y = Box.Top + 3; y < Box.Bottom - 3; ++y)
+      for (int x = Box.Left + 3; x < Box.Right - 3; ++x) {
+        const auto Pixel = *reinterpret_cast<const std::uint32_t*>(Data + y * Stride + x * 4);
+        Marked += (Pixel & 0xFFFFFF) != 0xFFFFFF;
+      }
+  }
+  cairo_surface_destroy(Picture);
+  return Marked;
+}
+
+// The spreadsheet tour after the classic one: the box switches the keys,
+// and the arrows, Return, Escape, the clipboard, the wheel and a click on
+// a check-box cell's box do their work; the box shows in the pictures.
+TEST_F(DemoTest, SpreadsheetTourWorksTheGridByItsKeys) {
+  const std::filesystem::path dir = std::filesystem::path(DGSE_BINARY_DIR) / "demo-session-spreadsheet";
+  std::filesystem::remove_all(dir);
+  Clipboard()->Clear();
+  TDemoSession session(Form, dir, Out);
+  ASSERT_EQ(session.Run(), 0);
+  std::string failures;
+  const int failed = session.RunSpreadsheetTour();
+  for (const std::string& f : session.GetFailures()) failures += f + "\n";
+  EXPECT_EQ(failed, 0) << failures;
+  ASSERT_EQ(session.GetPictures().size(), 27u);
+  EXPECT_EQ(session.GetPictures()[18].filename(), "demo-18-spreadsheet-on.png");
+  EXPECT_EQ(session.GetPictures()[26].filename(), "demo-26-spreadsheet-off.png");
+
+  TDrawGridSE* grid = Form->GetGrid();
+  EXPECT_EQ(grid->GetKeyboardModel(), kmClassic);
+  Form->Save();
+  EXPECT_EQ(Value(TDemoForm::drName)->Text, "Ada Lovelace, Countess Byron");
+  EXPECT_EQ(Value(TDemoForm::drRole)->Text, "Writer") << "Escape put the role back";
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "10 December 1815");
+  EXPECT_EQ(Value(TDemoForm::drCopies)->Position, 4);
+  EXPECT_FALSE(Value(TDemoForm::drPrint)->Checked);
+  EXPECT_EQ(Form->CountEvents("KeyboardModel"), 2);
+  EXPECT_EQ(LastValue("OnComboBoxChange"), "\"Writer\"");
+  EXPECT_EQ(LastValue("OnEllipseEditChange"), "\"10 December 1815\"") << "the paste's change, from the grid";
+
+  // The box ticked in the first picture of the tour, not in its last.
+  TCheckBox* box = Form->GetKeyModelBox();
+  const TRect r = box->GetBoxRect();
+  const TPoint o = box->GetClientFormOffset();
+  const TRect onForm(o.x + r.Left, o.y + r.Top, o.x + r.Right, o.y + r.Bottom);
+  EXPECT_GT(MarkedBoxPixels(session.GetPictures()[18], onForm), 0);
+  EXPECT_EQ(MarkedBoxPixels(session.GetPictures()[26], onForm), 0);
+}
+
+// A "..." button stands for a file chooser: after the click the edit has
+// the focus again, with the caret after the new name, and typing goes on
+// there, in the grid's Notes cell and in the standalone edit alike.
+TEST_F(DemoTest, AfterTheDotsButtonTypingGoesOnInTheEdit) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drNotes, 20);
+  TEditBtn* notes = grid->GetEditBtn();
+  ASSERT_NE(notes, nullptr);
+  const struct {
+    TEditBtn* Editor;
+    const char* Typed;
+    const char* Expected;
+  } Cases[] = {{notes, ".bak", "chapter-1.txt.bak"}, {Form->GetEditBtn(), "-v2", "chapter-2.txt-v2"}};
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Expected);
+    TControl* button = c.Editor->GetButton();
+    const TPoint p = button->GetFormOffset();
+    TestInput::Click(Form, p.x + button->GetWidth() / 2, p.y + button->GetHeight() / 2);
+    EXPECT_EQ(Application->GetFocusedControl(), c.Editor->GetEdit());
+    TestInput::TypeText(Form, c.Typed);
+    EXPECT_EQ(c.Editor->GetText(), c.Expected);
+  }
+  Form->Save();
+  EXPECT_EQ(Value(TDemoForm::drNotes)->Text, "chapter-1.txt.bak");
+}
+
+// The rows are as high as the combo box, which its row takes while it is
+// open: opening the Role cell moves no row.
+TEST_F(DemoTest, OpeningTheComboCellMovesNoRow) {
+  Form->Show();
+  TDrawGridSE* grid = Form->GetGrid();
+  std::vector<TRect> before;
+  for (int row = 0; row < grid->GetRowCount(); ++row) before.push_back(grid->CellRect(TDemoForm::ValueCol, row));
+  ClickCellAt(TDemoForm::ValueCol, TDemoForm::drRole, 20);
+  ASSERT_NE(grid->GetComboBox(), nullptr);
+  EXPECT_EQ(grid->GetComboBox()->GetHeight(), before[TDemoForm::drRole].Height());
+  for (int row = 0; row < grid->GetRowCount(); ++row) {
+    const TRect r = grid->CellRect(TDemoForm::ValueCol, row);
+    EXPECT_EQ(r.Top, before[static_cast<std::size_t>(row)].Top) << "row " << row;
+    EXPECT_EQ(r.Bottom, before[static_cast<std::size_t>(row)].Bottom) << "row " << row;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/backends/TChild.h"
-#include "tests/platform/backends/TXvfb.h"
+#include "tests/window_support/TChild.h"
+#include "tests/window_support/TXvfb.h"
 
 namespace {
 

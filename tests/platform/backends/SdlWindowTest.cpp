@@ -4,66 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/platform/backends/TChild.h"
-#include "tests/platform/backends/TXvfb.h"
+#include "tests/window_support/TChild.h"
+#include "tests/window_support/TScreenshot.h"
+#include "tests/window_support/TXvfb.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// An X window dump of a 24/32-bit TrueColor screen, as xwd writes it.
-struct TScreenshot {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint32_t> Rgb;  // 0xRRGGBB
-  std::uint32_t At(int X, int Y) const { return Rgb[static_cast<std::size_t>(Y * Width + X)]; }
-};
-
-bool ReadXwd(const std::string& Path, TScreenshot& Shot) {
-  const std::string data = ReadAll(Path);
-  auto card32 = [&](std::size_t Offset) {
-    const auto* b = reinterpret_cast<const unsigned char*>(data.data() + Offset);
-    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
-  };
-  if (data.size() < 100) return false;
-  const std::uint32_t headerSize = card32(0), format = card32(8), width = card32(16), height = card32(20),
-                      byteOrder = card32(28), bitsPerPixel = card32(44), bytesPerLine = card32(48),
-                      redMask = card32(56), greenMask = card32(60), blueMask = card32(64), ncolors = card32(76);
-  // Pixels of 24 or 32 bits; rows may be padded beyond width x pixel size.
-  const std::uint32_t bytesPerPixel = bitsPerPixel / 8;
-  if (format != 2 || (bytesPerPixel != 3 && bytesPerPixel != 4) || bytesPerLine < width * bytesPerPixel)
-    return false;
-  const std::size_t pixels = headerSize + ncolors * 12;
-  if (data.size() < pixels + std::size_t(bytesPerLine) * height) return false;
-  auto channel = [](std::uint32_t Pixel, std::uint32_t Mask) {
-    int shift = 0;
-    while (Mask && !(Mask & 1)) { Mask >>= 1; ++shift; }
-    return (Pixel >> shift) & 0xFF;
-  };
-  Shot.Width = static_cast<int>(width);
-  Shot.Height = static_cast<int>(height);
-  Shot.Rgb.resize(std::size_t(width) * height);
-  for (std::uint32_t y = 0; y < height; ++y)
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const auto* b =
-          reinterpret_cast<const unsigned char*>(data.data() + pixels + y * bytesPerLine + x * bytesPerPixel);
-      std::uint32_t p = 0;
-      for (std::uint32_t i = 0; i < bytesPerPixel; ++i) {
-        const std::uint32_t byte = byteOrder == 0 ? b[i] : b[bytesPerPixel - 1 - i];
-        p |= byte << (8 * i);
-      }
-      Shot.Rgb[std::size_t(y) * width + x] =
-          (channel(p, redMask) << 16) | (channel(p, greenMask) << 8) | channel(p, blueMask);
-    }
-  return true;
-}
 
 TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   if (!OnPath("Xvfb") || !OnPath("xdotool"))
@@ -110,12 +63,8 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
 
   // Kept in the build folder for a look at what the test saw.
   const std::string shotPath = std::string(DGSE_BINARY_DIR) + "/sdl_probe_screen.xwd";
-  {
-    TChild xwd({"xwd", "-root", "-silent", "-out", shotPath}, {displayEnv}, "");
-    ASSERT_EQ(xwd.Wait(10s), 0);
-  }
   TScreenshot shot;
-  ASSERT_TRUE(ReadXwd(shotPath, shot)) << "unreadable screenshot, " << ReadAll(shotPath).size() << " bytes";
+  ASSERT_TRUE(shot.Take(displayEnv, shotPath)) << "no readable screenshot, " << ReadAll(shotPath).size() << " bytes";
   EXPECT_EQ(shot.At(70, 120), 0xFF0000u) << "the focused second box is red";
   EXPECT_EQ(shot.At(70, 40), 0x0000FFu) << "the first box is blue again";
   EXPECT_EQ(shot.At(200, 100), 0xFFFFFFu) << "the form is white";

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "drawgridse/platform/backends/TSdlBackend.h"
-#include "tests/platform/backends/TChild.h"
-#include "tests/platform/backends/TXvfb.h"
+#include "tests/window_support/TChild.h"
+#include "tests/window_support/TXvfb.h"
 
 #include <X11/Xlib.h>
 

@@ -163,4 +163,47 @@ TEST_F(FocusTest, ShowingFormFocusesFirstTabStop) {
   Form->Hide();
 }
 
+// A control that hands the focus to its form (an in-place editor's Return)
+// keeps it while the form is the active one: nothing loses the focus, and
+// the next key still reaches the control.
+TEST_F(FocusTest, SetFocusOnTheActiveFormLeavesTheFocusWhereItIs) {
+  Form->Show();
+  B->SetFocus();
+  B->LogMessages = true;
+  Log.clear();
+  Form->SetFocus();
+  EXPECT_EQ(Application->GetFocusedControl(), B);
+  EXPECT_EQ(Form->GetActiveControl(), B);
+  EXPECT_TRUE(Log.empty()) << Log.front();
+  TestInput::PressKey(Form, 'Q');
+  EXPECT_EQ(Log, (TLog{"b:WM_KEYDOWN 81", "b:WM_CHAR 113", "b:WM_KEYUP 81"}));
+  Form->Hide();
+}
+
+// On a form that is not the active one, SetFocus activates it and its
+// active control takes the focus back; a form that cannot be seen refuses.
+TEST_F(FocusTest, SetFocusOnAnInactiveFormActivatesItAndFocusesItsActiveControl) {
+  Form->Show();
+  C->SetFocus();
+  TForm* other = new TForm(Application);
+  other->SetBounds(420, 0, 200, 100);
+  TProbe* elsewhere = new TProbe(other, other, "elsewhere", &Log, TRect(10, 10, 100, 30));
+  other->Show();
+  ASSERT_EQ(Application->GetFocusedControl(), elsewhere);
+  int activated = 0;
+  Form->OnActivate = [&activated](TObject*) { ++activated; };
+  Log.clear();
+  Form->SetFocus();
+  EXPECT_EQ(activated, 1);
+  EXPECT_TRUE(Form->GetActive());
+  EXPECT_EQ(Application->GetFocusedControl(), C);
+  // The form's own focus never left C: no OnExit or OnEnter within it.
+  EXPECT_TRUE(Log.empty()) << Log.front();
+
+  other->Hide();
+  EXPECT_THROW(other->SetFocus(), EInvalidOperation);
+  delete other;
+  Form->Hide();
+}
+
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(FloatFormatTest, SeparatorsComeFromFormatSettings) {
   EXPECT_EQ(FloatToStrF(1234567.891, ffNumber, 15, 2), "1.234.567,89");
   EXPECT_EQ(FloatToStrF(-2.5, ffFixed, 15, 1), "-2,5");
   EXPECT_EQ(FloatToStrF(1.5e-10, ffGeneral, 15, 0), "1,5E-10");
-  FormatSettings().ThousandSeparator = '\xA0';
-  EXPECT_EQ(FloatToStrF(1234.0, ffNumber, 15, 0), "1\xA0" "234");
+  FormatSettings().ThousandSeparator = '\xA0';  // a code-page byte: the no-break space, in UTF-8
+  EXPECT_EQ(FloatToStrF(1234.0, ffNumber, 15, 0), "1\xC2\xA0" "234");
 }
 
 TEST_F(FloatFormatTest, GeneralIsTheShortestText) {

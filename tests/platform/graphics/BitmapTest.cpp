@@ -124,6 +124,27 @@ TEST(TBitmap, ARegisteredFourBitResourceDecodesToItsPixels) {
   EXPECT_THROW(bmp.LoadFromResourceName(HInstance, "TESTPLUS"), EResNotFound);
 }
 
+// The decoder would read the missing pixels of a short BMP as zeros, so a
+// header alone could ask for a picture of any size.
+TEST(TBitmap, ABmpThatEndsBeforeItsPixelsIsInvalid) {
+  const std::vector<unsigned char> bytes = ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/PLUSKASTEN.bmp");
+  ASSERT_EQ(bytes.size(), 118u + 11 * 8) << "11 rows of 4 bits a pixel, 8 bytes each with padding";
+  TBitmap bmp;
+  // The last row without its padding (two bytes) is still whole.
+  const std::vector<unsigned char> unpadded(bytes.begin(), bytes.end() - 2);
+  bmp.LoadFromMemory(unpadded.data(), unpadded.size());
+  EXPECT_EQ(bmp.GetWidth(), 11);
+  EXPECT_EQ(bmp.GetCanvas()->GetPixels(10, 10), clBlack);
+  const std::vector<unsigned char> cut(bytes.begin(), bytes.end() - 3);
+  EXPECT_THROW(bmp.LoadFromMemory(cut.data(), cut.size()), EInvalidGraphic);
+  // The same header announcing 16777205 rows, without them.
+  std::vector<unsigned char> header(bytes.begin(), bytes.begin() + 118);
+  const unsigned rows = 16777205;
+  for (int i = 0; i < 4; ++i) header[22 + i] = static_cast<unsigned char>(rows >> (8 * i));
+  EXPECT_THROW(bmp.LoadFromMemory(header.data(), header.size()), EInvalidGraphic);
+  EXPECT_EQ(bmp.GetWidth(), 11) << "a refused load leaves the bitmap as it was";
+}
+
 TEST(TBitmap, BytesThatAreNoPictureRaiseInvalidGraphic) {
   static const unsigned char junk[] = "BM this is not a bitmap at all";
   RegisterResource(HInstance, "TESTJUNK", junk, sizeof junk);
@@ -195,8 +216,8 @@ TEST(TBitmap, AHeaderClaimingMoreThanTheLimitsOrTheBytesIsRefusedBeforeDecoding)
       {"most negative height", {.Width = 4, .Height = INT32_MIN, .PixelBytes = 0}, "beyond the limit"},
       {"zero width", {.Width = 0, .Height = 4}, "empty"},
       {"zero height", {.Width = 4, .Height = 0}, "empty"},
-      {"pixels beyond the data", {.Width = 100, .Height = 100, .PixelBytes = 10}, "need 30000 bytes"},
-      {"one row short", {.Width = 3, .Height = 3, .PixelBytes = 24}, "need 36 bytes"},
+      {"pixels beyond the data", {.Width = 100, .Height = 100, .PixelBytes = 10}, "need 30000 bytes"},  // the last row needs no padding
+      {"one row short", {.Width = 3, .Height = 3, .PixelBytes = 24}, "need 33 bytes"},
       {"bit depth 7", {.Bits = 7}, "bit depth 7"},
       {"bit depth 0", {.Bits = 0}, "bit depth 0"},
       {"bit depth 64", {.Bits = 64}, "bit depth 64"},

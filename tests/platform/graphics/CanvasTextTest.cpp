@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GraphicsTestUtil.h"
-#include "drawgridse/platform/graphics/Win1252.h"
+#include "drawgridse/platform/core/Win1252.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
 TEST_F(CanvasText, WidthsOfKnownStringsInTheDefaultFont) {
   const struct { const char* Text; int Width; } cases[] = {
       {"...", 12}, {"Hello", 28}, {"W", 11}, {"i", 3}, {"Hello, World", 69},
-      {"0123456789", 70}, {"", 0}, {"\x80", 7},
+      {"0123456789", 70}, {"", 0}, {"\xE2\x82\xAC", 7},  // the euro sign
   };
   for (const auto& c : cases) EXPECT_EQ(C->TextWidth(c.Text), c.Width) << '"' << c.Text << '"';
   EXPECT_EQ(C->TextHeight("x"), 13);

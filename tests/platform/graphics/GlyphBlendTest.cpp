@@ -59,7 +59,8 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
       {"DejaVu Serif", -15, false, true}, {"DejaVu Sans", -60, false, false},
   };
   const char* const Texts[] = {
-      "Yet another cell text, cut wit...", "ffi fj AV Wa To Ty T.,;:j", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \xA9 \xBF?",
+      "Yet another cell text, cut wit...", "ffi fj AV Wa To Ty T.,;:j", "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u00A9 \u00BF?",
+      "Gr\u00FC\u00DFe \u6F22\u5B57 \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \U0001F600!",
       "WWWWWWWWWW", "il1|!.,'`", "x",
   };
   const TColor Colors[] = {clBlack, clRed, clGray, clWhite, TColor(0x123456)};
@@ -87,15 +88,17 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
           C->TextOut(X, Y, Text);
 
           const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
-          std::vector<cairo_glyph_t> Glyphs;
+          TTextGlyphs Glyphs;
           TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, -100000, 100000, Glyphs);
           cairo_t* cr = cairo_create(Cairos->GetSurface());
           cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
           cairo_clip(cr);
-          cairo_set_scaled_font(cr, Face.Scaled);
           const TColor Rgb = ColorToRGB(Color);
           cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
-          cairo_show_glyphs(cr, Glyphs.data(), static_cast<int>(Glyphs.size()));
+          for (const TGlyphRun& Run : Glyphs.Runs) {
+            cairo_set_scaled_font(cr, Run.Face->Scaled);
+            cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+          }
           cairo_destroy(cr);
 
           const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);

@@ -327,7 +327,7 @@ TEST_F(ComboBoxTest, PaintsButtonAndFocusedDropDownListText) {
   EXPECT_EQ(Pixel(b.x, 10 + 4), Rgb(clBtnFace));
   // Focused: the text area is highlighted.
   EXPECT_GT(CountPixels(TRect(14, 14, 130, 27), clHighlight), 200);
-  Form->SetFocus();
+  Application->FocusControl(Form);
   EXPECT_EQ(CountPixels(TRect(14, 14, 130, 27), clHighlight), 0);
 }
 

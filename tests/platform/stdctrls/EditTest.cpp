@@ -251,7 +251,7 @@ TEST_F(EditTest, LongTextScrollsWithTheCaret) {
 
 TEST_F(EditTest, PaintsSunkenBorderWindowBackgroundAndText) {
   Edit->SetText("Text");
-  Form->SetFocus();  // no caret, no selection
+  Application->FocusControl(Form);  // no caret, no selection
   EXPECT_EQ(Pixel(10, 10), Rgb(clBtnShadow));     // outer edge, top-left
   EXPECT_EQ(Pixel(11, 11), Rgb(cl3DDkShadow));    // inner edge
   EXPECT_EQ(Pixel(130, 30), Rgb(clBtnHighlight)); // outer edge, bottom-right
@@ -268,7 +268,7 @@ TEST_F(EditTest, SelectionIsHighlightedOnlyWhileFocused) {
   Edit->SelectAll();
   const TRect text(13, 12, 60, 29);
   EXPECT_GT(CountPixels(text, clHighlight), 50);
-  Form->SetFocus();
+  Application->FocusControl(Form);
   EXPECT_EQ(CountPixels(text, clHighlight), 0);
   Edit->SetHideSelection(false);
   EXPECT_GT(CountPixels(text, clHighlight), 50);
