@@ -38,9 +38,14 @@
 // Each figure is the median of 50 timed repetitions after 5 untimed ones,
 // printed after the harness output as `metric value unit`, followed by its
 // spread (the interquartile range) as `metric_iqr value unit`.
+#include <chrono>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchReport.h"
+#include "BenchSpread.h"
 #include "BenchWorkload.h"
 #include "drawgridse/grid/DrawGridSE.h"
 #include "drawgridse/platform/backends/THeadlessBackend.h"
@@ -52,6 +57,23 @@
 namespace {
 
 using namespace BenchWorkload;
+
+using TClock = std::chrono::steady_clock;
+
+// The timed repetitions of each benchmark, in milliseconds, by its name.
+std::map<std::string, std::vector<double>> GTimes;
+
+// Runs Work once a repetition and keeps its time; what the loop does
+// outside Work (putting the scene back) is not timed.
+template <class TWork>
+void TimeEach(benchmark::State& state, const char* Name, TWork&& Work) {
+  std::vector<double>& Times = GTimes[Name];
+  for (auto _ : state) {
+    const auto Start = TClock::now();
+    Work();
+    Times.push_back(std::chrono::duration<double, std::milli>(TClock::now() - Start).count());
+  }
+}
 
 // A form with the workload's grid of Rows x Cols scrollable cells, both
 // Width x Height.
@@ -100,21 +122,21 @@ struct TLongTextScene : TScene {
 };
 
 template <int Length>
-void RunLongText(benchmark::State& state) {
+void RunLongText(benchmark::State& state, const char* Name) {
   static TLongTextScene<Length> scene;
   static const bool warm = BenchReport::WarmUp<TScene>(scene, Repaint);
   benchmark::DoNotOptimize(warm);
-  for (auto _ : state) scene.Repaint();
+  TimeEach(state, Name, [] { scene.Repaint(); });
 }
 
 // Built and warmed once per program run: the untimed paints settle the
 // widths.
 template <int Rows, int Cols, bool AutoSize, int Width = kViewWidth, int Height = kViewHeight>
-void Run(benchmark::State& state) {
+void Run(benchmark::State& state, const char* Name) {
   static TScene scene(Rows, Cols, AutoSize, Width, Height);
   static const bool warm = BenchReport::WarmUp(scene, Repaint);
   benchmark::DoNotOptimize(warm);
-  for (auto _ : state) scene.Repaint();
+  TimeEach(state, Name, [] { scene.Repaint(); });
 }
 
 // Down and up in turn, so that every repetition scrolls by one row.
@@ -125,11 +147,11 @@ void ScrollOneRow(TScene& s) {
   Application->ProcessMessages();
 }
 
-void RunScroll(benchmark::State& state) {
+void RunScroll(benchmark::State& state, const char* Name) {
   static TScene scene(kPaintRows, kPaintCols, false);
   static const bool warm = (scene.Grid->SetTopRow(10), BenchReport::WarmUp(scene, ScrollOneRow));
   benchmark::DoNotOptimize(warm);
-  for (auto _ : state) ScrollOneRow(scene);
+  TimeEach(state, Name, [] { ScrollOneRow(scene); });
 }
 
 // Cell (1, 1) is editable text (kind 0); the one right of it a check box.
@@ -145,15 +167,18 @@ void TabOnce(TScene& s) {
   TestInput::PressKey(s.Form.get(), VK_TAB);
 }
 
-void RunTab(benchmark::State& state) {
+void RunTab(benchmark::State& state, const char* Name) {
   static TScene scene(kPaintRows, kPaintCols, false);
   static const bool warm = BenchReport::WarmUp(scene, TabOnce);
   benchmark::DoNotOptimize(warm);
+  std::vector<double>& Times = GTimes[Name];
   for (auto _ : state) {
     state.PauseTiming();
     OpenEdit(scene);
     state.ResumeTiming();
+    const auto Start = TClock::now();
     TestInput::PressKey(scene.Form.get(), VK_TAB);
+    Times.push_back(std::chrono::duration<double, std::milli>(TClock::now() - Start).count());
   }
 }
 
@@ -164,50 +189,54 @@ void Keystroke(TScene& s) {
   letter = !letter;
 }
 
-void RunKeystroke(benchmark::State& state) {
+void RunKeystroke(benchmark::State& state, const char* Name) {
   static TScene scene(kPaintRows, kPaintCols, false);
   static const bool warm = (OpenEdit(scene), BenchReport::WarmUp(scene, Keystroke));
   benchmark::DoNotOptimize(warm);
-  for (auto _ : state) Keystroke(scene);
+  TimeEach(state, Name, [] { Keystroke(scene); });
 }
 
-BENCHMARK((Run<kFitRows, kFitCols, true>))->Name("autosize_paint_10k")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK((Run<kPaintRows, kPaintCols, false>))->Name("repaint_1k")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK((Run<kPaintRows, kPaintCols, false, 640, 360>))->Name("full_repaint_640x360")
-    ->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK((Run<kPaintRows, kPaintCols, false, 2560, 1440>))->Name("full_repaint_2560x1440")
-    ->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunScroll)->Name("scroll_one_row")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunTab)->Name("tab_next_cell")->Unit(benchmark::kMillisecond)->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunKeystroke)->Name("keystroke_in_edit")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunLongText<4 * 1024>)->Name("long_text_paint_4k")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunLongText<64 * 1024>)->Name("long_text_paint_64k")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK(RunLongText<1024 * 1024>)->Name("long_text_paint_1m")->Unit(benchmark::kMillisecond)
-    ->Apply(BenchReport::OneRunPerRepetition);
+using TBench = void (*)(benchmark::State&, const char*);
+
+void Register(const char* Name, TBench Bench) {
+  benchmark::RegisterBenchmark(Name, Bench, Name)
+      ->Unit(benchmark::kMillisecond)
+      ->Apply(BenchReport::OneRunPerRepetition);
+}
+
+void RegisterAll() {
+  Register("autosize_paint_10k", Run<kFitRows, kFitCols, true>);
+  Register("repaint_1k", Run<kPaintRows, kPaintCols, false>);
+  Register("full_repaint_640x360", Run<kPaintRows, kPaintCols, false, 640, 360>);
+  Register("full_repaint_2560x1440", Run<kPaintRows, kPaintCols, false, 2560, 1440>);
+  Register("scroll_one_row", RunScroll);
+  Register("tab_next_cell", RunTab);
+  Register("keystroke_in_edit", RunKeystroke);
+  Register("long_text_paint_4k", RunLongText<4 * 1024>);
+  Register("long_text_paint_64k", RunLongText<64 * 1024>);
+  Register("long_text_paint_1m", RunLongText<1024 * 1024>);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Figures of the toolkit's own painting, not of a display server.
   Application->SetBackend(std::make_unique<THeadlessBackend>());
-  BenchReport::TMedianReporter reporter;
-  if (!BenchReport::RunHarness(argc, argv, &reporter)) return 1;
-  reporter.PrintMedian("autosize_paint_10k", "grid_autosize_paint_10k_ms", "ms");
-  reporter.PrintMedian("repaint_1k", "grid_full_repaint_1k_ms", "ms");
-  reporter.PrintMedian("full_repaint_640x360", "grid_full_repaint_640x360_ms", "ms");
-  reporter.PrintMedian("repaint_1k", "grid_full_repaint_1280x720_ms", "ms");
-  reporter.PrintMedian("full_repaint_2560x1440", "grid_full_repaint_2560x1440_ms", "ms");
-  reporter.PrintMedian("scroll_one_row", "grid_scroll_one_row_ms", "ms");
-  reporter.PrintMedian("tab_next_cell", "grid_tab_next_cell_ms", "ms");
-  reporter.PrintMedian("keystroke_in_edit", "grid_keystroke_in_edit_ms", "ms");
-  reporter.PrintMedian("long_text_paint_4k", "grid_long_text_paint_4k_ms", "ms");
-  reporter.PrintMedian("long_text_paint_64k", "grid_long_text_paint_64k_ms", "ms");
-  reporter.PrintMedian("long_text_paint_1m", "grid_long_text_paint_1m_ms", "ms");
+  RegisterAll();
+  if (!BenchReport::RunHarness(argc, argv)) return 1;
+  const auto Print = [](const char* Name, const char* Metric, int Decimals) {
+    BenchSpread::PrintMedianAndSpread(Metric, GTimes[Name], "ms", 1.0, Decimals);
+  };
+  Print("autosize_paint_10k", "grid_autosize_paint_10k_ms", 3);
+  Print("repaint_1k", "grid_full_repaint_1k_ms", 3);
+  Print("full_repaint_640x360", "grid_full_repaint_640x360_ms", 3);
+  Print("repaint_1k", "grid_full_repaint_1280x720_ms", 3);
+  Print("full_repaint_2560x1440", "grid_full_repaint_2560x1440_ms", 3);
+  Print("scroll_one_row", "grid_scroll_one_row_ms", 3);
+  Print("tab_next_cell", "grid_tab_next_cell_ms", 3);
+  Print("keystroke_in_edit", "grid_keystroke_in_edit_ms", 4);
+  Print("long_text_paint_4k", "grid_long_text_paint_4k_ms", 3);
+  Print("long_text_paint_64k", "grid_long_text_paint_64k_ms", 3);
+  Print("long_text_paint_1m", "grid_long_text_paint_1m_ms", 3);
   return 0;
 }
