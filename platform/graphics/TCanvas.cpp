@@ -8,16 +8,22 @@
 //   shapes         FillRect, FrameRect, Rectangle, Ellipse, lines
 //                  (DrawThinLine: Bresenham with the pen's dash and mode;
 //                  DrawWideLine: Cairo)
-//   text           Face, DrawText (behind TextOut and TextRect), measuring
+//   text           Face, DrawText (behind TextOut and TextRect): each run's
+//                  glyph coverage (TGlyphMasks) added up and blended in with
+//                  Pixman's arithmetic, Cairo for colour glyphs and what has
+//                  no mask; measuring
 //   pictures       Draw, StretchDraw, DrawSurface
 //   state          SaveState / RestoreState
 //   PNG            SaveToPNG
 //
 // Rectangles, lines and pixels are written straight into the surface's
 // memory: that is what makes them land exactly on GDI's pixels, and it is
-// faster than building Cairo paths for one-pixel shapes. Cairo draws glyphs,
-// ellipses and wide lines; the surface is flushed before and marked dirty
-// after every direct write so the two never see stale pixels.
+// faster than building Cairo paths for one-pixel shapes. Text is blended in
+// directly as well, with Cairo's own glyph coverage and the arithmetic its
+// Pixman compositing uses, so its pixels are Cairo's to the bit, without
+// Cairo's cost for every string. Cairo draws colour glyphs, ellipses, wide
+// lines and glyphs too large to keep; the surface is flushed before and
+// marked dirty after every direct write so the two never see stale pixels.
 #include "drawgridse/platform/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -28,12 +34,22 @@
 #include <cwchar>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TGlyphMasks.h"
 #include "drawgridse/platform/graphics/TGraphic.h"
 #include "drawgridse/platform/graphics/TRegion.h"
 
 namespace dgse {
+
+struct TCanvas::TPlacedGlyph {
+  const TGlyphMasks::TMask* Mask;
+  TRect Rect;  // device pixels
+};
 
 struct TCanvas::TSavedState {
   TFont Font;
@@ -87,6 +103,70 @@ TDashPattern DashPattern(TPenStyle Style) {
     case psDashDotDot: return {{9, 3, 3, 3, 3, 3}, 6};
     default: return {{1}, 0};
   }
+}
+
+// Pixman's 8-bit arithmetic on the four channels of a pixel at once (two
+// at a time, in the 0x00ff00ff lanes): x * a / 255 rounded, and the
+// saturated sum; exact to the bit with its SIMD paths, which is what makes
+// a blended glyph the pixel Cairo would have made.
+std::uint32_t MulLanes(std::uint32_t Lanes, std::uint32_t A) {
+  std::uint32_t t = (Lanes & 0xFF00FFu) * A + 0x800080u;
+  return ((t + ((t >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
+std::uint32_t AddLanes(std::uint32_t X, std::uint32_t Y) {
+  std::uint32_t t = X + Y;
+  t |= 0x10000100u - ((t >> 8) & 0xFF00FFu);
+  return t & 0xFF00FFu;
+}
+
+// Source Src (premultiplied) in Coverage over Dest: Pixman's "over" with a
+// solid source and an A8 mask.
+std::uint32_t InOver(std::uint32_t Src, std::uint32_t Coverage, std::uint32_t Dest) {
+  const std::uint32_t inRB = MulLanes(Src, Coverage);
+  const std::uint32_t inAG = MulLanes(Src >> 8, Coverage);
+  const std::uint32_t rest = 255u - (inAG >> 16);
+  const std::uint32_t rb = AddLanes(MulLanes(Dest, rest), inRB);
+  const std::uint32_t ag = AddLanes(MulLanes(Dest >> 8, rest), inAG);
+  return rb | (ag << 8);
+}
+
+#if defined(__SSE2__)
+// The same on four pixels at once, as Pixman's SSE2 code computes it: the
+// channels in 16-bit lanes, x * a / 255 as ((x * a + 128) * 257) >> 16.
+inline __m128i MulUn8(__m128i X, __m128i A) {
+  return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(X, A), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
+}
+
+// Src (two pixels' channels in 16-bit lanes) in Coverage over Dest; the
+// sum saturates in the low byte of each lane, as Pixman's does.
+inline __m128i InOver2(__m128i Src, __m128i Coverage, __m128i Dest) {
+  const __m128i rest = _mm_xor_si128(Coverage, _mm_set1_epi16(0xFF));
+  return _mm_adds_epu8(MulUn8(Src, Coverage), MulUn8(Dest, rest));
+}
+
+// Four coverage bytes blended into four pixels.
+inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i m = _mm_cvtsi32_si128(static_cast<int>(Coverage4));
+  m = _mm_unpacklo_epi8(m, m);
+  m = _mm_unpacklo_epi16(m, m);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest));
+  const __m128i lo = InOver2(Src16, _mm_unpacklo_epi8(m, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i hi = InOver2(Src16, _mm_unpackhi_epi8(m, zero), _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+// A fixed-point (24.8) coordinate rounded down and up to whole pixels.
+int FloorPixel(std::int32_t Fixed) { return Fixed >> 8; }
+int CeilPixel(std::int32_t Fixed) { return (Fixed + 255) >> 8; }
+
+// Where Cairo puts a glyph's origin: the nearest pixel (the layout gives
+// whole pixels, which need no rounding).
+int GlyphPixel(double V) {
+  const int i = static_cast<int>(V);
+  return i == V ? i : static_cast<int>(std::lround(V));
 }
 
 void SetSourceColor(cairo_t* cr, TColor Color) {
@@ -544,14 +624,19 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
   const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
-  if (!FGlyphs.Runs.empty()) {
-    ApplyClip();
-    SetSourceColor(FContext, FFont.GetColor());
-    // One run per face: the font's own glyphs and those of its fallbacks.
-    for (const TGlyphRun& run : FGlyphs.Runs) {
-      cairo_set_scaled_font(FContext, run.Face->Scaled);
-      cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
+  // One run per face: the font's own glyphs and those of its fallbacks,
+  // each blended in or, in colour, drawn by Cairo, in the order Cairo
+  // would draw them.
+  bool sourceSet = false;
+  for (const TGlyphRun& run : FGlyphs.Runs) {
+    if (!run.Face->Color && BlendGlyphs(run)) continue;
+    if (!sourceSet) {
+      ApplyClip();
+      SetSourceColor(FContext, FFont.GetColor());
+      sourceSet = true;
     }
+    cairo_set_scaled_font(FContext, run.Face->Scaled);
+    cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
@@ -565,6 +650,166 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (style.Contains(fsStrikeOut)) {
     const int top = baseline - face.StrikeOutOffset;
     FillDevice(Intersect(TRect(dx, top, end, top + thick), FClip), FFont.GetColor());
+  }
+}
+
+// The glyphs of one run (whole-pixel origins) in the font colour, within
+// the clip, as Cairo draws a run in one call: where the ink box of a glyph
+// meets the boxes of the glyphs before it, the glyphs' coverage is added
+// up, saturating, over their box and the colour blended in through it;
+// otherwise each glyph is blended in on its own. False, with nothing
+// drawn, when a glyph has no mask.
+bool TCanvas::BlendGlyphs(const TGlyphRun& Run) {
+  TGlyphMasks& masks = TGlyphMasks::For(Run.Face->Scaled);
+  FPlaced.clear();
+  TRect box;
+  bool overlap = false;
+  std::int32_t inkLeft = INT32_MAX, inkTop = INT32_MAX, inkRight = INT32_MIN, inkBottom = INT32_MIN;
+  for (std::size_t i = Run.First; i < Run.First + Run.Count; ++i) {
+    const cairo_glyph_t& g = FGlyphs.Glyphs[i];
+    const TGlyphMasks::TMask* m = masks.Get(g.index);
+    if (!m) return false;
+    const int gx = GlyphPixel(g.x), gy = GlyphPixel(g.y);
+    const std::int32_t l = gx * 256 + m->InkLeft, r = gx * 256 + m->InkRight;
+    const std::int32_t t = gy * 256 + m->InkTop, b = gy * 256 + m->InkBottom;
+    overlap = overlap || (r > inkLeft && l < inkRight && b > inkTop && t < inkBottom);
+    inkLeft = std::min(inkLeft, l);
+    inkRight = std::max(inkRight, r);
+    inkTop = std::min(inkTop, t);
+    inkBottom = std::max(inkBottom, b);
+    if (!m->Width) continue;
+    const TRect placed(gx + m->Left, gy + m->Top, gx + m->Left + m->Width, gy + m->Top + m->Height);
+    if (FPlaced.empty()) {
+      box = placed;
+    } else {
+      box.Left = std::min(box.Left, placed.Left);
+      box.Top = std::min(box.Top, placed.Top);
+      box.Right = std::max(box.Right, placed.Right);
+      box.Bottom = std::max(box.Bottom, placed.Bottom);
+    }
+    FPlaced.push_back(TPlacedGlyph{m, placed});
+  }
+  // Cairo keeps what it draws to the ink boxes' extent, rounded out to
+  // whole pixels, and to the clip, except when it composites glyph by glyph
+  // and that extent lies in one rectangle of the clip: then it sets no clip
+  // at all. That matters only for a glyph that FreeType made bold or
+  // slanted itself, whose pixels may reach beyond its box.
+  if (inkLeft >= inkRight) return true;
+  const TRect ink(FloorPixel(inkLeft), FloorPixel(inkTop), CeilPixel(inkRight), CeilPixel(inkBottom));
+  const bool clipped = overlap || !InOneClipRect(ink);
+  const TRect within = clipped ? Intersect(ink, FClip) : SurfaceRect(FSurface);
+  box = Intersect(box, within);
+  if (box.IsEmpty()) return true;
+  const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
+  BeginDirect();
+  // Glyph by glyph and all at once give the same pixels unless two glyphs
+  // share a pixel; all at once is the quicker.
+  const bool shared = AddCoverage(box);
+  if (overlap || !shared) {
+    BlendCoverage(FCoverage.data(), FCoverageStride, box, box, clipped, pixel);
+  } else {
+    for (const TPlacedGlyph& p : FPlaced)
+      BlendCoverage(p.Mask->Coverage.data(), p.Mask->Stride, p.Rect, box, clipped, pixel);
+  }
+  EndDirect(box);
+  return true;
+}
+
+// Whether Rect (device pixels) lies inside the clip and, for a paint
+// through a region, inside one of its rectangles.
+bool TCanvas::InOneClipRect(const TRect& Rect) const {
+  if (Intersect(Rect, FClip) != Rect) return false;
+  if (FRegion.empty()) return true;
+  for (const TRect& r : FRegion)
+    if (Intersect(Rect, r) == Rect) return true;
+  return false;
+}
+
+// The coverage of the placed glyphs added up over Box, into FCoverage;
+// whether two of them cover a pixel there.
+bool TCanvas::AddCoverage(const TRect& Box) {
+  bool shared = false;
+#if defined(__SSE2__)
+  __m128i both = _mm_setzero_si128();
+#endif
+  // A block's worth of slack at the end of each row: a glyph inside the box
+  // is added a whole block of its row at a time.
+  const int stride = Box.Width() + TGlyphMasks::kRowBlock;
+  FCoverageStride = stride;
+  FCoverage.assign(static_cast<std::size_t>(stride) * Box.Height(), 0);
+  for (const TPlacedGlyph& p : FPlaced) {
+    const TGlyphMasks::TMask& m = *p.Mask;
+    const TRect part = Intersect(p.Rect, Box);
+    if (part.IsEmpty()) continue;
+    [[maybe_unused]] const bool whole = part == p.Rect;
+    for (int py = part.Top; py < part.Bottom; ++py) {
+      const std::uint8_t* src = &m.Coverage[static_cast<std::size_t>(py - p.Rect.Top) * m.Stride + (part.Left - p.Rect.Left)];
+      std::uint8_t* dst = &FCoverage[static_cast<std::size_t>(py - Box.Top) * stride + (part.Left - Box.Left)];
+#if defined(__SSE2__)
+      if (whole) {
+        for (int i = 0; i < m.Width; i += TGlyphMasks::kRowBlock) {
+          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+          both = _mm_or_si128(both, _mm_min_epu8(a, b));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(a, b));
+        }
+        continue;
+      }
+#endif
+      for (int i = 0; i < part.Width(); ++i) {
+        shared = shared || (dst[i] && src[i]);
+        const unsigned sum = dst[i] + src[i];
+        dst[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
+      }
+    }
+  }
+#if defined(__SSE2__)
+  shared = shared || _mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) != 0xFFFF;
+#endif
+  return shared;
+}
+
+// Coverage (Stride bytes a row, its first byte over Box's top left corner)
+// blended in where Box meets Within and, when Clipped, the paint's region.
+void TCanvas::BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within,
+                            bool Clipped, std::uint32_t Pixel) {
+  const TRect clipped = Intersect(Box, Within);
+  if (FRegion.empty() || !Clipped) {
+    BlendCoverageRows(Coverage, Stride, Box, clipped, Pixel);
+  } else {
+    for (const TRect& r : FRegion) BlendCoverageRows(Coverage, Stride, Box, Intersect(clipped, r), Pixel);
+  }
+}
+
+// Runs of no coverage are passed over four pixels at a time, and so are
+// runs of full coverage, which take the colour itself.
+void TCanvas::BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
+                                std::uint32_t Pixel) {
+  if (Part.IsEmpty()) return;
+#if defined(__SSE2__)
+  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
+#endif
+  for (int y = Part.Top; y < Part.Bottom; ++y) {
+    const std::uint8_t* cov = Coverage + static_cast<std::ptrdiff_t>(y - Box.Top) * CoverageStride + (Part.Left - Box.Left);
+    std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
+    int x = Part.Left;
+    for (; x + 4 <= Part.Right; x += 4, cov += 4) {
+      std::uint32_t four;
+      std::memcpy(&four, cov, 4);
+      if (four == 0) continue;
+      if (four == 0xFFFFFFFFu) {
+        row[x] = row[x + 1] = row[x + 2] = row[x + 3] = Pixel;
+        continue;
+      }
+#if defined(__SSE2__)
+      InOver4(row + x, four, src16);
+#else
+      for (int i = 0; i < 4; ++i)
+        if (cov[i]) row[x + i] = cov[i] == 255 ? Pixel : InOver(Pixel, cov[i], row[x + i]);
+#endif
+    }
+    for (; x < Part.Right; ++x, ++cov)
+      if (*cov) row[x] = *cov == 255 ? Pixel : InOver(Pixel, *cov, row[x]);
   }
 }
 

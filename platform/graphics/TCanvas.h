@@ -185,6 +185,13 @@ private:
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
   bool DashOn();
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
+  bool BlendGlyphs(const TGlyphRun& Run);
+  bool AddCoverage(const TRect& Box);
+  bool InOneClipRect(const TRect& Rect) const;
+  void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within, bool Clipped,
+                     std::uint32_t Pixel);
+  void BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
+                         std::uint32_t Pixel);
   void ApplyClip();
   std::uint32_t* Pixels() const;
   int Stride() const;
@@ -218,6 +225,11 @@ private:
   TFontStyles FFaceStyle;
 
   TTextGlyphs FGlyphs;  // reused by every text drawn
+  // A run's glyph coverage and the glyphs placed over it, reused.
+  std::vector<std::uint8_t> FCoverage;
+  int FCoverageStride = 0;
+  struct TPlacedGlyph;
+  std::vector<TPlacedGlyph> FPlaced;
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;

@@ -13,6 +13,7 @@
 #include "GraphicsTestUtil.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
 
           const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
           TTextGlyphs Glyphs;
-          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, -100000, 100000, Glyphs);
+          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
           cairo_t* cr = cairo_create(Cairos->GetSurface());
           cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
           cairo_clip(cr);
@@ -109,6 +110,56 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
                                   << " \"" << Text << "\" colour " << Color << " clip " << Clip.Left << ","
                                   << Clip.Top << ": first at " << First % 400 << "," << First / 400;
         }
+}
+
+// A paint through a region of several rectangles: a run inside one of them,
+// one across two, one partly outside them all, in a face FreeType makes
+// bold and slanted itself (whose pixels reach beyond their ink boxes) and
+// in faces of its own.
+TEST(GlyphBlend, TextThroughARegionIsCairosPixelForPixel) {
+  REQUIRE_PINNED_FONT();
+  const TRect Rects[] = {TRect(0, 0, 120, 40), TRect(130, 0, 400, 40), TRect(0, 50, 250, 90)};
+  TRegion Region;
+  for (const TRect& R : Rects) Region.Union(R);
+  const char* const Texts[] = {"\u6F22\u5B57\u6F22", "Wavy AVAV", "\u0645\u0631\u062D\u0628\u0627 ok"};
+  const TPoint Places[] = {{10, 8}, {100, 8}, {200, 55}, {-6, 60}, {240, 20}};
+  for (const bool Bold : {false, true})
+    for (const char* Text : Texts)
+      for (const TPoint& At : Places) {
+        auto Mine = Background(400, 90);
+        auto Cairos = Background(400, 90);
+        TCanvas C;
+        C.BeginPaint(Mine->GetSurface(), TPoint(0, 0), Region);
+        C.GetFont()->SetName("DejaVu Sans");
+        C.GetFont()->SetHeight(-20);
+        C.GetFont()->SetStyle(Bold ? TFontStyles() << fsBold << fsItalic : TFontStyles());
+        C.GetFont()->SetColor(clNavy);
+        C.GetBrush()->SetStyle(bsClear);
+        C.TextOut(At.x, At.y, Text);
+        const TFontFace& Face = TFontEngine::Get().Resolve(*C.GetFont());
+        C.EndPaint();
+
+        TTextGlyphs Glyphs;
+        TFontEngine::Get().ToGlyphs(Face, Text, At.x, At.y + Face.Ascent, Region.GetExtents().Left,
+                                    Region.GetExtents().Right, Glyphs);
+        cairo_t* cr = cairo_create(Cairos->GetSurface());
+        for (const TRect& R : Region.GetRects()) cairo_rectangle(cr, R.Left, R.Top, R.Width(), R.Height());
+        cairo_clip(cr);
+        const TColor Rgb = ColorToRGB(clNavy);
+        cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
+        for (const TGlyphRun& Run : Glyphs.Runs) {
+          cairo_set_scaled_font(cr, Run.Face->Scaled);
+          cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+        }
+        cairo_destroy(cr);
+
+        const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
+        int Differing = 0, First = -1;
+        for (std::size_t i = 0; i < A.size(); ++i)
+          if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
+        ASSERT_EQ(Differing, 0) << (Bold ? "bold italic " : "") << "\"" << Text << "\" at " << At.x << "," << At.y
+                                << ": first at " << First % 400 << "," << First / 400;
+      }
 }
 
 }  // namespace
