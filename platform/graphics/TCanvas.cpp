@@ -8,10 +8,10 @@
 //   shapes         FillRect, FrameRect, Rectangle, Ellipse, lines
 //                  (DrawThinLine: Bresenham with the pen's dash and mode;
 //                  DrawWideLine: Cairo)
-//   text           Face, DrawText (behind TextOut and TextRect): each run's
-//                  glyph coverage (TGlyphMasks) added up and blended in with
-//                  Pixman's arithmetic, Cairo for colour glyphs and what has
-//                  no mask; measuring
+//   text           Face, DrawText (behind TextOut and TextRect): a text's
+//                  kept mask (TTextMasks) or each run's glyph coverage added
+//                  up, blended in with Pixman's arithmetic; Cairo for colour
+//                  glyphs and what has no mask; measuring
 //   pictures       Draw, StretchDraw, DrawSurface
 //   state          SaveState / RestoreState
 //   PNG            SaveToPNG
@@ -40,16 +40,11 @@
 
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
-#include "drawgridse/platform/graphics/TGlyphMasks.h"
 #include "drawgridse/platform/graphics/TGraphic.h"
 #include "drawgridse/platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TTextMasks.h"
 
 namespace dgse {
-
-struct TCanvas::TPlacedGlyph {
-  const TGlyphMasks::TMask* Mask;
-  TRect Rect;  // device pixels
-};
 
 struct TCanvas::TSavedState {
   TFont Font;
@@ -157,17 +152,6 @@ inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16)
   _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest), _mm_packus_epi16(lo, hi));
 }
 #endif
-
-// A fixed-point (24.8) coordinate rounded down and up to whole pixels.
-int FloorPixel(std::int32_t Fixed) { return Fixed >> 8; }
-int CeilPixel(std::int32_t Fixed) { return (Fixed + 255) >> 8; }
-
-// Where Cairo puts a glyph's origin: the nearest pixel (the layout gives
-// whole pixels, which need no rounding).
-int GlyphPixel(double V) {
-  const int i = static_cast<int>(V);
-  return i == V ? i : static_cast<int>(std::lround(V));
-}
 
 void SetSourceColor(cairo_t* cr, TColor Color) {
   const TColor rgb = ColorToRGB(Color);
@@ -623,20 +607,13 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
-  const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
-  // One run per face: the font's own glyphs and those of its fallbacks,
-  // each blended in or, in colour, drawn by Cairo, in the order Cairo
-  // would draw them.
-  bool sourceSet = false;
-  for (const TGlyphRun& run : FGlyphs.Runs) {
-    if (!run.Face->Color && BlendGlyphs(run)) continue;
-    if (!sourceSet) {
-      ApplyClip();
-      SetSourceColor(FContext, FFont.GetColor());
-      sourceSet = true;
-    }
-    cairo_set_scaled_font(FContext, run.Face->Scaled);
-    cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
+  int end;
+  if (const TTextMasks::TMask* kept = KeptText(face, Text, dx)) {
+    BlendMask(*kept, dx, baseline, nullptr);
+    end = dx + kept->Advance;
+  } else {
+    end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
+    DrawGlyphs();
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
@@ -653,66 +630,64 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   }
 }
 
-// The glyphs of one run (whole-pixel origins) in the font colour, within
-// the clip, as Cairo draws a run in one call: where the ink box of a glyph
-// meets the boxes of the glyphs before it, the glyphs' coverage is added
-// up, saturating, over their box and the colour blended in through it;
-// otherwise each glyph is blended in on its own. False, with nothing
-// drawn, when a glyph has no mask.
-bool TCanvas::BlendGlyphs(const TGlyphRun& Run) {
-  TGlyphMasks& masks = TGlyphMasks::For(Run.Face->Scaled);
-  FPlaced.clear();
-  TRect box;
-  bool overlap = false;
-  std::int32_t inkLeft = INT32_MAX, inkTop = INT32_MAX, inkRight = INT32_MIN, inkBottom = INT32_MIN;
-  for (std::size_t i = Run.First; i < Run.First + Run.Count; ++i) {
-    const cairo_glyph_t& g = FGlyphs.Glyphs[i];
-    const TGlyphMasks::TMask* m = masks.Get(g.index);
-    if (!m) return false;
-    const int gx = GlyphPixel(g.x), gy = GlyphPixel(g.y);
-    const std::int32_t l = gx * 256 + m->InkLeft, r = gx * 256 + m->InkRight;
-    const std::int32_t t = gy * 256 + m->InkTop, b = gy * 256 + m->InkBottom;
-    overlap = overlap || (r > inkLeft && l < inkRight && b > inkTop && t < inkBottom);
-    inkLeft = std::min(inkLeft, l);
-    inkRight = std::max(inkRight, r);
-    inkTop = std::min(inkTop, t);
-    inkBottom = std::max(inkBottom, b);
-    if (!m->Width) continue;
-    const TRect placed(gx + m->Left, gy + m->Top, gx + m->Left + m->Width, gy + m->Top + m->Height);
-    if (FPlaced.empty()) {
-      box = placed;
-    } else {
-      box.Left = std::min(box.Left, placed.Left);
-      box.Top = std::min(box.Top, placed.Top);
-      box.Right = std::max(box.Right, placed.Right);
-      box.Bottom = std::max(box.Bottom, placed.Bottom);
+// Text's kept mask, when the layout from X would keep every glyph: none
+// before the clip nor past it out of its reach (so the mask is what a
+// layout for this paint would compose).
+const TTextMasks::TMask* TCanvas::KeptText(const TFontFace& Face, const AnsiString& Text, int X) {
+  if (Face.Color) return nullptr;
+  const TTextMasks::TMask* kept = TTextMasks::For(Face).Get(Text.view());
+  if (!kept) return nullptr;
+  const int reach = 2 * Face.EmPixels + 2;
+  return X + reach > FClip.Left && X + kept->Advance < FClip.Right + reach ? kept : nullptr;
+}
+
+// One run per face in FGlyphs: the font's own glyphs and those of its
+// fallbacks, each blended in or, in colour or without masks, drawn by
+// Cairo, in the order Cairo would draw them.
+void TCanvas::DrawGlyphs() {
+  bool sourceSet = false;
+  for (const TGlyphRun& run : FGlyphs.Runs) {
+    if (!run.Face->Color &&
+        TTextMasks::Compose(run.Face->Scaled, FGlyphs.Glyphs.data() + run.First, run.Count, FRunMask, FPlaced)) {
+      BlendMask(FRunMask, 0, 0, &FPlaced);
+      continue;
     }
-    FPlaced.push_back(TPlacedGlyph{m, placed});
+    if (!sourceSet) {
+      ApplyClip();
+      SetSourceColor(FContext, FFont.GetColor());
+      sourceSet = true;
+    }
+    cairo_set_scaled_font(FContext, run.Face->Scaled);
+    cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
   }
-  // Cairo keeps what it draws to the ink boxes' extent, rounded out to
-  // whole pixels, and to the clip, except when it composites glyph by glyph
-  // and that extent lies in one rectangle of the clip: then it sets no clip
-  // at all. That matters only for a glyph that FreeType made bold or
-  // slanted itself, whose pixels may reach beyond its box.
-  if (inkLeft >= inkRight) return true;
-  const TRect ink(FloorPixel(inkLeft), FloorPixel(inkTop), CeilPixel(inkRight), CeilPixel(inkBottom));
-  const bool clipped = overlap || !InOneClipRect(ink);
-  const TRect within = clipped ? Intersect(ink, FClip) : SurfaceRect(FSurface);
-  box = Intersect(box, within);
-  if (box.IsEmpty()) return true;
+}
+
+// A run's mask, its origin moved by (DX, DY), in the font colour, as Cairo
+// composites the run: all at once when it finds the glyphs overlap,
+// otherwise glyph by glyph, which differs only where glyphs share a pixel
+// (then Placed has the glyphs' own masks). Cairo keeps what it draws to the
+// ink boxes' extent and to the clip, except when it composites glyph by
+// glyph and that extent lies in one rectangle of the clip: then it sets no
+// clip at all. That matters only for a glyph that FreeType made bold or
+// slanted itself, whose pixels may reach beyond its box.
+void TCanvas::BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
+                        const std::vector<TTextMasks::TPlacedGlyph>* Placed) {
+  if (Mask.Ink.IsEmpty() || Mask.Box.IsEmpty()) return;
+  TRect ink = Mask.Ink, box = Mask.Box;
+  OffsetRect(ink, DX, DY);
+  OffsetRect(box, DX, DY);
+  const bool clipped = Mask.Overlap || !InOneClipRect(ink);
+  const TRect part = Intersect(box, clipped ? Intersect(ink, FClip) : SurfaceRect(FSurface));
+  if (part.IsEmpty()) return;
   const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
   BeginDirect();
-  // Glyph by glyph and all at once give the same pixels unless two glyphs
-  // share a pixel; all at once is the quicker.
-  const bool shared = AddCoverage(box);
-  if (overlap || !shared) {
-    BlendCoverage(FCoverage.data(), FCoverageStride, box, box, clipped, pixel);
+  if (Mask.Overlap || !Mask.Shared || !Placed) {
+    BlendCoverage(Mask.Coverage.data(), Mask.Stride, box, part, clipped, pixel);
   } else {
-    for (const TPlacedGlyph& p : FPlaced)
-      BlendCoverage(p.Mask->Coverage.data(), p.Mask->Stride, p.Rect, box, clipped, pixel);
+    for (const TTextMasks::TPlacedGlyph& p : *Placed)
+      BlendCoverage(p.Mask->Coverage.data(), p.Mask->Stride, p.Rect, part, clipped, pixel);
   }
-  EndDirect(box);
-  return true;
+  EndDirect(part);
 }
 
 // Whether Rect (device pixels) lies inside the clip and, for a paint
@@ -723,50 +698,6 @@ bool TCanvas::InOneClipRect(const TRect& Rect) const {
   for (const TRect& r : FRegion)
     if (Intersect(Rect, r) == Rect) return true;
   return false;
-}
-
-// The coverage of the placed glyphs added up over Box, into FCoverage;
-// whether two of them cover a pixel there.
-bool TCanvas::AddCoverage(const TRect& Box) {
-  bool shared = false;
-#if defined(__SSE2__)
-  __m128i both = _mm_setzero_si128();
-#endif
-  // A block's worth of slack at the end of each row: a glyph inside the box
-  // is added a whole block of its row at a time.
-  const int stride = Box.Width() + TGlyphMasks::kRowBlock;
-  FCoverageStride = stride;
-  FCoverage.assign(static_cast<std::size_t>(stride) * Box.Height(), 0);
-  for (const TPlacedGlyph& p : FPlaced) {
-    const TGlyphMasks::TMask& m = *p.Mask;
-    const TRect part = Intersect(p.Rect, Box);
-    if (part.IsEmpty()) continue;
-    [[maybe_unused]] const bool whole = part == p.Rect;
-    for (int py = part.Top; py < part.Bottom; ++py) {
-      const std::uint8_t* src = &m.Coverage[static_cast<std::size_t>(py - p.Rect.Top) * m.Stride + (part.Left - p.Rect.Left)];
-      std::uint8_t* dst = &FCoverage[static_cast<std::size_t>(py - Box.Top) * stride + (part.Left - Box.Left)];
-#if defined(__SSE2__)
-      if (whole) {
-        for (int i = 0; i < m.Width; i += TGlyphMasks::kRowBlock) {
-          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-          both = _mm_or_si128(both, _mm_min_epu8(a, b));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(a, b));
-        }
-        continue;
-      }
-#endif
-      for (int i = 0; i < part.Width(); ++i) {
-        shared = shared || (dst[i] && src[i]);
-        const unsigned sum = dst[i] + src[i];
-        dst[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
-      }
-    }
-  }
-#if defined(__SSE2__)
-  shared = shared || _mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) != 0xFFFF;
-#endif
-  return shared;
 }
 
 // Coverage (Stride bytes a row, its first byte over Box's top left corner)

@@ -49,6 +49,7 @@
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
 #include "drawgridse/platform/graphics/TPen.h"
+#include "drawgridse/platform/graphics/TTextMasks.h"
 
 namespace dgse {
 
@@ -185,8 +186,9 @@ private:
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
   bool DashOn();
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
-  bool BlendGlyphs(const TGlyphRun& Run);
-  bool AddCoverage(const TRect& Box);
+  const TTextMasks::TMask* KeptText(const TFontFace& Face, const AnsiString& Text, int X);
+  void DrawGlyphs();
+  void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY, const std::vector<TTextMasks::TPlacedGlyph>* Placed);
   bool InOneClipRect(const TRect& Rect) const;
   void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within, bool Clipped,
                      std::uint32_t Pixel);
@@ -225,11 +227,9 @@ private:
   TFontStyles FFaceStyle;
 
   TTextGlyphs FGlyphs;  // reused by every text drawn
-  // A run's glyph coverage and the glyphs placed over it, reused.
-  std::vector<std::uint8_t> FCoverage;
-  int FCoverageStride = 0;
-  struct TPlacedGlyph;
-  std::vector<TPlacedGlyph> FPlaced;
+  // A run's mask and the glyphs placed over it, reused.
+  TTextMasks::TMask FRunMask;
+  std::vector<TTextMasks::TPlacedGlyph> FPlaced;
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;
