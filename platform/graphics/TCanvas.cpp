@@ -153,6 +153,51 @@ inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16)
 }
 #endif
 
+// Width x Height coverage bytes (CoverageStride apart) blended into as many
+// pixels (Stride apart) in the opaque colour Pixel. Runs of no coverage are
+// passed over four pixels at a time, and so are runs of full coverage,
+// which take the colour itself. Room is how many pixels of each row's
+// memory there are from Dst on: a last group of four that fits it is
+// blended whole, its coverage past Width taken as none, which leaves those
+// pixels as they were.
+void BlendRows(const std::uint8_t* Coverage, int CoverageStride, std::uint32_t* Dst, int Stride, int Width, int Height,
+               int Room, std::uint32_t Pixel) {
+#if defined(__SSE2__)
+  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
+#endif
+  for (int y = 0; y < Height; ++y, Coverage += CoverageStride, Dst += Stride) {
+    const std::uint8_t* cov = Coverage;
+    std::uint32_t* row = Dst;
+    int x = 0;
+    for (; x + 4 <= Width; x += 4, cov += 4) {
+      std::uint32_t four;
+      std::memcpy(&four, cov, 4);
+      if (four == 0) continue;
+      if (four == 0xFFFFFFFFu) {
+        row[x] = row[x + 1] = row[x + 2] = row[x + 3] = Pixel;
+        continue;
+      }
+#if defined(__SSE2__)
+      InOver4(row + x, four, src16);
+#else
+      for (int i = 0; i < 4; ++i)
+        if (cov[i]) row[x + i] = cov[i] == 255 ? Pixel : InOver(Pixel, cov[i], row[x + i]);
+#endif
+    }
+    if (x == Width) continue;
+#if defined(__SSE2__)
+    if (x + 4 <= Room) {
+      std::uint32_t four = 0;
+      std::memcpy(&four, cov, static_cast<std::size_t>(Width - x));
+      if (four) InOver4(row + x, four, src16);
+      continue;
+    }
+#endif
+    for (; x < Width; ++x, ++cov)
+      if (*cov) row[x] = *cov == 255 ? Pixel : InOver(Pixel, *cov, row[x]);
+  }
+}
+
 void SetSourceColor(cairo_t* cr, TColor Color) {
   const TColor rgb = ColorToRGB(Color);
   cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
@@ -681,13 +726,76 @@ void TCanvas::BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
   if (part.IsEmpty()) return;
   const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
   BeginDirect();
-  if (Mask.Overlap || !Mask.Shared || !Placed) {
+  std::uint32_t background;
+  const std::uint32_t* sprite = nullptr;
+  if (!Placed && OneColor(part, background)) sprite = Sprite(Mask, pixel, background);
+  if (sprite) {
+    CopySprite(sprite, box, part, clipped);
+  } else if (Mask.Overlap || !Mask.Shared || !Placed) {
     BlendCoverage(Mask.Coverage.data(), Mask.Stride, box, part, clipped, pixel);
   } else {
     for (const TTextMasks::TPlacedGlyph& p : *Placed)
       BlendCoverage(p.Mask->Coverage.data(), p.Mask->Stride, p.Rect, part, clipped, pixel);
   }
   EndDirect(part);
+}
+
+// Whether every pixel of Rect (device pixels, on the surface) is Pixel's,
+// the first one's.
+bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
+  const std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(Rect.Top) * Stride() + Rect.Left;
+  Pixel = row[0];
+  const int w = Rect.Width();
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(Pixel));
+#endif
+  for (int y = Rect.Top; y < Rect.Bottom; ++y, row += Stride()) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= w; x += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, four)) != 0xFFFF) return false;
+    }
+#endif
+    for (; x < w; ++x)
+      if (row[x] != Pixel) return false;
+  }
+  return true;
+}
+
+// Mask's sprite in Color over Background, made now if it has none; null
+// when the kept masks have no room for it.
+const std::uint32_t* TCanvas::Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background) {
+  for (const TTextMasks::TSprite& s : Mask.Sprites)
+    if (!s.Pixels.empty() && s.Color == Color && s.Background == Background) return s.Pixels.data();
+  TTextMasks::TSprite& s = Mask.Sprites[Mask.NextSprite];
+  const int w = Mask.Box.Width(), h = Mask.Box.Height();
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (s.Pixels.empty() && !TTextMasks::Reserve(count * sizeof(std::uint32_t))) return nullptr;
+  s.Pixels.assign(count, Background);
+  BlendRows(Mask.Coverage.data(), Mask.Stride, s.Pixels.data(), w, w, h, w, Color);
+  s.Color = Color;
+  s.Background = Background;
+  Mask.NextSprite = 1 - Mask.NextSprite;
+  return s.Pixels.data();
+}
+
+// Sprite (Box's pixels) copied where Part meets, when Clipped, the paint's
+// region.
+void TCanvas::CopySprite(const std::uint32_t* Sprite, const TRect& Box, const TRect& Part, bool Clipped) {
+  auto copy = [&](const TRect& r) {
+    if (r.IsEmpty()) return;
+    const std::uint32_t* src =
+        Sprite + static_cast<std::ptrdiff_t>(r.Top - Box.Top) * Box.Width() + (r.Left - Box.Left);
+    std::uint32_t* dst = Pixels() + static_cast<std::ptrdiff_t>(r.Top) * Stride() + r.Left;
+    for (int y = r.Top; y < r.Bottom; ++y, src += Box.Width(), dst += Stride())
+      std::memcpy(dst, src, static_cast<std::size_t>(r.Width()) * sizeof(std::uint32_t));
+  };
+  if (FRegion.empty() || !Clipped) {
+    copy(Part);
+  } else {
+    for (const TRect& r : FRegion) copy(Intersect(Part, r));
+  }
 }
 
 // Whether Rect (device pixels) lies inside the clip and, for a paint
@@ -712,36 +820,13 @@ void TCanvas::BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRec
   }
 }
 
-// Runs of no coverage are passed over four pixels at a time, and so are
-// runs of full coverage, which take the colour itself.
 void TCanvas::BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
                                 std::uint32_t Pixel) {
   if (Part.IsEmpty()) return;
-#if defined(__SSE2__)
-  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
-#endif
-  for (int y = Part.Top; y < Part.Bottom; ++y) {
-    const std::uint8_t* cov = Coverage + static_cast<std::ptrdiff_t>(y - Box.Top) * CoverageStride + (Part.Left - Box.Left);
-    std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
-    int x = Part.Left;
-    for (; x + 4 <= Part.Right; x += 4, cov += 4) {
-      std::uint32_t four;
-      std::memcpy(&four, cov, 4);
-      if (four == 0) continue;
-      if (four == 0xFFFFFFFFu) {
-        row[x] = row[x + 1] = row[x + 2] = row[x + 3] = Pixel;
-        continue;
-      }
-#if defined(__SSE2__)
-      InOver4(row + x, four, src16);
-#else
-      for (int i = 0; i < 4; ++i)
-        if (cov[i]) row[x + i] = cov[i] == 255 ? Pixel : InOver(Pixel, cov[i], row[x + i]);
-#endif
-    }
-    for (; x < Part.Right; ++x, ++cov)
-      if (*cov) row[x] = *cov == 255 ? Pixel : InOver(Pixel, *cov, row[x]);
-  }
+  const std::uint8_t* cov =
+      Coverage + static_cast<std::ptrdiff_t>(Part.Top - Box.Top) * CoverageStride + (Part.Left - Box.Left);
+  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(Part.Top) * Stride() + Part.Left;
+  BlendRows(cov, CoverageStride, row, Stride(), Part.Width(), Part.Height(), Stride() - Part.Left, Pixel);
 }
 
 // ---------------------------------------------------------------- pictures

@@ -190,6 +190,9 @@ private:
   void DrawGlyphs();
   void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY, const std::vector<TTextMasks::TPlacedGlyph>* Placed);
   bool InOneClipRect(const TRect& Rect) const;
+  bool OneColor(const TRect& Rect, std::uint32_t& Pixel) const;
+  const std::uint32_t* Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background);
+  void CopySprite(const std::uint32_t* Sprite, const TRect& Box, const TRect& Part, bool Clipped);
   void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within, bool Clipped,
                      std::uint32_t Pixel);
   void BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,

@@ -103,8 +103,9 @@ bool TTextMasks::Compose(cairo_scaled_font_t* Font, const cairo_glyph_t* Glyphs,
     box = Placed.empty() ? placed : Union(box, placed);
     Placed.push_back(TPlacedGlyph{m, placed});
   }
-  Out.Ink = inkLeft < inkRight ? TRect(FloorPixel(inkLeft), FloorPixel(inkTop), CeilPixel(inkRight), CeilPixel(inkBottom))
-                               : TRect();
+  Out.Ink = inkLeft < inkRight
+                ? TRect(FloorPixel(inkLeft), FloorPixel(inkTop), CeilPixel(inkRight), CeilPixel(inkBottom))
+                : TRect();
   Out.Box = box;
   Out.Stride = box.Width() + TGlyphMasks::kRowBlock;
   Out.Coverage.assign(Placed.empty() ? 0 : static_cast<std::size_t>(Out.Stride) * box.Height(), 0);
@@ -122,6 +123,13 @@ TTextMasks& TTextMasks::For(const TFontFace& Face) {
   std::unique_ptr<TTextMasks>& masks = t.ByFont[Face.Scaled];
   if (!masks) masks = std::make_unique<TTextMasks>(Face);
   return *masks;
+}
+
+bool TTextMasks::Reserve(std::size_t Bytes) {
+  TTables& t = Tables();
+  if (t.Bytes + Bytes > kMaxBytes) return false;
+  t.Bytes += Bytes;
+  return true;
 }
 
 const TTextMasks::TMask* TTextMasks::Get(std::string_view Text) {

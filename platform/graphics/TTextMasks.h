@@ -11,8 +11,14 @@
 // would lay out only in part (one reaching far past the clip) is composed
 // for that paint alone.
 //
+// A kept mask also keeps what blending it gives over a background of one
+// colour (a sprite) for the last two pairs of text and background colours
+// it was drawn in: a cell's text is mostly drawn over its cell's fill, and
+// copying those pixels is cheaper than blending them again.
+//
 // The kept masks go with the font engine's generation, as the glyph masks
-// do, and all of them are dropped once they hold kMaxBytes of coverage.
+// do, and all of them are dropped once they and their sprites hold
+// kMaxBytes.
 #include <cairo.h>
 
 #include <cstddef>
@@ -37,6 +43,13 @@ public:
     TRect Rect;  // the mask's pixels
   };
 
+  // Box's pixels blended in Color over Background (both opaque pixels).
+  struct TSprite {
+    std::uint32_t Color = 0;
+    std::uint32_t Background = 0;
+    std::vector<std::uint32_t> Pixels;
+  };
+
   struct TMask {
     TRect Box;  // the pixels the glyphs' masks cover
     // Where Cairo draws at most: the glyphs' ink boxes together, rounded
@@ -49,6 +62,9 @@ public:
     int Stride = 0;       // bytes from one row of Coverage to the next
     std::vector<std::uint8_t> Coverage;  // Box's pixels, saturated sums
     int Advance = 0;  // where the layout ended, from its origin
+    // Kept masks only; the one to replace next is NextSprite.
+    mutable TSprite Sprites[2];
+    mutable int NextSprite = 0;
   };
 
   static constexpr std::size_t kMaxBytes = 8u << 20;
@@ -69,6 +85,10 @@ public:
   // Cairo composites one by one sharing a pixel (which only the glyphs'
   // own masks can show).
   const TMask* Get(std::string_view Text);
+
+  // Whether Bytes more fit the kept masks' bound; if so they are counted.
+  // Nothing is dropped here: a caller may hold a kept mask.
+  static bool Reserve(std::size_t Bytes);
 
   explicit TTextMasks(const TFontFace& Face) : FFace(Face) {}
 

@@ -24,9 +24,11 @@ struct TTextCase {
 };
 
 // A background with every kind of pixel under the text: a ramp of colours,
-// and a half-transparent band (a bitmap may hold such pixels).
-std::unique_ptr<TBitmap> Background(int W, int H) {
-  auto Bmp = MakeBitmap(W, H, clWhite);
+// and a half-transparent band (a bitmap may hold such pixels); or, as a
+// cell's fill is, one colour.
+std::unique_ptr<TBitmap> Background(int W, int H, TColor Solid = clNone) {
+  auto Bmp = MakeBitmap(W, H, Solid == clNone ? clWhite : Solid);
+  if (Solid != clNone) return Bmp;
   cairo_surface_t* S = Bmp->GetSurface();
   cairo_surface_flush(S);
   auto* Px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(S));
@@ -60,56 +62,63 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
       {"DejaVu Serif", -15, false, true}, {"DejaVu Sans", -60, false, false},
   };
   const char* const Texts[] = {
-      "Yet another cell text, cut wit...", "ffi fj AV Wa To Ty T.,;:j", "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u00A9 \u00BF?",
+      "Yet another cell text, cut wit...",
+      "ffi fj AV Wa To Ty T.,;:j",
+      "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u00A9 \u00BF?",
       "Gr\u00FC\u00DFe \u6F22\u5B57 \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \U0001F600!",
       "WWWWWWWWWW", "il1|!.,'`", "x",
   };
   const TColor Colors[] = {clBlack, clRed, clGray, clWhite, TColor(0x123456)};
   const TRect Clips[] = {TRect(0, 0, 400, 90), TRect(13, 21, 97, 37), TRect(150, 0, 151, 90)};
+  // The same texts again over fills, twice each: what was blended over a
+  // fill once is kept and put back.
+  const TColor Fills[] = {clNone, clWindow, TColor(0x123456), clWindow};
   int Case = 0;
-  for (const TTextCase& F : Faces)
-    for (const char* Text : Texts)
-      for (TColor Color : Colors)
-        for (const TRect& Clip : Clips) {
-          ++Case;
-          const int X = -3 + Case % 7, Y = Case % 11;
-          auto Mine = Background(400, 90);
-          auto Cairos = Background(400, 90);
+  for (TColor Fill : Fills)
+    for (const TTextCase& F : Faces)
+      for (const char* Text : Texts)
+        for (TColor Color : Colors)
+          for (const TRect& Clip : Clips) {
+            ++Case;
+            const int X = -3 + Case % 7, Y = Case % 11;
+            auto Mine = Background(400, 90, Fill);
+            auto Cairos = Background(400, 90, Fill);
 
-          TCanvas* C = Mine->GetCanvas();
-          C->GetFont()->SetName(F.Name);
-          C->GetFont()->SetHeight(F.Height);
-          TFontStyles Style;
-          if (F.Bold) Style << fsBold;
-          if (F.Italic) Style << fsItalic;
-          C->GetFont()->SetStyle(Style);
-          C->GetFont()->SetColor(Color);
-          C->GetBrush()->SetStyle(bsClear);
-          C->SetClipRect(Clip);
-          C->TextOut(X, Y, Text);
+            TCanvas* C = Mine->GetCanvas();
+            C->GetFont()->SetName(F.Name);
+            C->GetFont()->SetHeight(F.Height);
+            TFontStyles Style;
+            if (F.Bold) Style << fsBold;
+            if (F.Italic) Style << fsItalic;
+            C->GetFont()->SetStyle(Style);
+            C->GetFont()->SetColor(Color);
+            C->GetBrush()->SetStyle(bsClear);
+            C->SetClipRect(Clip);
+            C->TextOut(X, Y, Text);
 
-          const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
-          TTextGlyphs Glyphs;
-          TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
-          cairo_t* cr = cairo_create(Cairos->GetSurface());
-          cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
-          cairo_clip(cr);
-          const TColor Rgb = ColorToRGB(Color);
-          cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
-          for (const TGlyphRun& Run : Glyphs.Runs) {
-            cairo_set_scaled_font(cr, Run.Face->Scaled);
-            cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+            const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
+            TTextGlyphs Glyphs;
+            TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
+            cairo_t* cr = cairo_create(Cairos->GetSurface());
+            cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
+            cairo_clip(cr);
+            const TColor Rgb = ColorToRGB(Color);
+            cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
+            for (const TGlyphRun& Run : Glyphs.Runs) {
+              cairo_set_scaled_font(cr, Run.Face->Scaled);
+              cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+            }
+            cairo_destroy(cr);
+
+            const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
+            int Differing = 0, First = -1;
+            for (std::size_t i = 0; i < A.size(); ++i)
+              if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
+            ASSERT_EQ(Differing, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "")
+                                    << (F.Italic ? " italic" : "") << " \"" << Text << "\" colour " << Color << " over "
+                                    << Fill << " clip " << Clip.Left << "," << Clip.Top << ": first at " << First % 400
+                                    << "," << First / 400;
           }
-          cairo_destroy(cr);
-
-          const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
-          int Differing = 0, First = -1;
-          for (std::size_t i = 0; i < A.size(); ++i)
-            if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
-          ASSERT_EQ(Differing, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "") << (F.Italic ? " italic" : "")
-                                  << " \"" << Text << "\" colour " << Color << " clip " << Clip.Left << ","
-                                  << Clip.Top << ": first at " << First % 400 << "," << First / 400;
-        }
 }
 
 // A paint through a region of several rectangles: a run inside one of them,
