@@ -752,6 +752,13 @@ bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
   for (int y = Rect.Top; y < Rect.Bottom; ++y, row += Stride()) {
     int x = 0;
 #if defined(__SSE2__)
+    for (; x + 16 <= w; x += 16) {
+      const auto* p = reinterpret_cast<const __m128i*>(row + x);
+      const __m128i same = _mm_and_si128(
+          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), four), _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), four)),
+          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), four), _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), four)));
+      if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    }
     for (; x + 4 <= w; x += 4) {
       const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, four)) != 0xFFFF) return false;
