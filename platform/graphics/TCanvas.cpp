@@ -69,6 +69,24 @@ void Fill32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
   std::wmemset(reinterpret_cast<wchar_t*>(Dst), static_cast<wchar_t>(Value), Count);
 }
 
+// Count pixels of Value stored past the caches: for a fill larger than they
+// are, which nothing reads back soon, this spares reading each line in
+// before it is written over.
+void Stream32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
+#if defined(__SSE2__)
+  while (Count && reinterpret_cast<std::uintptr_t>(Dst) % 16) {
+    *Dst++ = Value;
+    --Count;
+  }
+  const __m128i four = _mm_set1_epi32(static_cast<int>(Value));
+  for (; Count >= 4; Count -= 4, Dst += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(Dst), four);
+#endif
+  for (; Count; --Count) *Dst++ = Value;
+}
+
+// Fills this large or larger go past the caches.
+constexpr std::size_t kStreamedFill = 1u << 18;
+
 TRect Intersect(const TRect& a, const TRect& b) {
   TRect r(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
           std::min(a.Bottom, b.Bottom));
@@ -393,6 +411,14 @@ void TCanvas::FillDevice(const TRect& DeviceRect, TColor Color) {
 void TCanvas::FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel) {
   if (DeviceRect.IsEmpty()) return;
   std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
+  const std::size_t width = static_cast<std::size_t>(DeviceRect.Width());
+  if (width * static_cast<std::size_t>(DeviceRect.Height()) >= kStreamedFill) {
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride()) Stream32(row, width, Pixel);
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+    return;
+  }
   if (DeviceRect.Width() == Stride()) {  // whole rows: one run
     Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), Pixel);
   } else {
