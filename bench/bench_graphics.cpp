@@ -162,6 +162,13 @@ double HeapForNames(int Names, std::size_t& Faces) {
   return static_cast<double>(BenchHeap::HeapInUse() - before);
 }
 
+// Each repetition runs for 20 ms: fifty of them for each of the seven
+// figures, with the font heap figure, keep the program's run under 20 s.
+void ShortRepetitions(benchmark::internal::Benchmark* Bench) {
+  BenchReport::TimedRepetitions(Bench);
+  Bench->MinTime(0.02);
+}
+
 // A scene per repetition, warmed by the untimed rounds. Not one kept for the
 // program run: a bitmap left to static destruction outlives the font
 // engine's cairo state and trips cairo's teardown checks.
@@ -172,13 +179,13 @@ void Run(benchmark::State& state) {
   for (auto _ : state) Work(scene);
 }
 
-BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 
 }  // namespace
 
