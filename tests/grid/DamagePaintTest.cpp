@@ -202,6 +202,87 @@ TEST_F(DamagePaint, ScrollingPaintsWhatAFullRepaintPaints) {
   EXPECT_TRUE(Reported.empty());
 }
 
+// The same by the user's own input: the scroll bars' arrows and tracks,
+// the keys that move the current cell out of the view, the wheel.
+TEST_F(DamagePaint, ScrollingByTheUsersInputPaintsWhatAFullRepaintPaints) {
+  ClickCell(3, 2);  // read-only: the keys go to the grid
+  const auto ClickBar = [this](TScrollBarKind Kind, TScrollBarPart Part) {
+    const TRect R = Grid->GetScrollBar(Kind).PartRect(Part);
+    ASSERT_FALSE(R.IsEmpty());
+    const TPoint o = Grid->GetFormOffset();
+    TestInput::Click(Form, o.x + (R.Left + R.Right) / 2, o.y + (R.Top + R.Bottom) / 2);
+  };
+  const std::pair<TScrollBarKind, TScrollBarPart> Clicks[] = {
+      {sbVertical, sbpLineDown}, {sbVertical, sbpLineDown}, {sbVertical, sbpLineUp},
+      {sbVertical, sbpPageDown}, {sbHorizontal, sbpLineDown}, {sbHorizontal, sbpPageDown},
+      {sbHorizontal, sbpLineUp}, {sbVertical, sbpPageUp},
+  };
+  int Step = 0;
+  for (const auto& [Kind, Part] : Clicks) {
+    ClickBar(Kind, Part);
+    ExpectSameAsFullRepaint("scroll bar click " + std::to_string(++Step));
+  }
+  ClickCell(3, Grid->GetTopRow() + 1);
+  const Word Keys[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN,
+                       VK_DOWN, VK_DOWN, VK_DOWN, VK_NEXT, VK_UP, VK_PRIOR, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT,
+                       VK_RIGHT, VK_RIGHT, VK_LEFT, VK_HOME, VK_END};
+  Step = 0;
+  for (Word Key : Keys) {
+    Press(Key);
+    ExpectSameAsFullRepaint("key " + std::to_string(++Step) + " to " + std::to_string(Grid->GetCol()) + "," +
+                            std::to_string(Grid->GetRow()) + ", view from row " + std::to_string(Grid->GetTopRow()));
+  }
+  EXPECT_GT(Grid->GetTopRow(), 1) << "the keys scrolled the view";
+  const TPoint P = CellPoint(4, Grid->GetTopRow() + 2);
+  TestInput::Wheel(Form, P.x, P.y, -WHEEL_DELTA);
+  ExpectSameAsFullRepaint("the wheel down");
+  TestInput::Wheel(Form, P.x, P.y, WHEEL_DELTA);
+  ExpectSameAsFullRepaint("the wheel up");
+  EXPECT_TRUE(Reported.empty());
+}
+
+// Column and row borders dragged in the fixed row and column, an editor
+// open beside them.
+TEST_F(DamagePaint, DraggingBordersPaintsWhatAFullRepaintPaints) {
+  Grid->SetOptions(Grid->GetOptions() << goColSizing << goRowSizing);
+  ClickCell(4, 2);
+  ASSERT_NE(Grid->GetEdit(), nullptr);
+  const TPoint o = Grid->GetClientFormOffset();
+  const auto Drag = [this](TPoint From, int DX, int DY) {
+    TestInput::MouseMove(Form, From.x, From.y);
+    TestInput::MouseDown(Form, From.x, From.y);
+    TestInput::MouseMove(Form, From.x + DX, From.y + DY, TShiftState() << ssLeft);
+    TestInput::MouseUp(Form, From.x + DX, From.y + DY);
+  };
+  const auto ColBorder = [&](int ACol) {
+    const TRect R = Grid->CellRect(ACol, 0);
+    return TPoint(o.x + R.Right, o.y + (R.Top + R.Bottom) / 2);
+  };
+  const auto RowBorder = [&](int ARow) {
+    const TRect R = Grid->CellRect(0, ARow);
+    return TPoint(o.x + (R.Left + R.Right) / 2, o.y + R.Bottom);
+  };
+  const int Wide = Grid->GetColWidths(2);
+  Drag(ColBorder(2), 40, 0);
+  EXPECT_GT(Grid->GetColWidths(2), Wide);
+  ExpectSameAsFullRepaint("a column left of the editor widened by its border");
+  const int Narrow = Grid->GetColWidths(3);
+  Drag(ColBorder(3), -50, 0);
+  EXPECT_LT(Grid->GetColWidths(3), Narrow);
+  ExpectSameAsFullRepaint("a column left of the editor narrowed by its border");
+  const int Own = Grid->GetColWidths(4);
+  Drag(ColBorder(4), 30, 0);
+  EXPECT_GT(Grid->GetColWidths(4), Own);
+  ExpectSameAsFullRepaint("the editor's column widened by its border");
+  const int High = Grid->GetRowHeights(1);
+  Drag(RowBorder(1), 0, 12);
+  EXPECT_GT(Grid->GetRowHeights(1), High);
+  ExpectSameAsFullRepaint("a row above the editor made higher by its border");
+  Drag(RowBorder(2), 0, -8);
+  ExpectSameAsFullRepaint("the editor's row made lower by its border");
+  EXPECT_TRUE(Reported.empty());
+}
+
 TEST_F(DamagePaint, ResizingPaintsWhatAFullRepaintPaints) {
   ClickCell(4, 2);
   Grid->SetColWidths(2, 150);
