@@ -374,6 +374,24 @@ TEST_F(DamagePaint, TheFocusLeavingPaintsOnlyTheCurrentCell) {
   EXPECT_EQ(Drawn, (TCellSet{{3, 2}}));
 }
 
+// Only the current cell looks different with the focus: the other cells of
+// a selected range keep their highlight either way.
+TEST_F(DamagePaint, TheFocusRepaintsOnlyTheCurrentCellOfASelectedRange) {
+  Grid->SetOptions(Grid->GetOptions() << goRangeSelect);
+  ClickCell(3, 2);
+  const TPoint P = CellPoint(6, 5);
+  TestInput::Click(Form, P.x, P.y, mbLeft, TShiftState() << ssShift);
+  const TGridRect Sel = Grid->GetSelection();
+  ASSERT_GT(Sel.Right - Sel.Left, 0);
+  ASSERT_GT(Sel.Bottom - Sel.Top, 0);
+  ASSERT_EQ(Application->GetFocusedControl(), Grid);
+  const TCellSet Current{{Grid->GetCol(), Grid->GetRow()}};
+  EXPECT_EQ(DrawnBy([this] { Button->SetFocus(); }), Current);
+  ExpectSameAsFullRepaint("the focus left the range");
+  EXPECT_EQ(DrawnBy([this] { Grid->SetFocus(); }), Current);
+  ExpectSameAsFullRepaint("the focus came back to the range");
+}
+
 // A cell another control covers still gets its activation paint when it
 // becomes current: the paint of a hidden grid opens the editor.
 TEST_F(DamagePaint, ACoveredCellStillOpensItsEditor) {
