@@ -132,6 +132,8 @@ bool TTextMasks::Reserve(std::size_t Bytes) {
   return true;
 }
 
+std::size_t TTextMasks::GetKeptBytes() { return Tables().Bytes; }
+
 const TTextMasks::TMask* TTextMasks::Get(std::string_view Text) {
   const auto it = FMasks.find(Text);
   if (it != FMasks.end()) return it->second.get();

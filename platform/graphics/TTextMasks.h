@@ -90,6 +90,9 @@ public:
   // Nothing is dropped here: a caller may hold a kept mask.
   static bool Reserve(std::size_t Bytes);
 
+  // The bytes the kept masks and their sprites hold now.
+  static std::size_t GetKeptBytes();
+
   explicit TTextMasks(const TFontFace& Face) : FFace(Face) {}
 
 private:
