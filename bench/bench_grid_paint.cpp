@@ -101,7 +101,9 @@ struct TScene {
   }
 };
 
-void Repaint(TScene& s) { s.Repaint(); }
+// The operations are kept out of line (here and below) so that a profile
+// can collect exactly their calls (see docs/performance.md).
+[[gnu::noinline]] void Repaint(TScene& s) { s.Repaint(); }
 
 // The workload's text of (r, 0) repeated to Length bytes.
 AnsiString LongText(int r, int Length) {
@@ -126,7 +128,7 @@ void RunLongText(benchmark::State& state, const char* Name) {
   static TLongTextScene<Length> scene;
   static const bool warm = BenchReport::WarmUp<TScene>(scene, Repaint);
   benchmark::DoNotOptimize(warm);
-  TimeEach(state, Name, [] { scene.Repaint(); });
+  TimeEach(state, Name, [] { Repaint(scene); });
 }
 
 // Built and warmed once per program run: the untimed paints settle the
@@ -136,11 +138,11 @@ void Run(benchmark::State& state, const char* Name) {
   static TScene scene(Rows, Cols, AutoSize, Width, Height);
   static const bool warm = BenchReport::WarmUp(scene, Repaint);
   benchmark::DoNotOptimize(warm);
-  TimeEach(state, Name, [] { scene.Repaint(); });
+  TimeEach(state, Name, [] { Repaint(scene); });
 }
 
 // Down and up in turn, so that every repetition scrolls by one row.
-void ScrollOneRow(TScene& s) {
+[[gnu::noinline]] void ScrollOneRow(TScene& s) {
   static bool down = true;
   s.Grid->Perform(WM_VSCROLL, down ? SB_LINEDOWN : SB_LINEUP, 0);
   down = !down;
@@ -162,9 +164,11 @@ void OpenEdit(TScene& s) {
   Application->ProcessMessages();
 }
 
+[[gnu::noinline]] void PressTab(TScene& s) { TestInput::PressKey(s.Form.get(), VK_TAB); }
+
 void TabOnce(TScene& s) {
   OpenEdit(s);
-  TestInput::PressKey(s.Form.get(), VK_TAB);
+  PressTab(s);
 }
 
 void RunTab(benchmark::State& state, const char* Name) {
@@ -177,13 +181,13 @@ void RunTab(benchmark::State& state, const char* Name) {
     OpenEdit(scene);
     state.ResumeTiming();
     const auto Start = TClock::now();
-    TestInput::PressKey(scene.Form.get(), VK_TAB);
+    PressTab(scene);
     Times.push_back(std::chrono::duration<double, std::milli>(TClock::now() - Start).count());
   }
 }
 
 // A letter and Backspace in turn, so that the text stays as long.
-void Keystroke(TScene& s) {
+[[gnu::noinline]] void Keystroke(TScene& s) {
   static bool letter = true;
   TestInput::PressKey(s.Form.get(), letter ? 'A' : VK_BACK);
   letter = !letter;
