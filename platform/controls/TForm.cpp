@@ -277,7 +277,11 @@ void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign
 
 void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight())); }
 
+// A control destroyed before the paint came has nothing left to mark: the
+// list holds only live controls, however many come and go on a form that
+// does not paint meanwhile.
 void TForm::InvalidateControlLater(TControl* Control) {
+  std::erase_if(FPlacedLater, [](const TControlRef& ref) { return !ref.Get(); });
   for (const TControlRef& ref : FPlacedLater)
     if (ref.Get() == Control) return;
   FPlacedLater.emplace_back(Control);

@@ -87,6 +87,8 @@ public:
   bool NeedsPaint() const { return !FInvalid.IsEmpty() || !FPlacedLater.empty(); }
   // Marks Control's area as it lies when the next paint begins.
   void InvalidateControlLater(TControl* Control);
+  // The controls waiting for that: a count for the tests.
+  std::size_t GetPlacedLaterCount() const { return FPlacedLater.size(); }
   // Moves the painted pixels of Area by DX, DY within Area, and marks what
   // the move leaves stale: the part of Area no pixel of Area moved to, and
   // where Foreign (pixels that did not belong to what moves) or pending

@@ -162,6 +162,19 @@ TEST_F(Damage, AControlMovedInStepsIsPaintedWhereItWasAndWhereItEnds) {
   ExpectSameAsFullRepaint();
 }
 
+// Controls made and destroyed on a form that does not paint meanwhile (a
+// host building and dropping editors before the loop runs) leave nothing
+// waiting behind; one still alive is painted where it ends.
+TEST_F(Damage, ControlsThatComeAndGoBeforeAPaintLeaveNothingWaiting) {
+  for (int i = 0; i < 1000; ++i) delete Stripes("gone", TRect(i % 300, 10, i % 300 + 20, 30));
+  auto* Kept = Stripes("kept", TRect(10, 10, 50, 30));
+  Kept->SetLeft(100);
+  EXPECT_EQ(Form->GetPlacedLaterCount(), 1u);
+  Settle();
+  EXPECT_EQ(Kept->Paints, 1);
+  ExpectSameAsFullRepaint();
+}
+
 TEST_F(Damage, ScrolledPixelsMoveAndOnlyTheUncoveredStripIsPainted) {
   TStripes* View = Stripes("view", TRect(20, 20, 220, 220));
   Forget({View});
