@@ -12,7 +12,8 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stac
 CMAKE_FLAGS ?=
 
 .PHONY: demo test deps deps-host deps-dev deps-docs build build-demo build-asan \
-        test-normal test-asan test-install build-fuzz test-fuzz fuzz random soak bench docs clean
+        test-normal test-asan test-install build-fuzz test-fuzz fuzz random soak bench docs \
+        format format-check clean
 
 deps: deps-dev
 deps-host:
@@ -55,16 +56,13 @@ test-asan: build-asan
 test-install: build
 	JOBS=$(JOBS) bash scripts/test-install.sh $(BUILD)
 
+# The layout last, so that a file laid out otherwise does not hide a
+# failing test.
 test: test-normal test-install test-asan test-fuzz
 
 # Each fuzz target for a few seconds on its kept corpus.
 test-fuzz: build-fuzz
 	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
-
-fuzz: build-fuzz
-	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
-
-test: test-normal test-asan test-fuzz
 
 fuzz: build-fuzz
 	cd $(BUILD_FUZZ) && DGSE_FUZZ_SECONDS=$(SECONDS) ctest --output-on-failure -j $(JOBS)
@@ -85,6 +83,14 @@ bench: build
 # warning fails it.
 docs: deps-docs
 	bash scripts/make-docs.sh $(BUILD)/docs
+
+# The C++ sources as .clang-format lays them out: format rewrites them,
+# format-check only lists the files that differ and fails if there are any.
+format: deps-dev
+	JOBS=$(JOBS) bash scripts/format.sh fix
+
+format-check: deps-dev
+	JOBS=$(JOBS) bash scripts/format.sh check
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) out

@@ -10,6 +10,12 @@
 //                far as the canvas goes, measured whole for PenPos
 //   huge BMP     refusing a 141-byte BMP whose header claims 16 711 693 x 13
 //                pixels (4 bits, 16 colours, 23 bytes of pixels)
+//   cut          the grid's cut of the 1000 texts to the workload's column
+//                (TDrawGridSE::ModifyText): "shown" as a repaint cuts them,
+//                each cell keeping what it showed; "new" each cut made anew;
+//                "fit" the canvas's walk alone (TextFitCount)
+//   cycled       TextWidth over 20 000 distinct texts in turn, more than the
+//                width cache holds: the look-ups that still hit, and the cost
 //
 // And one figure taken once, not timed: the heap the font engine keeps
 // after a canvas has measured with 20 000 distinct face names that are not
@@ -27,9 +33,13 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "BenchHeap.h"
 #include "BenchReport.h"
+#include "BenchSpread.h"
 #include "BenchWorkload.h"
+#include "drawgridse/grid/TDrawGridSE.h"
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/graphics/TBitmap.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
@@ -169,6 +179,86 @@ void ShortRepetitions(benchmark::internal::Benchmark* Bench) {
   Bench->MinTime(0.02);
 }
 
+// A grid (for its ModifyText) measuring in the workload's font, and a cell
+// for each of the 1000 texts.
+struct TCutScene {
+  TDrawGridSE* Grid = new TDrawGridSE(nullptr);
+  TCanvas* Canvas = Grid->GetCanvas();
+  std::vector<TCell> Cells = std::vector<TCell>(kTexts);
+  int Kept = 0;
+  TCutScene() {
+    Canvas->GetFont()->SetName(kFontName);
+    Canvas->GetFont()->SetHeight(kFontHeight);
+    for (int i = 0; i < kTexts; ++i) Cells[static_cast<std::size_t>(i)].Text = Texts()[static_cast<std::size_t>(i)];
+  }
+  ~TCutScene() { delete Grid; }
+  TCutScene(const TCutScene&) = delete;
+  TCutScene& operator=(const TCutScene&) = delete;
+};
+
+void CutShown(TCutScene& s) {
+  for (TCell& Cell : s.Cells) Cell.DisplayText = s.Grid->ModifyText(Cell.Text, kColWidth, &Cell);
+  benchmark::ClobberMemory();
+}
+
+void CutNew(TCutScene& s) {
+  for (TCell& Cell : s.Cells) Cell.DisplayText = s.Grid->ModifyText(Cell.Text, kColWidth, nullptr);
+  benchmark::ClobberMemory();
+}
+
+void Fit(TCutScene& s) {
+  const int Room = kColWidth - s.Canvas->EllipsisWidth();
+  for (const TCell& Cell : s.Cells) s.Kept += s.Canvas->TextFitCount(Cell.Text, Room);
+  benchmark::DoNotOptimize(s.Kept);
+}
+
+std::vector<double> GCutShownNs, GCutNewNs, GFitNs;
+
+// Each repetition a fresh scene, warmed by the untimed rounds, then a fixed
+// number of timed rounds; the time per text goes into Out, for the spread.
+template <void (*Work)(TCutScene&), std::vector<double>* Out>
+void RunCut(benchmark::State& state) {
+  TCutScene scene;
+  BenchReport::WarmUp(scene, Work);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) Work(scene);
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  Out->push_back(took.count() / (static_cast<double>(state.iterations()) * kTexts));
+}
+
+constexpr int kCycled = 20000;
+
+// The texts of the first 20 000 cells.
+const std::vector<AnsiString>& CycledTexts() {
+  static const std::vector<AnsiString> texts = [] {
+    std::vector<AnsiString> t;
+    for (int i = 0; i < kCycled; ++i) t.push_back(CellText(i / kPaintCols, i % kPaintCols));
+    return t;
+  }();
+  return texts;
+}
+
+std::vector<double> GCycledNs, GCycledHitShare;
+
+void MeasureCycled(TScene& s) {
+  int sum = 0;
+  for (const AnsiString& t : CycledTexts()) sum += s.Canvas->TextWidth(t);
+  benchmark::DoNotOptimize(sum);
+}
+
+void RunCycled(benchmark::State& state) {
+  TScene scene;
+  BenchReport::WarmUp(scene, MeasureCycled);
+  const TTextWidthCache& cache = TFontEngine::Get().GetWidthCache();
+  const std::size_t hits = cache.GetHits(), misses = cache.GetMisses();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) MeasureCycled(scene);
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  GCycledNs.push_back(took.count() / (static_cast<double>(state.iterations()) * kCycled));
+  const double found = static_cast<double>(cache.GetHits() - hits);
+  GCycledHitShare.push_back(found / (found + static_cast<double>(cache.GetMisses() - misses)));
+}
+
 // A scene per repetition, warmed by the untimed rounds. Not one kept for the
 // program run: a bitmap left to static destruction outlives the font
 // engine's cairo state and trips cairo's teardown checks.
@@ -186,6 +276,14 @@ BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicr
 BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK((RunCut<CutShown, &GCutShownNs>))->Name("cut_1000_shown")->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
+BENCHMARK((RunCut<CutNew, &GCutNewNs>))->Name("cut_1000_new")->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
+BENCHMARK((RunCut<Fit, &GFitNs>))->Name("fit_1000")->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
+BENCHMARK(RunCycled)->Name("textwidth_20000_cycled")->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -199,6 +297,11 @@ int main(int argc, char** argv) {
   reporter.PrintMedian("textrect_1m", "textrect_1m_text_us", "us");
   reporter.PrintMedian("textout_1m", "textout_1m_text_us", "us");
   reporter.PrintMedian("bmp_huge_header", "bmp_huge_header_refused_us", "us");
+  BenchSpread::PrintMedianAndSpread("cut_shown_ns_per_text", GCutShownNs, "ns");
+  BenchSpread::PrintMedianAndSpread("cut_new_ns_per_text", GCutNewNs, "ns");
+  BenchSpread::PrintMedianAndSpread("fit_ns_per_text", GFitNs, "ns");
+  BenchSpread::PrintMedianAndSpread("textwidth_cycled_20000_ns_per_text", GCycledNs, "ns");
+  BenchSpread::PrintMedianAndSpread("textwidth_cycled_20000_hit_share", GCycledHitShare, "ratio", 1.0, 3);
   std::size_t faces = 0;
   const double heap = HeapForNames(20000, faces);
   BenchReport::PrintFigure("font_heap_after_20000_names_mb", heap / 1e6, "MB");

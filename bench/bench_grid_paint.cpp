@@ -18,6 +18,9 @@
 //                        again untimed before each press
 //   keystroke_in_edit    a letter or Backspace (in turn) pressed in the open
 //                        edit, and the paint that follows
+//   repaint_1k_2560x1440 repaint_1k on a 2560 x 1440 view of 1 000 x 26
+//                        cells, so that the columns fill it: 4.4 times the
+//                        cells of the 1280 x 720 view, each text distinct
 //   long_text_paint_4k   repaint_1k with the cells in view of the first
 //   long_text_paint_64k  scrollable column holding a text of 4 KB, 64 KB or
 //   long_text_paint_1m   1 MB (the workload's text repeated), cut to the
@@ -200,6 +203,16 @@ void RunKeystroke(benchmark::State& state, const char* Name) {
   TimeEach(state, Name, [] { Keystroke(scene); });
 }
 
+// The large view with as many columns as it shows.
+constexpr int kLargeWidth = 2560, kLargeHeight = 1440, kLargeCols = 26;
+
+void RunLarge(benchmark::State& state, const char* Name) {
+  static TScene scene(kPaintRows, kLargeCols, false, kLargeWidth, kLargeHeight);
+  static const bool warm = BenchReport::WarmUp(scene, Repaint);
+  benchmark::DoNotOptimize(warm);
+  TimeEach(state, Name, [] { Repaint(scene); });
+}
+
 using TBench = void (*)(benchmark::State&, const char*);
 
 void Register(const char* Name, TBench Bench) {
@@ -213,6 +226,7 @@ void RegisterAll() {
   Register("repaint_1k", Run<kPaintRows, kPaintCols, false>);
   Register("full_repaint_640x360", Run<kPaintRows, kPaintCols, false, 640, 360>);
   Register("full_repaint_2560x1440", Run<kPaintRows, kPaintCols, false, 2560, 1440>);
+  Register("repaint_1k_2560x1440", RunLarge);
   Register("scroll_one_row", RunScroll);
   Register("tab_next_cell", RunTab);
   Register("keystroke_in_edit", RunKeystroke);
@@ -236,6 +250,7 @@ int main(int argc, char** argv) {
   Print("full_repaint_640x360", "grid_full_repaint_640x360_ms", 3);
   Print("repaint_1k", "grid_full_repaint_1280x720_ms", 3);
   Print("full_repaint_2560x1440", "grid_full_repaint_2560x1440_ms", 3);
+  Print("repaint_1k_2560x1440", "grid_full_repaint_1k_2560x1440_ms", 3);
   Print("scroll_one_row", "grid_scroll_one_row_ms", 3);
   Print("tab_next_cell", "grid_tab_next_cell_ms", 3);
   Print("keystroke_in_edit", "grid_keystroke_in_edit_ms", 4);

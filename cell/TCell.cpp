@@ -207,10 +207,10 @@ AnsiString TCell::GetComboBoxText(int Index) const {
   return AnsiString();
 }
 
-void TCell::AddObject(AnsiString Text, int Wert) { WertList.push_back(TComboWert(std::move(Text), Wert)); }
+void TCell::AddObject(AnsiString AText, int Wert) { WertList.push_back(TComboWert(std::move(AText), Wert)); }
 
-void TCell::AddObject(AnsiString Text, void* Pointer) {
-  PointerList.push_back(TComboPointer(std::move(Text), Pointer));
+void TCell::AddObject(AnsiString AText, void* Pointer) {
+  PointerList.push_back(TComboPointer(std::move(AText), Pointer));
 }
 
 void TCell::AddObjectItemIndex(int Wert) { SetIndexOfLastMatch(WertList, Wert, ItemIndex); }

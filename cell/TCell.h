@@ -28,9 +28,9 @@
 #include "drawgridse/cell/TComboWert.h"
 #include "drawgridse/cell/TSharedDefault.h"
 #include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/ComboBoxStyle.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
 
 namespace dgse {
 
@@ -55,8 +55,8 @@ public:
   // first item, so "no selection" (-1) reads as the first entry.
   AnsiString GetComboBoxText(int Index) const;
 
-  void AddObject(AnsiString Text, int Wert);
-  void AddObject(AnsiString Text, void* Pointer);
+  void AddObject(AnsiString AText, int Wert);
+  void AddObject(AnsiString AText, void* Pointer);
   // ItemIndex := position of the last entry carrying the value; unchanged
   // when no entry does.
   void AddObjectItemIndex(int Wert);

@@ -4,10 +4,10 @@
 
 namespace dgse {
 
-TComboPointer::TComboPointer(AnsiString Text, void* Pointer) : Text(std::move(Text)), Pointer(Pointer) {}
+TComboPointer::TComboPointer(AnsiString AText, void* APointer) : Text(std::move(AText)), Pointer(APointer) {}
 
-bool TComboPointer::operator==(const void* Pointer) const { return this->Pointer == Pointer; }
+bool TComboPointer::operator==(const void* APointer) const { return Pointer == APointer; }
 
-bool TComboPointer::operator!=(const AnsiString& Text) const { return this->Text != Text; }
+bool TComboPointer::operator!=(const AnsiString& AText) const { return Text != AText; }
 
 }  // namespace dgse

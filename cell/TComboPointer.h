@@ -7,14 +7,14 @@ namespace dgse {
 
 class TComboPointer {
 public:
-  TComboPointer(AnsiString Text, void* Pointer);
+  TComboPointer(AnsiString AText, void* APointer);
   TComboPointer(const TComboPointer&) = default;
   TComboPointer& operator=(const TComboPointer&) = default;
 
   // Pointer identity.
-  bool operator==(const void* Pointer) const;
+  bool operator==(const void* APointer) const;
   // Exact text comparison (case and length count).
-  bool operator!=(const AnsiString& Text) const;
+  bool operator!=(const AnsiString& AText) const;
 
   AnsiString Text;
   void* Pointer;

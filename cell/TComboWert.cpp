@@ -4,10 +4,10 @@
 
 namespace dgse {
 
-TComboWert::TComboWert(AnsiString Text, int Wert) : Text(std::move(Text)), Wert(Wert) {}
+TComboWert::TComboWert(AnsiString AText, int AWert) : Text(std::move(AText)), Wert(AWert) {}
 
-bool TComboWert::operator==(const int& Wert) const { return this->Wert == Wert; }
+bool TComboWert::operator==(const int& AWert) const { return Wert == AWert; }
 
-bool TComboWert::operator!=(const AnsiString& Text) const { return this->Text != Text; }
+bool TComboWert::operator!=(const AnsiString& AText) const { return Text != AText; }
 
 }  // namespace dgse

@@ -6,14 +6,14 @@ namespace dgse {
 
 class TComboWert {
 public:
-  TComboWert(AnsiString Text, int Wert);
+  TComboWert(AnsiString AText, int AWert);
   TComboWert(const TComboWert&) = default;
   TComboWert& operator=(const TComboWert&) = default;
 
   // Items are found by their value ...
-  bool operator==(const int& Wert) const;
+  bool operator==(const int& AWert) const;
   // ... or by their text, compared exactly (case and length count).
-  bool operator!=(const AnsiString& Text) const;
+  bool operator!=(const AnsiString& AText) const;
 
   AnsiString Text;
   int Wert;

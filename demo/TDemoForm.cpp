@@ -277,9 +277,9 @@ bool TDemoForm::IsFolded(int ARow) {
 // the grid would take nothing from it afterwards.
 void TDemoForm::SetFolded(int TitleRow, bool Folded) {
   if (!FGrid->GetCell(FieldCol, TitleRow) || IsFolded(TitleRow) == Folded) return;
-  int col = 0;
-  int row = 0;
-  if (Folded && FGrid->GetActiveCell(col, row)) FGrid->DeleteZellenKomponente();
+  int activeCol = 0;
+  int activeRow = 0;
+  if (Folded && FGrid->GetActiveCell(activeCol, activeRow)) FGrid->DeleteZellenKomponente();
   TCell* title = FGrid->GetCell(FieldCol, TitleRow);
   if (!title) return;
   title->GroupState = Folded ? 1 : 2;

@@ -1,7 +1,7 @@
 #pragma once
-// The key reports shared by the key-forwarding editor controls: which keys
-// they take, the modifier set they report with a forwarded key, and the
-// front of their message maps.
+// The key reports shared by the key-forwarding editor controls (see
+// TKeyForwardingControl): which keys they take, and the modifier set they
+// report with a forwarded key.
 //
 // The modifiers are read from the asynchronous keyboard state, Ctrl before
 // Shift. Reading Ctrl by its "pressed since the last query" bit (the combo
@@ -53,22 +53,5 @@ bool OfferCellKey(const TKeyEvent& Event, TObject* Sender, const TMessage& Messa
 
 // Return handed on: Control's parent, if it has one, takes the focus.
 void FocusParent(const TControl& Control);
-
-// The front of a forwarding control's message map: WM_GETDLGCODE is answered
-// with DlgCode (replacing the base control's answer), and WM_KEYDOWN is
-// offered to KeyDown, the control's own key table. True when the message
-// was taken here and must not reach the base control.
-template <class TKeyTable>
-bool TakeForwardedKeyMessage(TMessage& Message, LRESULT DlgCode, TKeyTable&& KeyDown) {
-  switch (Message.Msg) {
-    case WM_GETDLGCODE:
-      Message.Result = DlgCode;
-      return true;
-    case WM_KEYDOWN:
-      return KeyDown(Message);
-    default:
-      return false;
-  }
-}
 
 }  // namespace dgse

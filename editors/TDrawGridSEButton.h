@@ -2,7 +2,8 @@
 // TDrawGridSEButton: a button that reports Tab to its owner and announces
 // its own destruction. TEditBtn uses it as its "..." button.
 //
-// Keys (WM_KEYDOWN, in Dispatch):
+// Keys (WM_KEYDOWN, in Dispatch): the key table of TKeyForwardingControl as
+// it is:
 //   Tab     reported through OnTabDown when assigned; swallowed either way
 //   others  the base button's (Return among them: it clicks the button)
 // WM_GETDLGCODE answers DLGC_WANTTAB alone, replacing the base's answer.
@@ -12,36 +13,15 @@
 // and the arrows, Return and Escape claimed from the form's navigation.
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
-// base's BeforeDestruction.
-#include "drawgridse/platform/core/Events.h"
+// base's BeforeDestruction (see TAnnouncingControl).
+#include "drawgridse/editors/TKeyForwardingControl.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
 
 namespace dgse {
 
-class TDrawGridSEButton : public TButton {
+class TDrawGridSEButton : public TKeyForwardingControl<TButton> {
 public:
   explicit TDrawGridSEButton(TComponent* AOwner);
-  ~TDrawGridSEButton() override;
-
-  void BeforeDestruction() override;
-  void Dispatch(void* Message) override;
-
-  bool Deleting() const { return FDeleting; }
-  bool GetNavigationKeys() const { return FNavigationKeys; }
-  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
-
-  // Events (fired with the button as Sender); Key is 9.
-  TKeyEvent OnTabDown;
-  TNotifyEvent OnDestroy;
-  // Key is the key pressed; set it to 0 to take the key.
-  TKeyEvent OnCellKey;
-
-private:
-  bool KeyDown(TMessage& Message);
-
-  Word FKey = 0;
-  bool FDeleting = false;
-  bool FNavigationKeys = false;
 };
 
 }  // namespace dgse

@@ -3,7 +3,8 @@
 // Return on to its parent, and announces its own destruction. The grid's
 // check-box cells use it.
 //
-// Keys (WM_KEYDOWN, in Dispatch):
+// Keys (WM_KEYDOWN, in Dispatch): the key table of TKeyForwardingControl,
+// then Return:
 //   Tab     reported through OnTabDown when assigned; swallowed either way
 //   Return  the parent (if any) takes the focus; swallowed either way
 //   others  the base check box's
@@ -14,36 +15,18 @@
 // and the arrows, Return and Escape claimed from the form's navigation.
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
-// base's BeforeDestruction.
-#include "drawgridse/platform/core/Events.h"
+// base's BeforeDestruction (see TAnnouncingControl).
+#include "drawgridse/editors/TKeyForwardingControl.h"
 #include "drawgridse/platform/stdctrls/TCheckBox.h"
 
 namespace dgse {
 
-class TDrawGridSECheckBox : public TCheckBox {
+class TDrawGridSECheckBox : public TKeyForwardingControl<TCheckBox> {
 public:
   explicit TDrawGridSECheckBox(TComponent* AOwner);
-  ~TDrawGridSECheckBox() override;
 
-  void BeforeDestruction() override;
-  void Dispatch(void* Message) override;
-
-  bool Deleting() const { return FDeleting; }
-  bool GetNavigationKeys() const { return FNavigationKeys; }
-  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
-
-  // Events (fired with the check box as Sender); Key is 9.
-  TKeyEvent OnTabDown;
-  TNotifyEvent OnDestroy;
-  // Key is the key pressed; set it to 0 to take the key.
-  TKeyEvent OnCellKey;
-
-private:
-  bool KeyDown(TMessage& Message);
-
-  Word FKey = 0;
-  bool FDeleting = false;
-  bool FNavigationKeys = false;
+protected:
+  bool ForwardedKeyDown(TMessage& Message) override;
 };
 
 }  // namespace dgse

@@ -1,7 +1,5 @@
 #include "drawgridse/editors/TDrawGridSEComboBox.h"
 
-#include "drawgridse/editors/DestructionAnnouncement.h"
-#include "drawgridse/editors/ForwardedKeys.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/TStrings.h"
@@ -31,36 +29,24 @@ TComboList<TEntry> ToComboList(const std::list<TEntry>& List) {
 
 }  // namespace
 
-TDrawGridSEComboBox::TDrawGridSEComboBox(TComponent* AOwner) : TComboBox(AOwner) { FDeleting = false; }
+TDrawGridSEComboBox::TDrawGridSEComboBox(TComponent* AOwner)
+    : TKeyForwardingControl(AOwner, DLGC_WANTTAB | DLGC_WANTARROWS) {}
 
 TDrawGridSEComboBox::~TDrawGridSEComboBox() {
   FComboWertList.clear();
   FComboPointerList.clear();
 }
 
-void TDrawGridSEComboBox::BeforeDestruction() {
-  AnnounceDestruction(this, FDeleting, OnDestroy);
-  TComboBox::BeforeDestruction();
-}
-
 // --- Keys ----------------------------------------------------------------------
 
-void TDrawGridSEComboBox::Dispatch(void* Message) {
-  TMessage& m = *static_cast<TMessage*>(Message);
-  const auto keyTable = [this](TMessage& Key) { return KeyDown(Key); };
-  const LRESULT code = DLGC_WANTTAB | DLGC_WANTARROWS | (FNavigationKeys ? kNavigationDlgCode : 0);
-  if (TakeForwardedKeyMessage(m, code, keyTable)) return;
-  TComboBox::Dispatch(Message);
-}
-
 // True when the key was taken here and must not reach the base combo box.
-bool TDrawGridSEComboBox::KeyDown(TMessage& Message) {
+bool TDrawGridSEComboBox::ForwardedKeyDown(TMessage& Message) {
   if (IsKeyMessage(Message, VK_TAB)) {
-    ReportKey(OnTabDown, this, FKey, VK_TAB, ctPressedSince);
+    Report(OnTabDown, VK_TAB, ctPressedSince);
     return true;
   }
-  if (FNavigationKeys && GetDroppedDown() && OpenListKey(Message)) return true;
-  if (OfferCellKey(OnCellKey, this, Message)) return true;
+  if (GetNavigationKeys() && GetDroppedDown() && OpenListKey(Message)) return true;
+  if (OfferToOwner(Message)) return true;
   if (IsKeyMessage(Message, VK_RETURN)) {
     FocusParent(*this);
     return true;
@@ -76,7 +62,7 @@ bool TDrawGridSEComboBox::OpenListKey(TMessage& Message) {
     case VK_RETURN: {
       const TControlRef alive(this);
       TComboBox::Dispatch(&Message);
-      if (alive) OfferCellKey(OnCellKey, this, Message);
+      if (alive) OfferToOwner(Message);
       return true;
     }
     case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_ESCAPE:

@@ -26,28 +26,21 @@
 // the marked item and closes the list, then is offered.
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
-// base's BeforeDestruction.
+// base's BeforeDestruction (see TAnnouncingControl).
 #include <list>
 
 #include "drawgridse/cell/TComboList.h"
 #include "drawgridse/cell/TComboPointer.h"
 #include "drawgridse/cell/TComboWert.h"
-#include "drawgridse/platform/core/Events.h"
+#include "drawgridse/editors/TKeyForwardingControl.h"
 #include "drawgridse/platform/stdctrls/TComboBox.h"
 
 namespace dgse {
 
-class TDrawGridSEComboBox : public TComboBox {
+class TDrawGridSEComboBox : public TKeyForwardingControl<TComboBox> {
 public:
   explicit TDrawGridSEComboBox(TComponent* AOwner);
   ~TDrawGridSEComboBox() override;
-
-  void BeforeDestruction() override;
-  void Dispatch(void* Message) override;
-
-  bool Deleting() const { return FDeleting; }
-  bool GetNavigationKeys() const { return FNavigationKeys; }
-  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
 
   // --- Object lists --------------------------------------------------------
   // List is only read; the control keeps its own copy.
@@ -71,14 +64,10 @@ public:
   bool ItemValue(AnsiString Text, int& Value) const;
   bool ItemValue(AnsiString Text, void*& Value) const;
 
-  // Events (fired with the combo box as Sender); Key is 9.
-  TKeyEvent OnTabDown;
-  TNotifyEvent OnDestroy;
-  // Key is the key pressed; set it to 0 to take the key.
-  TKeyEvent OnCellKey;
+protected:
+  bool ForwardedKeyDown(TMessage& Message) override;
 
 private:
-  bool KeyDown(TMessage& Message);
   // NavigationKeys with the list open: the list's keys; true when taken.
   bool OpenListKey(TMessage& Message);
   // The text of the selected item: empty with no selection, and (the only
@@ -86,9 +75,6 @@ private:
   bool SelectedText(AnsiString& Text);
   void ShowEntryTexts();
 
-  Word FKey = 0;
-  bool FDeleting = false;
-  bool FNavigationKeys = false;
   TComboList<TComboWert> FComboWertList;
   TComboList<TComboPointer> FComboPointerList;
 };

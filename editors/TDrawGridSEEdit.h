@@ -22,38 +22,23 @@
 //
 // Destruction: Deleting() turns true first, then OnDestroy fires, then the
 // base's BeforeDestruction; an owner that finds Deleting() true must neither
-// read nor free the control again.
-#include "drawgridse/platform/core/Events.h"
+// read nor free the control again (see TAnnouncingControl).
+#include "drawgridse/editors/TKeyForwardingControl.h"
 #include "drawgridse/platform/stdctrls/TEdit.h"
 
 namespace dgse {
 
-class TDrawGridSEEdit : public TEdit {
+class TDrawGridSEEdit : public TKeyForwardingControl<TEdit> {
 public:
   explicit TDrawGridSEEdit(TComponent* AOwner);
-  ~TDrawGridSEEdit() override;
 
-  void BeforeDestruction() override;
-  void Dispatch(void* Message) override;
-
-  bool Deleting() const { return FDeleting; }
-  bool GetNavigationKeys() const { return FNavigationKeys; }
-  void SetNavigationKeys(bool Value) { FNavigationKeys = Value; }
-
-  // Events (fired with the edit as Sender). Key is 9 for Tab, 38 or 40 for
-  // Up and Down; a handler that changes it changes nothing.
-  TKeyEvent OnTabDown;
+  // Fired with the edit as Sender; Key is 38 or 40 for Up and Down, and a
+  // handler that changes it changes nothing. OnTabDown, OnCellKey and
+  // OnDestroy are the frame's (TKeyForwardingControl).
   TKeyEvent OnArrrowUpDown;
-  TNotifyEvent OnDestroy;
-  // Key is the key pressed; set it to 0 to take the key.
-  TKeyEvent OnCellKey;
 
-private:
-  bool KeyDown(TMessage& Message);
-
-  Word FKey = 0;
-  bool FDeleting = false;
-  bool FNavigationKeys = false;
+protected:
+  bool ForwardedKeyDown(TMessage& Message) override;
 };
 
 }  // namespace dgse

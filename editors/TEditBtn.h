@@ -46,13 +46,8 @@ public:
   // The parts, for a host that needs more of them than the composite shows.
   TDrawGridSEButton* GetButton() const { return static_cast<TDrawGridSEButton*>(GetSidePart()); }
 
-  // Events, fired with the composite as Sender. OnEnter, OnExit and OnClick
-  // hide the inherited ones, which the composite never fires. OnTabDown and
-  // OnDestroy are the composite's.
-  TNotifyEvent OnClick;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnExit;
-  TNotifyEvent OnEnter;
+  // Events: OnEnter, OnExit, OnClick, OnChange, OnTabDown and OnDestroy are
+  // the composite's, fired with the composite as Sender.
 
   // Handlers wired to the parts (TabDown is the composite's).
   void Enter(TObject* Sender);

@@ -2,14 +2,13 @@
 // bookkeeping of the two-part editors.
 #include "drawgridse/editors/TEditComposite.h"
 
-#include "drawgridse/editors/DestructionAnnouncement.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 
 namespace dgse {
 
 // No size is given here: the user of the control sizes it, and that first
 // assignment of the bounds places the parts.
-TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
+TEditComposite::TEditComposite(TComponent* AOwner) : TAnnouncingControl(AOwner) {
   FEdit = new TDrawGridSEEdit(this);
   FEdit->OnTabDown = TKeyEvent(this, &TEditComposite::TabDown);
   FEdit->OnCellKey = TKeyEvent(this, &TEditComposite::CellKey);
@@ -21,11 +20,6 @@ TEditComposite::TEditComposite(TComponent* AOwner) : TWinControl(AOwner) {
 
 // The subclass has let both parts go by now.
 TEditComposite::~TEditComposite() = default;
-
-void TEditComposite::BeforeDestruction() {
-  AnnounceDestruction(this, FDeleting, OnDestroy);
-  TWinControl::BeforeDestruction();
-}
 
 void TEditComposite::UnhookEdit() {
   if (!FEdit) return;

@@ -10,22 +10,20 @@
 // Kept here: the edit and the side part (forgotten when someone else frees
 // them), the published properties every composite forwards to its parts,
 // the text (the edit's), Tab reports and offered keys (OnCellKey) from the
-// parts, their NavigationKeys, and the destruction announcement. Each
-// subclass keeps its own events OnEnter, OnExit, OnClick and OnChange (they
-// hide the inherited ones) and the handlers that fire them, and its own
-// property registrations.
+// parts, their NavigationKeys, the destruction announcement (a
+// TAnnouncingControl), and the events OnEnter, OnExit, OnClick and OnChange
+// (they hide the inherited ones). Each subclass keeps the handlers that fire
+// those four, and its own property registrations.
+#include "drawgridse/editors/TAnnouncingControl.h"
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 
 namespace dgse {
 
-class TEditComposite : public TWinControl {
+class TEditComposite : public TAnnouncingControl<TWinControl> {
 public:
   explicit TEditComposite(TComponent* AOwner);
   ~TEditComposite() override;
-
-  void BeforeDestruction() override;
-  bool Deleting() const { return FDeleting; }
 
   // Gives the focus to the edit.
   void SetFocus() override;
@@ -74,9 +72,15 @@ public:
 
   // Events, fired with the composite as Sender. OnCellKey: a key-down of a
   // part offered before the part's own keys; set Key to 0 to take it.
+  // OnDestroy is TAnnouncingControl's.
   TKeyEvent OnTabDown;
-  TNotifyEvent OnDestroy;
   TKeyEvent OnCellKey;
+  // Fired by the subclass's handlers of its parts' events. OnEnter, OnExit
+  // and OnClick hide the inherited ones, which the composite never fires.
+  TNotifyEvent OnClick;
+  TNotifyEvent OnChange;
+  TNotifyEvent OnExit;
+  TNotifyEvent OnEnter;
 
   // Wired to both parts' OnTabDown.
   void TabDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -118,7 +122,6 @@ protected:
 private:
   TDrawGridSEEdit* FEdit = nullptr;
   TWinControl* FSidePart = nullptr;
-  bool FDeleting = false;
   bool FReadOnly = false;
   // Starts false although the declared default is true: a composite made
   // in code keeps the font it is given when its parts are laid out.

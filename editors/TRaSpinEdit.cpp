@@ -68,6 +68,18 @@ double WithoutBinaryNoise(double V) {
   return V;
 }
 
+// A setting passed on to the up-down and mirrored as the up-down keeps it
+// (it may adjust the value). A setting that changes the shown number
+// changes the edit's text, whose change event may reach a handler that
+// destroys Spin.
+template <class TValue, class TSetter, class TGetter>
+void MirrorUpDown(TRaSpinEdit& Spin, TSetter Set, TGetter Get, TValue& Field, TValue Value) {
+  if (!Spin.GetUpDown()) return;
+  const TControlRef Alive(&Spin);
+  (Spin.GetUpDown()->*Set)(Value);
+  if (Alive && Spin.GetUpDown()) Field = (Spin.GetUpDown()->*Get)();
+}
+
 }  // namespace
 
 TRaSpinEdit::TRaSpinEdit(TComponent* AOwner) : TEditComposite(AOwner) {
@@ -139,50 +151,24 @@ void TRaSpinEdit::InitSpin() {
 }
 
 // --- Mirrors of the up-down ----------------------------------------------------
-// A setting that changes the shown number changes the edit's text, whose
-// change event may reach a handler that destroys this control.
 
-void TRaSpinEdit::SetMin(short Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetMin(Value);
-  if (Alive && GetUpDown()) FMin = GetUpDown()->GetMin();
-}
+void TRaSpinEdit::SetMin(short Value) { MirrorUpDown(*this, &TUpDown::SetMin, &TUpDown::GetMin, FMin, Value); }
 
-void TRaSpinEdit::SetMax(short Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetMax(Value);
-  if (Alive && GetUpDown()) FMax = GetUpDown()->GetMax();
-}
+void TRaSpinEdit::SetMax(short Value) { MirrorUpDown(*this, &TUpDown::SetMax, &TUpDown::GetMax, FMax, Value); }
 
 void TRaSpinEdit::SetPosition(short Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetPosition(Value);
-  if (Alive && GetUpDown()) FPosition = GetUpDown()->GetPosition();
+  MirrorUpDown(*this, &TUpDown::SetPosition, &TUpDown::GetPosition, FPosition, Value);
 }
 
 void TRaSpinEdit::SetIncrement(int Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetIncrement(Value);
-  if (Alive && GetUpDown()) FIncrement = GetUpDown()->GetIncrement();
+  MirrorUpDown(*this, &TUpDown::SetIncrement, &TUpDown::GetIncrement, FIncrement, Value);
 }
 
 void TRaSpinEdit::SetThousands(bool Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetThousands(Value);
-  if (Alive && GetUpDown()) FThousands = GetUpDown()->GetThousands();
+  MirrorUpDown(*this, &TUpDown::SetThousands, &TUpDown::GetThousands, FThousands, Value);
 }
 
-void TRaSpinEdit::SetWrap(bool Value) {
-  if (!GetUpDown()) return;
-  const TControlRef Alive(this);
-  GetUpDown()->SetWrap(Value);
-  if (Alive && GetUpDown()) FWrap = GetUpDown()->GetWrap();
-}
+void TRaSpinEdit::SetWrap(bool Value) { MirrorUpDown(*this, &TUpDown::SetWrap, &TUpDown::GetWrap, FWrap, Value); }
 
 void TRaSpinEdit::SetCommaShow(bool Value) {
   FCommaShow = Value;
@@ -243,13 +229,16 @@ bool TRaSpinEdit::StepDecimal(TUpDownDirection Direction) {
   return true;
 }
 
+// Showing the value reports a change, and a host handler of it may take the
+// control away: false then, as for a bound's report.
 bool TRaSpinEdit::ExitDecimal() {
+  const TControlRef Alive(this);
   double v = 0.0;
-  if (!ReadDecimalText(v)) return true;
+  if (!ReadDecimalText(v)) return static_cast<bool>(Alive);
   CommaPosition = v;
   if (!BoundDecimal(v)) return false;
   FormatDecimal();
-  return true;
+  return static_cast<bool>(Alive);
 }
 
 // --- Integer mode --------------------------------------------------------------

@@ -100,13 +100,8 @@ public:
   // The parts, for a host that needs more of them than the control shows.
   TUpDown* GetUpDown() const { return static_cast<TUpDown*>(GetSidePart()); }
 
-  // Events, fired with the control as Sender. OnEnter, OnExit and OnClick
-  // hide the inherited ones, which the control never fires. OnTabDown and
-  // OnDestroy are the composite's.
-  TNotifyEvent OnClick;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnExit;
-  TNotifyEvent OnEnter;
+  // Events, fired with the control as Sender. OnEnter, OnExit, OnClick,
+  // OnChange, OnTabDown and OnDestroy are the composite's.
   TSpinValueEvent OnOverflow;
   TSpinValueEvent OnUnderflow;
 
@@ -138,7 +133,8 @@ private:
   // One click's step from the shown number; false when the text was no
   // number (the step is dropped).
   bool StepDecimal(TUpDownDirection Direction);
-  // Both exits answer false when a report's handler destroyed the control.
+  // Both exits answer false when a report's handler (a bound's, or that of
+  // the change the value shown reports) destroyed the control.
   bool ExitDecimal();
 
   // Integer mode: the position clamped to Min..Max with the reports.

@@ -70,13 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   // The cut lies between characters (a byte that is no UTF-8 counts as one),
   // and one more character would not fit.
   Check(TextBoundaries::IsCharacterBoundary(Text.view(), Kept));
-  // A control character measures differently alone (the ASCII table: no
-  // advance) and inside shaped text (the font's missing glyph), so the
-  // maximality of the cut is asked of texts without them (docs/reliability.md,
-  // open findings).
-  const bool Controls = std::any_of(Text.view().begin(), Text.view().end(),
-                                    [](char C) { return static_cast<unsigned char>(C) < 0x20; });
   const int Next = TextBoundaries::NextCharacter(Text.view(), Kept);
-  if (!Controls && Next < Text.Length()) Check(Canvas->TextWidth(AnsiString(Text.view().substr(0, Next))) > Room);
+  if (Next < Text.Length()) Check(Canvas->TextWidth(AnsiString(Text.view().substr(0, Next))) > Room);
   return 0;
 }

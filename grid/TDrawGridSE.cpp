@@ -1,13 +1,5 @@
 // The grid's frame: construction and destruction, the published properties
 // and the small operations that belong to no other concern.
-//
-//   TDrawGridSE()   the library's bitmaps registered (first grid only) ->
-//                   members -> Options without goEditing -> store for the
-//                   platform's initial counts -> hint copies -> the six
-//                   inherited events to the grid's handlers -> Text
-//   ~TDrawGridSE()  inherited slots cut -> editors released quietly ->
-//                   Text, hints, store -> (base) TDrawGrid
-//   Notification    an owned editor going away nulls its member
 #include "drawgridse/grid/TDrawGridSE.h"
 
 #include "drawgridse/editors/TDrawGridSECheckBox.h"
@@ -97,11 +89,10 @@ void ReleaseQuietly(TEditor*& Editor) {
 }  // namespace
 
 void TDrawGridSE::ReleaseEditorsQuietly() {
-  ReleaseQuietly(FComboBox);
-  ReleaseQuietly(FEdit);
-  ReleaseQuietly(FEditBtn);
-  ReleaseQuietly(FSpinEdit);
-  ReleaseQuietly(FCheckBox);
+  VisitEditorMembers(*this, [](auto*& Member) {
+    ReleaseQuietly(Member);
+    return true;
+  });
 }
 
 // The owner hears of every owned component that goes, whoever destroys it;
@@ -109,11 +100,10 @@ void TDrawGridSE::ReleaseEditorsQuietly() {
 void TDrawGridSE::Notification(TComponent* AComponent, TOperation Operation) {
   TDrawGrid::Notification(AComponent, Operation);
   if (Operation != opRemove || !AComponent) return;
-  if (AComponent == FComboBox) FComboBox = nullptr;
-  if (AComponent == FEdit) FEdit = nullptr;
-  if (AComponent == FEditBtn) FEditBtn = nullptr;
-  if (AComponent == FSpinEdit) FSpinEdit = nullptr;
-  if (AComponent == FCheckBox) FCheckBox = nullptr;
+  VisitEditorMembers(*this, [AComponent](auto*& Member) {
+    if (Member == AComponent) Member = nullptr;
+    return true;
+  });
 }
 
 void TDrawGridSE::Clear() {

@@ -12,8 +12,10 @@
 //                               getters, Notification (editors that go)
 //   TDrawGridSE_Store.cpp       the cell store: GetIndex, GetCell, SetCell,
 //                               SetRowCount, SetColCount, E_DrawGridSE
-//   TDrawGridSE_Paint.cpp       DrawCell, ModifyText, check-box bitmaps
-//   TDrawGridSE_GroupTitle.cpp  DrawGroupTitle, CheckClickOnGroupTitle
+//   TDrawGridSE_Paint.cpp       Paint, DrawCell, ModifyText, check-box
+//                               bitmaps
+//   TDrawGridSE_GroupTitle.cpp  DrawGroupTitle, CheckClickOnGroupTitle,
+//                               ReportGroupTitleClick
 //   TDrawGridSE_Editors.cpp     ActivateEditor, EnterCell,
 //                               EnterCellCheckBoxStyle, ExitCell,
 //                               DeleteZellenKomponente, GetKomponenteAt,
@@ -21,6 +23,9 @@
 //                               cell waiting for its activation, the cell
 //                               the open editor belongs to) and the editor
 //                               following its cell
+//   TOpenEditor.cpp             the open editor, whichever kind it is, and
+//                               what the grid does with it by its kind
+//                               (TDrawGridSE::TOpenEditor, grid/TOpenEditor.h)
 //   TDrawGridSE_Navigation.cpp  SelectCell, AktivierNextZelle /
 //                               AktivierPrevZelle, TabDown, ComboBoxKeyDown,
 //                               SetActiveCell, GetActiveCell, Focused,
@@ -28,7 +33,9 @@
 //                               GitterBewegung
 //   TDrawGridSE_Forwarding.cpp  the editors' change and click handlers,
 //                               SpinEditOverflow / SpinEditUnderflow
-//   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp, GridTmpHint
+//   TDrawGridSE_Mouse.cpp       MausBewegung, MausDown, MausUp (the
+//                               column-border drag), GridTmpHint,
+//                               ShowCellHints
 //   TDrawGridSE_AutoSize.cpp    BestColSize
 //   TDrawGridSE_Spreadsheet.cpp the keyboard models: the one decision what
 //                               a key does (DecideCellKey), the cell moves
@@ -37,44 +44,8 @@
 //                               claims
 //   TDrawGridSE_Clipboard.cpp   copy, cut and paste as tab-separated text
 //
-// Typical call flow:
-//
-//   host: new TDrawGridSE(Owner) -> SetRowCount / SetColCount (store sized,
-//         FStoreReady) -> SetCell (deep copy, Invalidate) / GetCell (pointer)
-//   paint loop -> DrawCell(ACol, ARow, ARect, AState)
-//       FUpdating? stop -> GetCell -> [FAutoSize: BestColSize]
-//       -> static paint (ModifyText, bitmaps, DrawGroupTitle)
-//        | activation paint (Activate && Enabled, or FSettingActiveCell;
-//          styles 1-5 only for the current cell):
-//          styles 1-5: ActivateEditor (an editor of another cell or kind
-//                      removed first; create, place, load, wire, focus)
-//                      -> EnterCell [-> EnterCellCheckBoxStyle]
-//          styles 0, 6, 7: text / DrawGroupTitle -> EnterCell
-//              -> [style 7] CheckClickOnGroupTitle -> OnGroupTitleClick
-//   click / Col / Row -> SelectCell -> Activate := true (the mark of the
-//                        cell asked before dropped),
-//                        DeleteZellenKomponente -> (repaint opens editor)
-//   Tab in an editor -> OnTabDown -> TabDown -> AktivierNextZelle /
-//                       AktivierPrevZelle -> SetActiveCell
-//                       -> DeleteZellenKomponente -> DrawCell (direct)
-//   Tab / other keys on the grid -> Dispatch (WM_KEYDOWN)
-//   other keys in an editor / on the grid -> OnCellKey / GridKeyDown
-//                       -> TakeCellKey -> DecideCellKey (the keyboard
-//                       model, ClipboardKeys, the editor's state) -> a
-//                       move, Escape's revert, the clipboard; or the key
-//                       goes its classic way
-//   editor OnChange / OnClick -> EditChange, ComboBoxChange, ... -> On...
-//   editor destroyed -> OnDestroy -> ExitCell -> OnExitCell
-//                       [-> DeleteZellenKomponente -> OnDeleteCellComponent]
-//                       (both for the cell the editor was opened for)
-//   widths, heights, fixed counts change -> FollowEditorCell: the editor
-//                       over its cell, hidden while the cell shows nothing
-//   inherited events (wired in the constructor):
-//     TCustomGrid::OnTopLeftChanged -> GitterBewegung -> OnTopLeftChanged
-//     TControl::OnMouseMove / Down / Up -> MausBewegung / MausDown / MausUp
-//     TWinControl::OnEnter / OnExit -> EnterTabelle / ExitTabelle
-//   ~TDrawGridSE: inherited slots cut, editors released without their
-//                 OnDestroy, then Text, hints and store, then the base.
+// The call flow through these files is drawn once, in docs/architecture.md
+// ("From a key press to a painted cell", "The grid's other flows").
 //
 // The host's handlers of the six re-published events are this class's own
 // members of the same names; they hide the inherited ones, which keep the
@@ -430,6 +401,8 @@ protected:
   AnsiString FSavedHint;
 
   // The in-place editors, owned by the grid; at most one exists at a time.
+  // The grid's own code reaches the open one through OpenEditor() (a
+  // TOpenEditor view) and every member through VisitEditorMembers.
   TDrawGridSEComboBox* FComboBox = nullptr;
   TDrawGridSEEdit* FEdit = nullptr;
   TEditBtn* FEditBtn = nullptr;
@@ -439,14 +412,19 @@ protected:
 private:
   // GetIndex without the exception: false outside the grid.
   bool FindIndex(unsigned int ACol, unsigned int ARow, unsigned int& Index);
-  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index;
-  // false (the store unchanged) when the memory cannot hold them.
+  // (inherited RowCount + 1) x (inherited ColCount + 1) cells, by index,
+  // moved into Block when the store needs its room; false (the store
+  // unchanged) when the memory cannot hold them.
+  bool ResizeStore(std::vector<TCell>& Block);
   bool ResizeStore();
-  // E_DrawGridSE 4 unless the store for these counts fits; takes its memory.
-  void ReserveStoreFor(int Cols, int Rows, const char* Caller);
-  // Capacity for Size cells, with spare room when growing by a little;
+  // E_DrawGridSE 4 unless the store for these counts fits; the memory it
+  // needs as an empty block, which the cells move into only at the resize
+  // (a count change that ends before it moves no cell).
+  std::vector<TCell> ReserveStoreFor(int Cols, int Rows, const char* Caller);
+  // An empty block with room for Size cells, with spare room when growing
+  // by a little; no room at all when the store has enough already;
   // std::bad_alloc when there is no memory for them.
-  void ReserveCells(std::size_t Size);
+  std::vector<TCell> BlockFor(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
   void RouteInheritedEvents();
@@ -479,8 +457,13 @@ private:
   // The in-place editors (TDrawGridSE_Editors.cpp): where an editor goes
   // over a cell, the editor of a style made to exist, each style's load
   // steps in their order, and whether cell events may still reach the host
-  // (not while the grid is being destroyed).
+  // (not while the grid is being destroyed). TEditorPlace and TOpenEditor
+  // are defined in grid/TOpenEditor.h.
   struct TEditorPlace;
+  class TOpenEditor;
+  // A point of the grid's client area in the coordinates of the grid's
+  // parent, where the editors lie: the grid's position and its border.
+  TPoint OnEditorParent(int X, int Y);
   TEditorPlace PlaceOver(const TRect& R);
   template <class TEditor>
   TEditor* MakeEditor(TEditor*& Member);
@@ -506,10 +489,24 @@ private:
     TGridCoord Open{-1, -1};
     TCellStyle OpenStyle = stReadOnlyText;
     TRect LaidOver;
+    // Counts the activations, so that a count change tells an editor it
+    // left open from one a host handler opened meanwhile.
+    unsigned Activations = 0;
   };
   TEditState FEditState;
-  // The editor that exists (the first in the removal's order), or null.
-  TControl* OpenEditor() const;
+  // The one way to the open editor: the view of the member that is set
+  // (the first in the removal's order), or none.
+  TOpenEditor OpenEditor() const;
+  // Visit(Member) for each of Self's five editor members, in the removal's
+  // order (the combo box, the edit, the ellipsis edit, the spin edit, the
+  // check box), until one answers false; false then. For what concerns
+  // every member rather than the open editor: the teardown, Notification,
+  // a removal that finds no cell.
+  template <class TSelf, class TVisit>
+  static bool VisitEditorMembers(TSelf& Self, TVisit&& Visit) {
+    return Visit(Self.FComboBox) && Visit(Self.FEdit) && Visit(Self.FEditBtn) && Visit(Self.FSpinEdit) &&
+           Visit(Self.FCheckBox);
+  }
   bool IsCurrent(int ACol, int ARow) { return ACol == GetCol() && ARow == GetRow(); }
   bool HasCurrentCell() {
     return GetCol() >= 0 && GetRow() >= 0 && GetCol() < GetColCount() && GetRow() < GetRowCount();
@@ -520,7 +517,17 @@ private:
   void DropActivationRequest();
   // After a change of ColCount: the open editor's record kept its index.
   void FollowEditorRecord(int OldColCount);
-  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols);
+  // SetColCount (Columns) or SetRowCount.
+  void ChangeCount(bool Columns, int Value);
+  void FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols, std::vector<TCell>& Block);
+  // The removal a count change starts; false when the grid is gone.
+  bool RemoveEditorForCount();
+  // The end of a count change: the store ready, the open editor with the
+  // current cell (one the removal left open, with its own).
+  void EndCountChange(bool LeftOpen, unsigned Activations);
+  // The store holds the cells of the counts the grid has (not so while a
+  // count change runs host code between the count and the resize).
+  bool StoreFollowsCounts();
   // The activation paint's condition (DrawCell): the cell's request or
   // SetActiveCell's paint; an editing style's only for the current cell.
   bool TakesActivationPaint(const TCell& Cell, int ACol, int ARow);
@@ -533,10 +540,9 @@ private:
   // The open editor over its cell, hidden while the cell shows nothing.
   void FollowEditorCell();
   // After the platform moved the current cell by itself (the fixed
-  // counts): an editor whose cell is no longer current is removed, else it
-  // follows its cell.
+  // counts, the counts): an editor whose cell is no longer current is
+  // removed, else it follows its cell.
   void KeepEditWithCurrentCell();
-  void LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation);
 
   // The combo box's hint (TDrawGridSE_Forwarding.cpp): its shown text when
   // that is wider than the box without its button, else CellHint, shown
@@ -604,6 +610,7 @@ private:
   // cell already holds.
   bool PasteInto(TCell& Cell, const AnsiString& Value, bool& Changed, TPasteRejection& Reason);
   void FireCellChange(int ACol, int ARow);
+  void ChangeCellsCommitted(const std::function<bool()>& ChangeCells);
   void ReportRejected(int ACol, int ARow, const AnsiString& Value, TPasteRejection Reason);
   // The open editor's value written into Into as its removal would write
   // it; false without an editor (TDrawGridSE_Editors.cpp).

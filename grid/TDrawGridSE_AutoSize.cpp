@@ -3,15 +3,6 @@
 // room its style needs beside the text (the editor's button, the check-box
 // bitmap, the group-title box), never less than FMinColWidth.
 //
-//   DrawCell (AutoSize on, every painted cell) -> BestColSize(ACol)
-//     memo of this paint has the column? -> its width
-//       : MeasureColumn: every row, in order; a row without a cell (the
-//         column is outside the grid) -> nothing changes
-//     one visible scrollable column, and it is this one? -> no wider than
-//       the room beside the fixed columns minus 10 (a room below 0 is not
-//       applied, see LimitLoneColumn)
-//     ColWidths[ACol] := width; the grid font back on the canvas
-//
 // Measuring a column costs a text per row (a text per item for combo
 // cells); a paint that shows k cells of the column would measure k times
 // over. TColumnFitMemo keeps the measured width for the rest of the paint as
@@ -48,8 +39,8 @@ constexpr int kLoneColumnGap = 10;
 constexpr int kPrefetchRows = 8;
 
 // Puts the font a cell is measured in on the canvas and measures texts in
-// it. Consecutive cells in one face skip the assignment and the second
-// measure of "...": the face, and so every width, is the same. Texts are
+// it. Consecutive cells in one face skip the assignment and the look-up of
+// the width of "...": the face, and so every width, is the same. Texts are
 // measured in the face the canvas resolves its font to, past the text-width
 // cache: a column holds more distinct texts than the cache keeps, so looking
 // each up would only cost the look-up before the same measurement. The
@@ -65,14 +56,19 @@ public:
   TMeasuringFont(const TMeasuringFont&) = delete;
   TMeasuringFont& operator=(const TMeasuringFont&) = delete;
 
-  // Returns the width of "..." in Font.
+  // Returns the width of "..." in Font. The grid font given here is the
+  // caller's own copy, which nothing else reaches: while it is the font in
+  // use, a cell in it needs no comparison of attributes.
   int Use(TFont* Font) {
-    if (!FFace || FGeneration != TFontEngine::GetGeneration() || !FCanvas->GetFont()->SameAttributes(*Font)) {
+    const unsigned Generation = TFontEngine::GetGeneration();
+    if (Font == FInUse && Font == FGridFont && FGeneration == Generation) return FDots;
+    if (!FFace || FGeneration != Generation || !FCanvas->GetFont()->SameAttributes(*Font)) {
       FCanvas->GetFont()->Assign(Font);
       FFace = &TFontEngine::Get().Resolve(*FCanvas->GetFont());
       FGeneration = TFontEngine::GetGeneration();
-      FDots = FCanvas->TextWidth("...");
+      FDots = FCanvas->EllipsisWidth();
     }
+    FInUse = Font;
     return FDots;
   }
   int Width(const AnsiString& Text) const { return TFontEngine::Get().MeasureWidth(*FFace, Text.view()); }
@@ -81,6 +77,7 @@ private:
   TCanvas* FCanvas;
   TFont* FGridFont;
   const TFontFace* FFace = nullptr;
+  const TFont* FInUse = nullptr;  // the font of the last cell, whose attributes FFace has
   unsigned FGeneration = 0;
   int FDots = 0;
 };
@@ -105,12 +102,18 @@ int WidestItem(const TMeasuringFont& Font, const TCell& Cell) {
 // has no room to offer at all: shrinking would only hide the column (and a
 // column of width 0 is never painted, so never fitted again), so the
 // content width stays.
+//
+// A first column whose content is wider than the room is alone in view at
+// that width, whatever fits beside it at the width it has now (a column
+// of width 0, or one narrower than the gap, beside the room): it is
+// limited too, or its width would swing between the two at every paint.
 int LimitLoneColumn(TDrawGridSE& Grid, int ACol, int Width) {
-  if (Grid.GetVisibleColCount() != 1 || ACol != Grid.GetLeftCol()) return Width;
+  if (ACol != Grid.GetLeftCol()) return Width;
   // Summed wide: thousands of fixed columns of the largest width pass an int.
   long long Fixed = 0;
   for (int i = 0; i < Grid.GetFixedCols(); ++i) Fixed += Grid.GetColWidths(i);
   const long long Room = Grid.GetClientWidth() - Fixed - kLoneColumnGap;
+  if (Grid.GetVisibleColCount() != 1 && Width <= Room) return Width;
   return Room >= 0 ? static_cast<int>(std::min<long long>(Width, Room)) : Width;
 }
 

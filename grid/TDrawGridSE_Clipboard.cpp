@@ -1,26 +1,17 @@
 // The clipboard: cells copied, cut and pasted as tab-separated text
 // (TTabularText), each value by its cell's style.
 //
-//   CopyToClipboard   the current cell, or the selection with goRangeSelect
-//       -> ClipboardValue per cell: ShownValue (the open editor's value for
-//          its own cell, PeekEditorValue) -> TTabularText::Format
-//   PasteFromClipboard  TTabularText::Parse -> the open editor committed
-//       -> from the current cell rightwards and downwards, per value:
-//          PasteInto (by style, whole or not at all) -> FireCellChange for
-//          a changed cell | ReportRejected (OnPasteRejected)
-//       -> repaint -> the editor opened again
-//   CutToClipboard    CopyToClipboard -> the copied editable cells cleared
-//       as a paste of their empty value would clear them
-//
 // Paste and cut fire the grid's change events (OnEditChange, ...), and the
 // host may change the store or destroy the grid there: each cell is looked
 // up again, and the work stops once the grid is gone.
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/grid/TTabularText.h"
 #include "drawgridse/platform/controls/TClipboard.h"
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -199,13 +190,9 @@ AnsiString TDrawGridSE::ClipboardValue(int ACol, int ARow) {
 
 bool TDrawGridSE::PasteInto(TCell& Cell, const AnsiString& Value, bool& Changed, TPasteRejection& Reason) {
   Changed = false;
-  switch (Cell.Style) {
-    case stEdit:
-    case stComboBox:
-    case stEllipseEdit:
-    case stSpinEdit:
-    case stCheckBox: break;
-    default: Reason = prNotEditable; return false;
+  if (!TOpenEditor::HasEditor(Cell.Style)) {
+    Reason = prNotEditable;
+    return false;
   }
   if (!Cell.Enabled) {
     Reason = prDisabled;
@@ -269,29 +256,25 @@ void TDrawGridSE::PasteFromClipboard() {
   const TTabularText::TRows Rows = TTabularText::Parse(Clipboard()->GetAsText());
   if (Rows.empty()) return;
   const TGridCoord From{GetCol(), GetRow()};
-  const TControlRef Alive(this);
-  const bool Reopen = OpenEditor() != nullptr;
-  if (Reopen) {
-    DeleteZellenKomponente();
-    if (!Alive || OpenEditor()) return;
-  }
-  for (std::size_t I = 0; I < Rows.size(); ++I) {
-    for (std::size_t J = 0; J < Rows[I].size(); ++J) {
-      const int C = From.X + static_cast<int>(J);
-      const int R = From.Y + static_cast<int>(I);
-      const AnsiString& Value = Rows[I][J];
-      TCell* Cell = GetCell(C, R);
-      bool Changed = false;
-      TPasteRejection Reason = prOutsideGrid;
-      if (!Cell || !PasteInto(*Cell, Value, Changed, Reason))
-        ReportRejected(C, R, Value, Reason);
-      else if (Changed)
-        FireCellChange(C, R);
-      if (!Alive) return;
+  ChangeCellsCommitted([&] {
+    const TControlRef Alive(this);
+    for (std::size_t I = 0; I < Rows.size(); ++I) {
+      for (std::size_t J = 0; J < Rows[I].size(); ++J) {
+        const int C = From.X + static_cast<int>(J);
+        const int R = From.Y + static_cast<int>(I);
+        const AnsiString& Value = Rows[I][J];
+        TCell* Cell = GetCell(C, R);
+        bool Changed = false;
+        TPasteRejection Reason = prOutsideGrid;
+        if (!Cell || !PasteInto(*Cell, Value, Changed, Reason))
+          ReportRejected(C, R, Value, Reason);
+        else if (Changed)
+          FireCellChange(C, R);
+        if (!Alive) return false;
+      }
     }
-  }
-  Invalidate();
-  if (Reopen && IsCurrent(From.X, From.Y)) SetActiveCell(From.X, From.Y);
+    return true;
+  });
 }
 
 // Only the cells a paste could change are cleared; the others keep their
@@ -301,23 +284,35 @@ void TDrawGridSE::CutToClipboard() {
   CopyToClipboard();
   TGridRect Range{GetCol(), GetRow(), GetCol(), GetRow()};
   if (GetOptions().Contains(goRangeSelect)) Range = GetSelection();
+  ChangeCellsCommitted([&] {
+    const TControlRef Alive(this);
+    for (int R = Range.Top; R <= Range.Bottom; ++R) {
+      for (int C = Range.Left; C <= Range.Right; ++C) {
+        TCell* Cell = GetCell(C, R);
+        if (!Cell) continue;
+        bool Changed = false;
+        TPasteRejection Reason = prNotEditable;
+        if (PasteInto(*Cell, ClearedValue(*Cell), Changed, Reason) && Changed) FireCellChange(C, R);
+        if (!Alive) return false;
+      }
+    }
+    return true;
+  });
+}
+
+// The open editor holds its cell's value until it is committed: cells
+// change only after that, and the editor opens again on the cell that was
+// current. ChangeCells answers false when a host handler destroyed the
+// grid.
+void TDrawGridSE::ChangeCellsCommitted(const std::function<bool()>& ChangeCells) {
   const TGridCoord Current{GetCol(), GetRow()};
   const TControlRef Alive(this);
-  const bool Reopen = OpenEditor() != nullptr;
+  const bool Reopen = static_cast<bool>(OpenEditor());
   if (Reopen) {
     DeleteZellenKomponente();
     if (!Alive || OpenEditor()) return;
   }
-  for (int R = Range.Top; R <= Range.Bottom; ++R) {
-    for (int C = Range.Left; C <= Range.Right; ++C) {
-      TCell* Cell = GetCell(C, R);
-      if (!Cell) continue;
-      bool Changed = false;
-      TPasteRejection Reason = prNotEditable;
-      if (PasteInto(*Cell, ClearedValue(*Cell), Changed, Reason) && Changed) FireCellChange(C, R);
-      if (!Alive) return;
-    }
-  }
+  if (!ChangeCells()) return;
   Invalidate();
   if (Reopen && IsCurrent(Current.X, Current.Y)) SetActiveCell(Current.X, Current.Y);
 }

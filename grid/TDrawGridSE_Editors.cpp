@@ -3,41 +3,12 @@
 // edit, the cell events that mark them, the edit's state (FEditState),
 // GetKomponenteAt, ResizeAktivFeld and the editor following its cell.
 //
-//   SelectCell / SetActiveCell -> RequestActivation: the cell marked, the
-//       mark of the cell asked for before dropped (a paint that never came,
-//       held back by BeginUpdate or by a cell without pixels, leaves none)
-//   DrawCell, activation paint, styles 1-5, the current cell only
-//       -> ActivateEditor
-//       an editor of another cell or kind -> DeleteZellenKomponente first
-//       -> copy of the cell -> FEditState.Open := the cell, its style
-//       -> the style's editor made to exist (reused for styles 1-4; the
-//       check box destroyed and built anew) -> its load steps in their
-//       fixed order (LoadEdit ... LoadCheckBox), stopping when a host
-//       handler took the editor away -> EnterCell(editor)
-//       [-> EnterCellCheckBoxStyle(check box), OnCheckBoxClick held back]
-//       -> FollowEditorCell (the layout may have moved during the paint)
-//   editor OnEnter -> EnterCell -> OnEnterCell [-> group-title click report]
-//   leaving the cell -> DeleteZellenKomponente (nothing without a current
-//       cell) FDeletingEditor (scoped) -> the open editor's value into its
-//       own cell, while that exists in the editor's style -> delete -> its
-//       OnDestroy -> ExitCell -> OnExitCell (Sender = editor)
-//       -> OnDeleteCellComponent with the cell looked up again
-//   an editor destroyed by anyone else -> OnDestroy -> ExitCell
-//       -> OnExitCell -> DeleteZellenKomponente (finds it Deleting(): reads
-//       and frees nothing) -> OnDeleteCellComponent; the owner's
-//       Notification (TDrawGridSE.cpp) then nulls the member
-//   widths, heights -> ColWidthsChanged / RowHeightsChanged
-//       -> FollowEditorCell: the editor over its cell, hidden while the
-//       cell shows nothing; the fixed counts -> KeepEditWithCurrentCell
-//
 // The editors lie on the grid's parent, beside the grid, so their positions
 // are the grid's position plus the cell's, in the parent's coordinates.
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <initializer_list>
-#include <limits>
-#include <string>
-#include <string_view>
 
 #include "drawgridse/editors/TDrawGridSECheckBox.h"
 #include "drawgridse/editors/TDrawGridSEComboBox.h"
@@ -45,9 +16,9 @@
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/core/SysUtils.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
@@ -59,37 +30,37 @@ namespace {
 // A drop-down longer than this scrolls instead of growing.
 constexpr int kMaxDropDownCount = 20;
 
-// Takes a closure of Owner's aside for a scope and puts it back on every
-// path out, so a throwing handler cannot leave the host's handler gone for
-// good. A handler that destroyed Owner leaves nothing to put it back into.
-template <class TEvent>
-class TEventAside {
-public:
-  TEventAside(TControl* Owner, TEvent& Event) : FOwner(Owner), FEvent(Event), FSaved(Event) { FEvent = nullptr; }
-  ~TEventAside() {
-    if (FOwner) FEvent = FSaved;
-  }
-  TEventAside(const TEventAside&) = delete;
-  TEventAside& operator=(const TEventAside&) = delete;
-
-private:
-  TControlRef FOwner;
-  TEvent& FEvent;
-  TEvent FSaved;
-};
-
 // A load is a fixed sequence of steps, and several of them can run host
 // code (a change event, the focus moving, the cell events). A handler that
 // removes the editor, or destroys the grid, ends the load there: the next
-// step would touch a destroyed control.
+// step would touch a destroyed control. A handler that raises does not: an
+// editor left half loaded would stay hidden, or unwired, over its cell; the
+// load goes on and the first exception goes on once it is done.
 using TLoadStep = std::function<void()>;
 
-void RunLoad(TControl* Grid, const std::function<bool()>& StillOpen, std::initializer_list<TLoadStep> Steps) {
+// Member is the grid's member of the editor's kind: the editor is still
+// open while it holds the editor the load began with.
+template <class TEditor>
+void RunLoad(TControl* Grid, TEditor* const& Member, std::initializer_list<TLoadStep> Steps) {
   const TControlRef Alive(Grid);
+  const TEditor* const Editor = Member;
+  std::exception_ptr Raised;
   for (const TLoadStep& Step : Steps) {
-    if (!Alive || !StillOpen()) return;
-    Step();
+    if (!Alive || Member != Editor) break;
+    try {
+      Step();
+    } catch (...) {
+      if (!Raised) Raised = std::current_exception();
+    }
   }
+  if (Raised) std::rethrow_exception(Raised);
+}
+
+// The cell's hint, as the cell says to show it.
+template <class TEditor>
+void TakeCellHint(TEditor* Editor, const TCell& Cell) {
+  Editor->SetHint(Cell.Hint);
+  Editor->SetShowHint(Cell.ShowHint);
 }
 
 // A grid that lies on no shown form yet (built in code, or being filled
@@ -99,127 +70,6 @@ template <class TEditor>
 void FocusIfEnabled(TEditor* Editor, bool Enabled) {
   Editor->SetEnabled(Enabled);
   if (Editor->GetEnabled() && Editor->CanFocus()) Editor->SetFocus();
-}
-
-// The editor's value goes into the cell it edits.
-void WriteBack(TDrawGridSEComboBox* Combo, TCell& Cell) {
-  Cell.Text = Combo->GetText();
-  Cell.ItemIndex = Combo->GetItemIndex();
-}
-
-void WriteBack(TDrawGridSEEdit* Edit, TCell& Cell) { Cell.Text = Edit->GetText(); }
-
-void WriteBack(TEditBtn* EditBtn, TCell& Cell) { Cell.Text = EditBtn->GetText(); }
-
-// Blanks, a sign, then decimal digits only: an integer however long.
-bool IsDecimalInteger(std::string_view Text, bool& Negative) {
-  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
-  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
-  Negative = !Text.empty() && Text.front() == '-';
-  if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) Text.remove_prefix(1);
-  return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
-}
-
-// A typed integer as the spin edit's 16-bit position: grouped digits are
-// read as the up-down reads them, and a number beyond the 16 bits (beyond
-// any integer type, even) saturates rather than keeping its low bits (70000
-// is not 4464). False for text that is no integer.
-bool TypedPosition(const AnsiString& Text, short& Position) {
-  const std::string Digits(WithoutThousandSeparators(Text).view());
-  long long Typed = 0;
-  if (!TryStrToInt64(AnsiString(Digits), Typed)) {
-    bool Negative = false;
-    if (!IsDecimalInteger(Digits, Negative)) return false;
-    Typed = Negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
-  }
-  Position = static_cast<short>(std::clamp<long long>(Typed, std::numeric_limits<short>::min(),
-                                                      std::numeric_limits<short>::max()));
-  return true;
-}
-
-void WriteBack(TRaSpinEdit* Spin, TCell& Cell) {
-  if (Cell.CommaShow) {
-    Cell.CommaPosition = Spin->CommaPosition;
-    Cell.Text = Spin->GetText();
-    return;
-  }
-  Cell.Position = Spin->GetPosition();
-  Cell.Text = AnsiString(static_cast<int>(Cell.Position));
-}
-
-void WriteBack(TDrawGridSECheckBox* CheckBox, TCell& Cell) { Cell.Checked = CheckBox->GetChecked(); }
-
-// What an editor still takes from its own text before it is read; only
-// the spin edit has such a step.
-template <class TEditor>
-void FinishEntry(TEditor*, const TCell&) {}
-
-// The control takes a typed number within its bounds only when it is left,
-// and a removal without a focus move (the host's commit, the counts, Clear)
-// leaves it no chance; so the entry is finished here as on leaving (read,
-// bound with the reports, show; again after a real exit it changes
-// nothing), and every way out stores the same value. An exception of a
-// host's bound handler ends the removal with the editor open, as it does
-// when the control is left.
-//
-// Integer mode: the typed number becomes the position first (saturated to
-// 16 bits, see TypedPosition), so that the bounds see what the user typed.
-// Text that is no integer keeps the position the control has.
-//
-// Either way the control's events may run (a bound reported, the text
-// following the position), and with them host code.
-void FinishEntry(TRaSpinEdit* Spin, const TCell& Cell) {
-  if (Cell.CommaShow) {
-    Spin->Exit(Spin);
-    return;
-  }
-  short Typed = 0;
-  const TControlRef Alive(Spin);
-  if (TypedPosition(Spin->GetText(), Typed)) Spin->SetPosition(Typed);
-  if (Alive) Spin->Exit(Spin);
-}
-
-// One of the editor kinds, already marked as going: its OnDestroy is
-// running.
-bool IsEditorInItsDestruction(TObject* Sender) {
-  if (auto* E = dynamic_cast<TDrawGridSEEdit*>(Sender)) return E->Deleting();
-  if (auto* E = dynamic_cast<TDrawGridSEComboBox*>(Sender)) return E->Deleting();
-  if (auto* E = dynamic_cast<TEditBtn*>(Sender)) return E->Deleting();
-  if (auto* E = dynamic_cast<TRaSpinEdit*>(Sender)) return E->Deleting();
-  if (auto* E = dynamic_cast<TDrawGridSECheckBox*>(Sender)) return E->Deleting();
-  return false;
-}
-
-// Writes the editor's value into the cell at At, when that cell still has
-// the editor's Style (else the value goes nowhere), and destroys the
-// editor; its OnDestroy fires during the delete, and the grid's
-// Notification nulls the member. An editor already in its destruction is
-// neither read nor freed. Host code that runs while the entry is finished
-// may resize the store (the cell is looked up afresh) or take the editor,
-// or the whole grid, away (then there is nothing left to do).
-template <class TEditor>
-void WriteBackAndDestroy(TDrawGridSE& Grid, TEditor* Editor, TGridCoord At, TCellStyle Style) {
-  if (Editor->Deleting()) return;
-  auto Into = [&]() -> TCell* {
-    TCell* Cell = Grid.GetCell(At.X, At.Y);
-    return Cell && Cell->Style == Style ? Cell : nullptr;
-  };
-  const TControlRef Alive(Editor);
-  if (const TCell* Cell = Into()) FinishEntry(Editor, *Cell);
-  if (!Alive) return;
-  if (TCell* Cell = Into()) WriteBack(Editor, *Cell);
-  delete Editor;
-}
-
-bool IsEditingStyle(TCellStyle Style) {
-  switch (Style) {
-    case stEdit:
-    case stComboBox:
-    case stEllipseEdit:
-    case stSpinEdit:
-    case stCheckBox: return true;
-    default: return false;
-  }
 }
 
 // Destroys an editor of Grid's without writing it back (one already in its
@@ -240,22 +90,17 @@ bool DestroyEditor(TControl* Grid, TEditor*& Member) {
 
 // --- Activation ----------------------------------------------------------------
 
-// Where an editor goes over the cell rectangle R: the grid's position plus
-// the cell's, plus the single border's width, since R is in the grid's
-// client coordinates.
-struct TDrawGridSE::TEditorPlace {
-  int Top;
-  int Left;
-  int FullWidth;     // R.Right - R.Left
-  int ClippedWidth;  // up to the grid's client width only
-  int Height;
-};
-
-TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
+// The client area starts inside the single border.
+TPoint TDrawGridSE::OnEditorParent(int X, int Y) {
   const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
+  return TPoint(GetLeft() + Border + X, GetTop() + Border + Y);
+}
+
+// R is in the grid's client coordinates.
+TDrawGridSE::TEditorPlace TDrawGridSE::PlaceOver(const TRect& R) {
+  const TPoint TopLeft = OnEditorParent(R.Left, R.Top);
   const int ClippedRight = std::min(GetClientWidth(), R.Right);
-  return TEditorPlace{GetTop() + R.Top + Border, GetLeft() + R.Left + Border, R.Right - R.Left,
-                      ClippedRight - R.Left, R.Bottom - R.Top};
+  return TEditorPlace{TopLeft.y, TopLeft.x, R.Right - R.Left, ClippedRight - R.Left, R.Bottom - R.Top};
 }
 
 // The editor loads from a copy of the cell: a host handler reached from a
@@ -268,21 +113,32 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
   Cell = GetCell(ACol, ARow);
   if (!Cell || !IsCurrent(ACol, ARow)) return;
   const TCell Source(*Cell);
+  ++FEditState.Activations;
   FEditState.Open = TGridCoord{ACol, ARow};
   FEditState.OpenStyle = Source.Style;
   FEditState.LaidOver = ARect;
   const TEditorPlace Place = PlaceOver(ARect);
-  switch (Source.Style) {
-    case stEdit: LoadEdit(Source, Place, AState); break;
-    case stComboBox: LoadComboBox(Source, ARow, Place); break;
-    case stEllipseEdit: LoadEditBtn(Source, Place); break;
-    case stSpinEdit: LoadSpinEdit(Source, Place); break;
-    case stCheckBox: LoadCheckBox(Source, Place); break;
-    default: break;
+  // A host handler that raised during the load has still had its editor
+  // loaded whole (RunLoad); it is laid over its cell before the exception
+  // goes on.
+  std::exception_ptr Raised;
+  try {
+    switch (Source.Style) {
+      case stEdit: LoadEdit(Source, Place, AState); break;
+      case stComboBox: LoadComboBox(Source, ARow, Place); break;
+      case stEllipseEdit: LoadEditBtn(Source, Place); break;
+      case stSpinEdit: LoadSpinEdit(Source, Place); break;
+      case stCheckBox: LoadCheckBox(Source, Place); break;
+      default: break;
+    }
+  } catch (...) {
+    Raised = std::current_exception();
   }
   // A column fitted earlier in this paint, or by this very cell, has moved
-  // the cell away from the rectangle the paint was given.
+  // the cell away from the rectangle the paint was given; so may a host
+  // handler of the load.
   if (Alive) FollowEditorCell();
+  if (Raised) std::rethrow_exception(Raised);
 }
 
 // Only the editor of this cell in this style is the activation's own (the
@@ -290,34 +146,26 @@ void TDrawGridSE::ActivateEditor(TCell* Cell, int ACol, int ARow, const TRect& A
 // built anew); anything else still open goes first, its value into its own
 // cell, so that no moment has two editors.
 bool TDrawGridSE::CloseOtherEditor(int ACol, int ARow, TCellStyle Style) {
-  TControl* Editor = OpenEditor();
+  const TOpenEditor Editor = OpenEditor();
   if (!Editor) return true;
   // One that is going (its destruction is running further up) can be
   // neither reused nor removed: no editor opens until it is gone.
-  if (IsEditorInItsDestruction(Editor)) return false;
-  TControl* OfStyle = nullptr;
-  switch (Style) {
-    case stEdit: OfStyle = FEdit; break;
-    case stComboBox: OfStyle = FComboBox; break;
-    case stEllipseEdit: OfStyle = FEditBtn; break;
-    case stSpinEdit: OfStyle = FSpinEdit; break;
-    case stCheckBox: OfStyle = FCheckBox; break;
-    default: break;
-  }
-  if (Editor == OfStyle && FEditState.Open == TGridCoord{ACol, ARow}) return true;
+  if (Editor.Deleting()) return false;
+  if (Editor.IsOfStyle(Style) && FEditState.Open == TGridCoord{ACol, ARow}) return true;
   const TControlRef Alive(this);
   DeleteZellenKomponente();
-  return Alive && OpenEditor() == nullptr;
+  return Alive && !OpenEditor();
 }
 
 // --- The edit's state ------------------------------------------------------------
 
-TControl* TDrawGridSE::OpenEditor() const {
-  if (FComboBox) return FComboBox;
-  if (FEdit) return FEdit;
-  if (FEditBtn) return FEditBtn;
-  if (FSpinEdit) return FSpinEdit;
-  return FCheckBox;
+TDrawGridSE::TOpenEditor TDrawGridSE::OpenEditor() const {
+  TOpenEditor Open;
+  VisitEditorMembers(*this, [&](auto* Member) {
+    Open = TOpenEditor(Member);
+    return !Open;
+  });
+  return Open;
 }
 
 TGridCoord TDrawGridSE::EditedCell() const {
@@ -379,7 +227,7 @@ void TDrawGridSE::FollowEditorRecord(int OldColCount) {
 // current cell's editor may open.
 bool TDrawGridSE::TakesActivationPaint(const TCell& Cell, int ACol, int ARow) {
   if (!((Cell.Activate && Cell.Enabled) || FSettingActiveCell)) return false;
-  return !IsEditingStyle(Cell.Style) || IsCurrent(ACol, ARow);
+  return !TOpenEditor::HasEditor(Cell.Style) || IsCurrent(ACol, ARow);
 }
 
 template <class TEditor>
@@ -394,32 +242,17 @@ TEditor* TDrawGridSE::MakeEditor(TEditor*& Member) {
 
 void TDrawGridSE::LoadEdit(const TCell& Cell, const TEditorPlace& Place, TGridDrawState AState) {
   TDrawGridSEEdit* Edit = MakeEditor(FEdit);
-  RunLoad(this, [=, this] { return FEdit == Edit; },
+  const TOpenEditor Open(Edit);
+  RunLoad(this, FEdit,
           {
               [&] { Edit->SetFont(GetFont()); },
-              [&] {
-                Edit->SetTop(Place.Top);
-                Edit->SetLeft(Place.Left);
-                Edit->SetWidth(Place.ClippedWidth);
-                Edit->SetHeight(Place.Height);
-              },
-              [&] {
-                Edit->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
-                Edit->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
-              },
+              [&] { Open.Lay(Place, TOpenEditor::lyActivation); },
+              [&] { Open.Wire(*this); },
               [&] { Edit->SetText(Cell.Text); },
               [&] { Edit->GetFont()->Assign(Cell.Font.Source()); },
               [&] { Edit->SetColor(FColorCell); },
               [&] { Edit->OnChange = TNotifyEvent(this, &TDrawGridSE::EditChange); },
-              [&] {
-                Edit->SetHint(Cell.Hint);
-                Edit->SetShowHint(Cell.ShowHint);
-              },
-              [&] {
-                Edit->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
-                Edit->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
-                Edit->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
-              },
+              [&] { TakeCellHint(Edit, Cell); },
               [&] {
                 Edit->SetReadOnly(Cell.ReadOnly);
                 Edit->SetMaxLength(Cell.MaxLength);
@@ -456,26 +289,19 @@ void TDrawGridSE::LoadComboItems(TDrawGridSEComboBox* Combo, const TCell& Cell) 
 // grid sets a row height).
 void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& Place) {
   TDrawGridSEComboBox* Combo = MakeEditor(FComboBox);
-  RunLoad(this, [=, this] { return FComboBox == Combo; },
+  const TOpenEditor Open(Combo);
+  RunLoad(this, FComboBox,
           {
               [&] { Combo->SetFont(GetFont()); },
               [&] { Combo->SetStyle(Cell.ComboStyle); },
-              [&] {
-                Combo->SetTop(Place.Top);
-                Combo->SetLeft(Place.Left);
-                Combo->SetWidth(Place.FullWidth);
-              },
+              [&] { Open.Lay(Place, TOpenEditor::lyActivation); },
               [&] { Combo->SetColor(FColorCell); },
               [&] { LoadComboItems(Combo, Cell); },
               [&] { Combo->SetItemIndex(Cell.ItemIndex); },
               [&] { Combo->SetSorted(Cell.Sorted); },
               [&] {
-                Combo->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
-                Combo->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
+                Open.Wire(*this);
                 Combo->OnChange = TNotifyEvent(this, &TDrawGridSE::ComboBoxChange);
-                Combo->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
-                Combo->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
-                Combo->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
               },
               [&] { SetComboHint(Combo, Cell.Hint, Cell.ShowHint); },
               [&] { Combo->SetVisible(true); },
@@ -487,33 +313,20 @@ void TDrawGridSE::LoadComboBox(const TCell& Cell, int ARow, const TEditorPlace& 
 
 void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
   TEditBtn* EditBtn = MakeEditor(FEditBtn);
-  RunLoad(this, [=, this] { return FEditBtn == EditBtn; },
+  const TOpenEditor Open(EditBtn);
+  RunLoad(this, FEditBtn,
           {
               [&] { EditBtn->SetFont(GetFont()); },
-              [&] {
-                EditBtn->SetTop(Place.Top);
-                EditBtn->SetLeft(Place.Left);
-                EditBtn->SetWidth(Place.FullWidth);
-                EditBtn->SetHeight(Place.Height);
-              },
+              [&] { Open.Lay(Place, TOpenEditor::lyActivation); },
               [&] { EditBtn->SetText(Cell.Text); },
-              [&] {
-                EditBtn->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
-                EditBtn->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
-              },
+              [&] { Open.Wire(*this); },
               [&] { EditBtn->SetColor(FColorCell); },
               [&] { EditBtn->SetReadOnly(Cell.ReadOnly); },
               [&] {
                 EditBtn->OnChange = TNotifyEvent(this, &TDrawGridSE::EllipseEditChange);
-                EditBtn->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
-                EditBtn->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
-                EditBtn->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
                 EditBtn->OnClick = TNotifyEvent(this, &TDrawGridSE::EllipseClick);
               },
-              [&] {
-                EditBtn->SetHint(Cell.Hint);
-                EditBtn->SetShowHint(Cell.ShowHint);
-              },
+              [&] { TakeCellHint(EditBtn, Cell); },
               [&] { EditBtn->SetVisible(true); },
               [&] { FocusIfEnabled(EditBtn, Cell.Enabled); },
               [&] { EnterCell(EditBtn); },
@@ -524,33 +337,19 @@ void TDrawGridSE::LoadEditBtn(const TCell& Cell, const TEditorPlace& Place) {
 // may already report changes.
 void TDrawGridSE::LoadSpinEdit(const TCell& Cell, const TEditorPlace& Place) {
   TRaSpinEdit* Spin = MakeEditor(FSpinEdit);
-  RunLoad(this, [=, this] { return FSpinEdit == Spin; },
+  const TOpenEditor Open(Spin);
+  RunLoad(this, FSpinEdit,
           {
               [&] { Spin->SetFont(GetFont()); },
-              [&] {
-                Spin->SetTop(Place.Top);
-                Spin->SetLeft(Place.Left);
-                Spin->SetWidth(Place.ClippedWidth);
-                Spin->SetHeight(Place.Height);
-              },
-              [&] {
-                Spin->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
-                Spin->OnEnter = TNotifyEvent(this, &TDrawGridSE::EnterCell);
-              },
+              [&] { Open.Lay(Place, TOpenEditor::lyActivation); },
+              [&] { Open.Wire(*this); },
               [&] { Spin->SetColor(FColorCell); },
               [&] {
                 Spin->OnChange = TNotifyEvent(this, &TDrawGridSE::SpinEditChange);
                 Spin->OnOverflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditOverflow);
                 Spin->OnUnderflow = TSpinValueEvent(this, &TDrawGridSE::SpinEditUnderflow);
-                Spin->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
-                Spin->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
-                Spin->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
-                Spin->SetWheelSteps(FKeyboardModel == kmSpreadsheet);
               },
-              [&] {
-                Spin->SetHint(Cell.Hint);
-                Spin->SetShowHint(Cell.ShowHint);
-              },
+              [&] { TakeCellHint(Spin, Cell); },
               [&] { Spin->SetCommaShow(Cell.CommaShow); },
               [&] {
                 if (Cell.CommaShow) {
@@ -589,34 +388,24 @@ TDrawGridSECheckBox* TDrawGridSE::RebuildCheckBox() {
 void TDrawGridSE::LoadCheckBox(const TCell& Cell, const TEditorPlace& Place) {
   TDrawGridSECheckBox* CheckBox = RebuildCheckBox();
   if (!CheckBox) return;
-  RunLoad(this, [=, this] { return FCheckBox == CheckBox; },
+  const TOpenEditor Open(CheckBox);
+  RunLoad(this, FCheckBox,
           {
               [&] { CheckBox->SetFont(GetFont()); },
-              [&] {
-                CheckBox->SetTop(Place.Top);
-                CheckBox->SetLeft(Place.Left + 1);
-                CheckBox->SetWidth(Place.ClippedWidth - 1);
-                CheckBox->SetHeight(Place.Height);
-              },
+              [&] { Open.Lay(Place, TOpenEditor::lyActivation); },
               [&] { CheckBox->SetText(Cell.Text); },
               [&] { CheckBox->GetFont()->Assign(Cell.Font.Source()); },
               [&] { CheckBox->SetColor(FColorCell); },
               [&] {
-                CheckBox->OnDestroy = TNotifyEvent(this, &TDrawGridSE::ExitCell);
+                Open.Wire(*this);
                 CheckBox->OnClick = TNotifyEvent(this, &TDrawGridSE::CheckBoxClick);
                 CheckBox->OnMouseDown = TMouseEvent(this, &TDrawGridSE::MausDown);
-                CheckBox->OnTabDown = TKeyEvent(this, &TDrawGridSE::TabDown);
-                CheckBox->OnCellKey = TKeyEvent(this, &TDrawGridSE::CellKey);
-                CheckBox->SetNavigationKeys(FKeyboardModel == kmSpreadsheet);
               },
-              [&] {
-                CheckBox->SetHint(Cell.Hint);
-                CheckBox->SetShowHint(Cell.ShowHint);
-              },
+              [&] { TakeCellHint(CheckBox, Cell); },
               [&] {
                 // Loading the state is no click of the user's: the grid's
                 // handler runs, the host's does not.
-                const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
+                const TScopedAside<TCellEvent, TControlRef> Aside(this, OnCheckBoxClick);
                 CheckBox->SetChecked(Cell.Checked);
               },
               [&] { CheckBox->SetVisible(true); },
@@ -658,7 +447,7 @@ void TDrawGridSE::EnterCellCheckBoxStyle(TObject* Sender) {
   if (!ReportsCells()) return;
   TCell* Cell = GetCell(GetCol(), GetRow());
   if (!Cell || !OnEnterCellCheckBoxStyle) return;
-  const TEventAside<TCellEvent> Aside(this, OnCheckBoxClick);
+  const TScopedAside<TCellEvent, TControlRef> Aside(this, OnCheckBoxClick);
   OnEnterCellCheckBoxStyle(Sender, *Cell, GetCol(), GetRow());
 }
 
@@ -686,7 +475,7 @@ void TDrawGridSE::ExitCell(TObject* Sender) {
       OnExitCell(this, Sender, *Cell, At.X, At.Y);
     if (Alive && !FDeletingEditor) DeleteZellenKomponente();
   };
-  if (!IsEditorInItsDestruction(Sender)) {
+  if (!TOpenEditor::Of(Sender).Deleting()) {
     Report();
     return;
   }
@@ -714,25 +503,12 @@ void TDrawGridSE::DeleteZellenKomponente() {
   const TControlRef Alive(this);
   {
     const TFlagGuard Deleting(this, FDeletingEditor);
-    TCell* Cell = GetCell(At.X, At.Y);
-    if (!Cell) {
+    if (!GetCell(At.X, At.Y)) {
       // A removal that destroyed the grid ends the rest.
-      if (!DestroyEditor(this, FComboBox) || !DestroyEditor(this, FEdit) || !DestroyEditor(this, FEditBtn) ||
-          !DestroyEditor(this, FSpinEdit))
-        return;
-      DestroyEditor(this, FCheckBox);
+      VisitEditorMembers(*this, [this](auto*& Member) { return DestroyEditor(this, Member); });
       return;
     }
-    if (FComboBox)
-      WriteBackAndDestroy(*this, FComboBox, At, FEditState.OpenStyle);
-    else if (FEdit)
-      WriteBackAndDestroy(*this, FEdit, At, FEditState.OpenStyle);
-    else if (FEditBtn)
-      WriteBackAndDestroy(*this, FEditBtn, At, FEditState.OpenStyle);
-    else if (FSpinEdit)
-      WriteBackAndDestroy(*this, FSpinEdit, At, FEditState.OpenStyle);
-    else if (FCheckBox)
-      WriteBackAndDestroy(*this, FCheckBox, At, FEditState.OpenStyle);
+    OpenEditor().WriteBackAndDestroy(*this, At, FEditState.OpenStyle);
   }
   // OnExitCell ran during the destruction and may have changed the store,
   // or destroyed the grid.
@@ -744,18 +520,9 @@ void TDrawGridSE::DeleteZellenKomponente() {
 // entry's finish, which may report a bound and so run host code: what the
 // removal would store as the editor stands now.
 bool TDrawGridSE::PeekEditorValue(TCell& Into) {
-  if (FComboBox && !FComboBox->Deleting())
-    WriteBack(FComboBox, Into);
-  else if (FEdit && !FEdit->Deleting())
-    WriteBack(FEdit, Into);
-  else if (FEditBtn && !FEditBtn->Deleting())
-    WriteBack(FEditBtn, Into);
-  else if (FSpinEdit && !FSpinEdit->Deleting())
-    WriteBack(FSpinEdit, Into);
-  else if (FCheckBox && !FCheckBox->Deleting())
-    WriteBack(FCheckBox, Into);
-  else
-    return false;
+  const TOpenEditor Editor = OpenEditor();
+  if (!Editor || Editor.Deleting()) return false;
+  Editor.WriteBack(Into);
   return true;
 }
 
@@ -763,64 +530,43 @@ bool TDrawGridSE::PeekEditorValue(TCell& Into) {
 
 // X and Y are in the grid's client coordinates (where its mouse messages
 // come from); the editors lie on the grid's parent, so the point is taken
-// there first. Edges do not count; the last match in the list wins.
+// there first. Edges do not count.
 TControl* TDrawGridSE::GetKomponenteAt(int X, int Y) {
-  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
-  const int PX = GetLeft() + Border + X;
-  const int PY = GetTop() + Border + Y;
-  TControl* Found = nullptr;
-  for (TControl* Editor : std::initializer_list<TControl*>{FEdit, FComboBox, FEditBtn, FSpinEdit, FCheckBox}) {
-    if (!Editor) continue;
-    if (Editor->GetTop() < PY && PY < Editor->GetTop() + Editor->GetHeight() && Editor->GetLeft() < PX &&
-        PX < Editor->GetLeft() + Editor->GetWidth())
-      Found = Editor;
-  }
-  return Found;
+  TControl* Editor = OpenEditor().Control();
+  if (!Editor) return nullptr;
+  const TPoint P = OnEditorParent(X, Y);
+  const bool Inside = Editor->GetTop() < P.y && P.y < Editor->GetTop() + Editor->GetHeight() &&
+                      Editor->GetLeft() < P.x && P.x < Editor->GetLeft() + Editor->GetWidth();
+  return Inside ? Editor : nullptr;
 }
 
-// For the host, after it changed sizes or positions. Unlike the activation,
-// the edit alone keeps to the client width here.
+// For the host, after it changed sizes or positions.
 void TDrawGridSE::ResizeAktivFeld() {
-  if (!HasCurrentCell() || !OpenEditor()) return;
+  const TOpenEditor Editor = OpenEditor();
+  if (!HasCurrentCell() || !Editor) return;
   const TGridCoord At = FEditState.Open;
   FEditState.LaidOver = CellRect(At.X, At.Y);
-  LayEditors(PlaceOver(FEditState.LaidOver), false);
-}
-
-// Width, top, left, then the height where it is set. The edit keeps its
-// height and the combo box its own; ClipLikeTheActivation keeps the spin
-// edit and the check box to the client width, as their activation does.
-void TDrawGridSE::LayEditors(const TEditorPlace& Place, bool ClipLikeTheActivation) {
-  auto Lay = [&](TControl* Editor, int Width, int LeftShift, bool SetsHeight) {
-    if (!Editor) return;
-    Editor->SetWidth(Width);
-    Editor->SetTop(Place.Top);
-    Editor->SetLeft(Place.Left + LeftShift);
-    if (SetsHeight) Editor->SetHeight(Place.Height);
-  };
-  Lay(FComboBox, Place.FullWidth, 0, false);
-  Lay(FEdit, Place.ClippedWidth, 0, false);
-  Lay(FEditBtn, Place.FullWidth, 0, true);
-  Lay(FSpinEdit, ClipLikeTheActivation ? Place.ClippedWidth : Place.FullWidth, 0, true);
-  Lay(FCheckBox, ClipLikeTheActivation ? Place.ClippedWidth - 1 : Place.FullWidth, 1, true);
+  Editor.Lay(PlaceOver(FEditState.LaidOver), TOpenEditor::lyHost);
 }
 
 // --- Following the cell --------------------------------------------------------------
 
 // A cell that shows nothing (out of view, or a row or column of no
 // pixels) hides its editor, so that the editor never lies over another
-// cell and takes the typing meant for that one. An editor that is going
-// is left alone.
+// cell and takes the typing meant for that one. A cell in view without
+// pixels still has its place, and the hidden editor goes there, no larger
+// than the cell. An editor that is going is left alone.
 void TDrawGridSE::FollowEditorCell() {
-  TControl* Editor = OpenEditor();
-  if (!Editor || FDeletingEditor || IsEditorInItsDestruction(Editor)) return;
+  const TOpenEditor Editor = OpenEditor();
+  if (!Editor || FDeletingEditor || Editor.Deleting()) return;
   const TRect R = CellRect(FEditState.Open.X, FEditState.Open.Y);
   const bool Shows = !R.IsEmpty();
-  if (Shows && !(R == FEditState.LaidOver)) {
+  const bool InView = !(R == TRect());
+  if (InView && !(R == FEditState.LaidOver)) {
     FEditState.LaidOver = R;
-    LayEditors(PlaceOver(R), true);
+    Editor.Lay(PlaceOver(R), TOpenEditor::lyFollow);
   }
-  Editor->SetVisible(Shows);
+  Editor.Control()->SetVisible(Shows);
 }
 
 void TDrawGridSE::ColWidthsChanged() {
@@ -836,12 +582,14 @@ void TDrawGridSE::RowHeightsChanged() {
 }
 
 // The platform puts the current cell elsewhere by itself when the fixed
-// counts change: an editor (or a request) left on the old cell would stay
-// with a cell that is not current.
+// counts change, and so does a count change: an editor (or a request) left
+// on the old cell would stay with a cell that is not current. So would one
+// that a host handler opened while the count changed, for a cell the count
+// then took away. Without a current cell the editor stays with its own.
 void TDrawGridSE::KeepEditWithCurrentCell() {
   if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
   if (!OpenEditor()) return;
-  if (IsCurrent(FEditState.Open.X, FEditState.Open.Y))
+  if (!HasCurrentCell() || IsCurrent(FEditState.Open.X, FEditState.Open.Y))
     FollowEditorCell();
   else
     DeleteZellenKomponente();  // the last step: its host code may destroy the grid

@@ -5,16 +5,6 @@
 // when the editor is removed (DeleteZellenKomponente). A host handler that
 // wants the new value reads it from Sender.
 //
-//   edit / combo box / edit with button / spin edit OnChange
-//       -> EditChange / ComboBoxChange (hint rule first) / EllipseEditChange
-//          / SpinEditChange -> OnEditChange / OnComboBoxChange / ...
-//   check box OnClick -> CheckBoxClick -> OnCheckBoxClick
-//   "..." button OnClick -> EllipseClick -> OnEllipseClick
-//   spin edit OnOverflow / OnUnderflow -> SpinEditOverflow / SpinEditUnderflow
-//       -> [beep] -> OnSpinEditOverflow / OnSpinEditUnderflow
-//       -> WM_GRIDSETFOCUS posted to the grid (handled in Dispatch: the grid
-//          takes the focus once the spin edit's own handling is over)
-//
 // A current cell outside the grid has no cell to hand over; the event is
 // then not fired (the closures take the cell by reference).
 #include "drawgridse/editors/TDrawGridSEComboBox.h"

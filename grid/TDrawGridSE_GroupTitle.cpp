@@ -1,14 +1,6 @@
 // Group titles: a cell of style 7 shows a plus or minus box at its left
 // edge, then its text; the grid reports a click on the box and leaves what
 // it means (folding rows, changing GroupState) to the host.
-//
-//   DrawCell (static or activation paint, style 7) -> DrawGroupTitle
-//       bitmap by GroupState (bitmap guard: error 3) -> text cut beside the
-//       box -> FixedColor, text, box
-//   activation paint -> EnterCell -> ReportGroupTitleClick
-//       current cell of style 7? -> CheckClickOnGroupTitle (the pointer now,
-//       strictly inside the 20 pixels right of the cell's left edge)
-//       -> OnGroupTitleClick(Sender, cell, Col, Row, 0)
 #include <utility>
 
 #include "drawgridse/grid/PaintWithBitmap.h"

@@ -1,27 +1,6 @@
 // Mouse handling and cell hints: the handlers of the inherited mouse events
 // (column-border dragging, then the host's OnMouseMove / OnMouseDown /
 // OnMouseUp) and the temporary hint that shows a cut cell's whole text.
-//
-// Column-border drag, as a state machine over FOverColBorder / FColSizing:
-//
-//   idle --move within 3 px of a column border (row 0 only while
-//          ColChangeFirstRowOnly)--> over border: FOverColBorder, split
-//          cursor unless AutoSize; SelectCell refuses every cell
-//   over border --left press on the grid, AutoSize off--> dragging:
-//          FColSizing, FSizingCol, the open editor removed
-//   dragging --move--> the grid painted at once, a black guide line at X
-//   dragging --any button released--> ColWidths[FSizingCol] := X - the
-//          column's left edge (at least 0), grid invalidated --> idle
-//
-// Cell hints, for every WM_MOUSEMOVE before the platform handles it
-// (ShowCellHints, called from Dispatch):
-//
-//   dragging -> the temporary hint withdrawn
-//   over an editor -> the edit's hint: its own text when wider than the
-//       edit, else the cell's Hint shown as ShowCellHint says
-//   over a cell -> a cut cell's whole Text as the grid's temporary hint
-//       (GridTmpHint), a cell that fits withdraws it; outside the cells
-//       nothing changes
 #include <algorithm>
 
 #include "drawgridse/editors/TDrawGridSEEdit.h"

@@ -1,28 +1,6 @@
 // Navigation and keyboard: which cell becomes current and how the keys
 // move it.
 //
-//   click / Col / Row -> (platform) SelectCell: refused while the store is
-//       not ready, near or during a column-border drag, or for a cell that
-//       is not Selectable; else RequestActivation (Activate := true, the
-//       mark of the cell asked for before dropped), DeleteZellenKomponente
-//   Tab in an editor -> its OnTabDown -> TabDown
-//   Tab on the grid  -> Dispatch (WM_KEYDOWN) -> Shift from the keyboard
-//       -> AktivierNextZelle / AktivierPrevZelle (-1, -1)
-//           start -> [step in reading order, scrolling a line where the
-//           cell leaves the view or the search wraps] -> style 6? step on
-//           -> SetActiveCell(reached)
-//               SetFocus -> DeleteZellenKomponente -> Selection := cell
-//               -> RequestActivation -> DrawCell directly (FSettingActiveCell)
-//   other keys on the grid -> TakeCellKey (the keyboard model's keys and
-//       the clipboard, TDrawGridSE_Spreadsheet.cpp); the rest posted to the
-//       parent's window
-//   WM_GETDLGCODE -> DLGC_WANTTAB (the spreadsheet model: also the arrows,
-//       Return and Escape)       WM_GRIDSETFOCUS -> SetFocus (spin edit)
-//   WM_MOUSEMOVE -> ShowCellHints (TDrawGridSE_Mouse.cpp) -> inherited
-//   scrolling -> (platform) OnTopLeftChanged -> GitterBewegung: the editor
-//       follows its own cell, hidden while the cell is out of view
-//   focus -> OnEnter / OnExit -> EnterTabelle / ExitTabelle
-//
 // Scrolling, the focus and the removal of an editor run host code, which
 // may destroy the grid; each way stops as soon as the grid is gone.
 #include "drawgridse/grid/TDrawGridSE.h"
@@ -35,8 +13,8 @@
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 
 namespace dgse {
 
@@ -141,8 +119,18 @@ bool TDrawGridSE::SelectCell(int ACol, int ARow) {
   if (OpenEditor()) {
     DeleteZellenKomponente();
     if (!Alive || OpenEditor()) return false;
-    RequestActivation(ACol, ARow);
   }
+  // A handler of the removal may also have shrunk or cleared the grid, or
+  // made the cell unselectable: the platform would then make a cell current
+  // that is no longer there to select. Else the user's move still opens
+  // the cell it reached, whatever request the handler's deed made or
+  // dropped (a count change drops it, since the records move).
+  const TCell* Still = GetCell(ACol, ARow);
+  if (!Still || !Still->Selectable) {
+    if (FEditState.Requested == TGridCoord{ACol, ARow}) DropActivationRequest();
+    return false;
+  }
+  if (!(FEditState.Requested == TGridCoord{ACol, ARow})) RequestActivation(ACol, ARow);
   return true;
 }
 
@@ -219,11 +207,24 @@ void TDrawGridSE::ComboBoxKeyDown(TObject*, Word&, TShiftState) {}
 // yet on a form, or hidden, still gets its current cell.
 void TDrawGridSE::SetActiveCell(int ACol, int ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) return;
+  // A host handler of the view's move inside a count change (OnTopLeftChanged)
+  // runs while the store still has the old count's cells: no cell of the
+  // new count is there to open yet.
+  if (!StoreFollowsCounts()) return;
   const TControlRef Alive(this);
   if (CanFocus()) SetFocus();
   if (!Alive) return;
   DeleteZellenKomponente();
   if (!Alive) return;
+  // A host handler of the removal may have activated a cell of its own
+  // (another SetActiveCell): this call wins, and that editor goes too, its
+  // value into its cell; a cell that is not to open an editor would leave
+  // it open over another. The handler may also have shrunk the grid.
+  if (OpenEditor()) {
+    DeleteZellenKomponente();
+    if (!Alive) return;
+  }
+  if (ACol >= GetColCount() || ARow >= GetRowCount()) return;
   SetSelection(TGridRect{ACol, ARow, ACol, ARow});
   const TRect Rect = CellRect(ACol, ARow);
   RequestActivation(ACol, ARow);
@@ -251,8 +252,8 @@ TCell* TDrawGridSE::GetActiveCell(int& ACol, int& ARow) {
 // edit only while it holds the focus).
 bool TDrawGridSE::Focused() {
   if (TDrawGrid::Focused()) return true;
-  if (FEdit && FEdit->Focused()) return true;
-  return FComboBox || FEditBtn || FCheckBox || FSpinEdit;
+  if (FEdit) return FEdit->Focused();
+  return static_cast<bool>(OpenEditor());
 }
 
 // Key-down messages never reach the inherited handling (so neither the
@@ -311,41 +312,21 @@ void TDrawGridSE::ExitTabelle(TObject* Sender) {
   OnExit(this, Sender, *Cell, GetCol(), GetRow());
 }
 
-namespace {
-
-// An editor over the cell rectangle R (grid client coordinates) in the
-// grid's parent, hidden while the cell is out of view (an all-zero R).
-// Hiding the editor may move the focus, and a spin edit that is left
-// reports a bound to the host, who may take the editor away.
-template <class TEditor>
-void FollowCell(TEditor* Editor, TDrawGridSE& Grid, const TRect& R, int Border) {
-  const TControlRef Alive(Editor);
-  Editor->SetVisible(!(R.Left == 0 && R.Right == 0));
-  if (!Alive) return;
-  Editor->SetTop(Grid.GetTop() + R.Top + Border);
-  Editor->SetLeft(Grid.GetLeft() + R.Left + Border);
-  Editor->SetWidth(R.Right - R.Left);
-  Editor->SetHeight(R.Bottom - R.Top);
-}
-
-}  // namespace
-
 // The platform reports every change of TopRow or LeftCol; the open editor
-// moves with its own cell (the ellipsis editor through its own setters,
-// which lay out its parts).
+// moves with its own cell (a composite through its own setters, which lay
+// out its parts), hidden while the cell is out of view (an all-zero
+// rectangle). Hiding it may move the focus, and a spin edit that is left
+// reports a bound to the host, who may take the editor away.
 void TDrawGridSE::GitterBewegung(TObject*) {
   const TGridCoord At = EditedCell();
   const TRect R = CellRect(At.X, At.Y);
-  if (OpenEditor()) FEditState.LaidOver = R;
-  const int Border = GetBorderStyle() == bsSingle ? 2 : 0;
-  TControl* Editor = nullptr;
-  if (FEdit) Editor = FEdit;
-  if (FComboBox) Editor = FComboBox;
-  if (FSpinEdit) Editor = FSpinEdit;
-  if (FCheckBox) Editor = FCheckBox;
   const TControlRef Alive(this);
-  if (Editor) FollowCell(Editor, *this, R, Border);
-  if (Alive && FEditBtn) FollowCell(FEditBtn, *this, R, Border);
+  if (const TOpenEditor Editor = OpenEditor()) {
+    FEditState.LaidOver = R;
+    const TControlRef Shown(Editor.Control());
+    Editor.Control()->SetVisible(!(R.Left == 0 && R.Right == 0));
+    if (Shown) Editor.Lay(PlaceOver(R), TOpenEditor::lyScroll);
+  }
   if (Alive && OnTopLeftChanged) OnTopLeftChanged(this);
 }
 

@@ -2,27 +2,6 @@
 // one-shot activation paint of the cell that has just become current),
 // ModifyText (a text cut to a width with "...") and the check-box bitmaps.
 //
-//   Paint                    the inherited loop inside a column-fit memo scope
-//   DrawCell(ACol, ARow, ARect, AState)
-//     FUpdating? -> nothing          no cell? -> nothing
-//     save: a copy of the grid font, the brush colour, the font colour
-//     [out-of-range guard: Activate cleared, font and brush back, error 0]
-//       FAutoSize -> BestColSize(ACol)
-//       !ParentFont -> the cell's font on the canvas, in the grid font's colour
-//       (Activate && Enabled) || FSettingActiveCell, styles 1-5 only for
-//       the current cell (TakesActivationPaint)
-//         ? PaintActivation   0: text uncut on ColorCellReadOnly  } then
-//                             6: text uncut on FixedColor         } EnterCell
-//                             7: FixedColor, DrawGroupTitle       }
-//                             1-5: ActivateEditor
-//                             other: error 1 (Activate stays set)
-//         : PaintStatic       background by style, then
-//                             5: PaintCheckBox (bitmap guard: error 3)
-//                             7: DrawGroupTitle
-//                             other: the text cut by ModifyText
-//       Activate := false; canvas font := the grid font;
-//       brush colour back when FixedCols >= ACol
-//
 // Host code can run inside the activation paint (the events of EnterCell,
 // an editor opening and taking the focus); each such call is a THostCall of
 // the column-fit memo, and the cell record is looked up again afterwards, as
@@ -32,12 +11,16 @@
 // or as the source of an Assign: a non-const access would give the cell a
 // font of its own instead of the shared default (TSharedDefault).
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
 #include "drawgridse/grid/PaintWithBitmap.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/graphics/Resources.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
@@ -54,6 +37,29 @@ const char* CheckBoxBitmapName(bool Checked, bool Enabled) {
 void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {
   Canvas->GetBrush()->SetColor(Color);
   Canvas->FillRect(ARect);
+}
+
+constexpr std::string_view kEllipsis = "...";
+
+// Whether Shown is Kept cut with "...".
+bool ShowsCut(const AnsiString& Shown, std::string_view Kept) {
+  const std::string_view s = Shown.view();
+  return s.size() == Kept.size() + kEllipsis.size() && s.substr(0, Kept.size()) == Kept &&
+         s.substr(Kept.size()) == kEllipsis;
+}
+
+// Kept and "..." as one text, made in one allocation when it is as short as
+// a cell's text mostly is.
+AnsiString WithEllipsis(std::string_view Kept) {
+  char Short[256];
+  if (Kept.size() + kEllipsis.size() <= sizeof Short) {
+    std::memcpy(Short, Kept.data(), Kept.size());
+    std::memcpy(Short + Kept.size(), kEllipsis.data(), kEllipsis.size());
+    return AnsiString(Short, Kept.size() + kEllipsis.size());
+  }
+  std::string Joined(Kept);
+  Joined.append(kEllipsis);
+  return AnsiString(Joined);
 }
 
 }  // namespace
@@ -118,10 +124,11 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
     const bool Activation = TakesActivationPaint(*Cell, ACol, ARow);
-    if (Activation)
+    if (Activation) {
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
-    else
+    } else {
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+    }
     if (!Alive) return;
     if (!Activation) std::erase(FActivationLooks, TGridCoord{ACol, ARow});
 
@@ -197,6 +204,11 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
 // has after DrawCell's font step; the cell's own colour is not applied.
 void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                                   TColor SavedFontColor) {
+  if (TOpenEditor::HasEditor(Cell->Style)) {
+    const TColumnFitMemo::THostCall Call(FFitMemo, this);
+    ActivateEditor(Cell, ACol, ARow, ARect, AState);
+    return;
+  }
   TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
     case stReadOnlyText:
@@ -214,19 +226,11 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
       DrawGroupTitle(Cell, ARect, Y, Color);
       break;
     }
-    case stEdit:
-    case stComboBox:
-    case stEllipseEdit:
-    case stSpinEdit:
-    case stCheckBox: {
-      const TColumnFitMemo::THostCall Call(FFitMemo, this);
-      ActivateEditor(Cell, ACol, ARow, ARect, AState);
-      return;
-    }
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
-  if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) == FActivationLooks.end())
+  if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) ==
+      FActivationLooks.end())
     FActivationLooks.push_back(TGridCoord{ACol, ARow});
   const TColumnFitMemo::THostCall Call(FFitMemo, this);
   EnterCell(nullptr);
@@ -251,17 +255,26 @@ void TDrawGridSE::InvalidateFocusLook() {
 // the result never exceeds Width while Width holds "..." at all. Dropping
 // whole characters (grapheme clusters: an accent stays with its letter, an
 // emoji with its modifiers) from the end until the rest fits the room leaves
-// the longest prefix that fits it: the canvas finds that prefix reading only
-// it and a little more, and a text of any length costs what is shown of it.
+// the longest prefix that fits it: the canvas finds that prefix in one walk
+// over its advances, reading only it and a little more, so a text of any
+// length costs what is shown of it. The width of "..." is the face's own,
+// remembered by it.
+//
+// A repaint cuts every cell's text again, mostly to what the cell shows
+// already: a cut equal to the cell's DisplayText is that text again, so
+// painting an unchanged cell allocates nothing. The test is the cut itself,
+// not a memory of the text, width and font it was made for, so no change
+// of any of them can leave a stale text behind.
 AnsiString TDrawGridSE::ModifyText(AnsiString Text, int Width, TCell* Cell) {
   TCanvas* Canvas = GetCanvas();
-  int Room = Width - Canvas->TextWidth("...");
-  if (Room <= 0) Room = 0;
+  const int Room = std::max(0, Width - Canvas->EllipsisWidth());
   const int Fit = Canvas->TextFitCount(Text, Room);
   const bool Cut = Fit < Text.Length();
-  if (Cut) Text = AnsiString(Text.c_str(), static_cast<std::size_t>(Fit)) + "...";
   if (Cell) Cell->TextCut = Cut;
-  return Text;
+  if (!Cut) return Text;
+  const std::string_view Kept = Text.view().substr(0, static_cast<std::size_t>(Fit));
+  if (Cell && ShowsCut(Cell->DisplayText, Kept)) return Cell->DisplayText;
+  return WithEllipsis(Kept);
 }
 
 }  // namespace dgse

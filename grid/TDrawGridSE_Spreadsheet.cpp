@@ -3,29 +3,6 @@
 // spreadsheet keys, Escape's revert, the check-box cell's click and the
 // editors' key claims.
 //
-//   key in an editor -> its OnCellKey -> CellKey ---+
-//   key on the grid (not Tab) -> GridKeyDown -------+-> TakeCellKey
-//     -> DecideCellKey(Key, Shift, FromEditor)
-//          Ctrl+C / Ctrl+X / Ctrl+V   Copy / Cut / Paste, in the spreadsheet
-//                                     model or with ClipboardKeys, unless
-//                                     the editor holds a selection of part
-//                                     of its text (its own keys act on it)
-//          the classic model: nothing more, the key goes its classic way
-//          Up, Down                   Up, Down
-//          Left, Right                at the caret's edge (or no caret)
-//          Ctrl+Home, Ctrl+End        First, Last
-//          Page Up, Page Down         PageUp, PageDown
-//          Return, Shift+Return       ReturnDown, ReturnUp
-//          Escape                     Revert while the editor shows other
-//                                     than the stored cell, else PassOn
-//          Space on the grid          ToggleCheckBox (the open check box)
-//     -> the action (Classic: not taken; the editor's own table runs, or
-//        the grid posts the key to its parent)
-//   a move -> NextReachable / PageTarget / EndTarget -> GoToCell: the grid
-//       focused, the view at the cell (ClampInView), SetActiveCell (the
-//       editor committed, the cell's opened)
-//   left press on the grid (MausDown) -> ToggleCheckBoxAt
-//
 // Every action may reach host code (the cell events, a spin bound, the
 // change events); each stops as soon as the grid is gone.
 #include <algorithm>
@@ -36,33 +13,12 @@
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 #include "drawgridse/platform/controls/ControlMessages.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
-#include "drawgridse/platform/core/TStrings.h"
 
 namespace dgse {
-
-namespace {
-
-// The edit whose caret a key about the caret asks: the edit editor's, or
-// the edit part of a composite.
-TCustomEdit* CaretEdit(TDrawGridSEEdit* Edit, TEditBtn* EditBtn, TRaSpinEdit* Spin) {
-  if (Edit) return Edit;
-  if (EditBtn) return EditBtn->GetEdit();
-  if (Spin) return Spin->GetEdit();
-  return nullptr;
-}
-
-// What the combo editor shows for the stored cell once loaded: the text of
-// its item, or nothing while ItemIndex names none (a combo loads no Text).
-AnsiString StoredComboText(const TCell& Cell) {
-  if (Cell.ItemIndex < 0 || Cell.ItemIndex >= TDrawGridSE::ComboItemCount(Cell)) return AnsiString();
-  return Cell.GetComboBoxText(Cell.ItemIndex);
-}
-
-}  // namespace
 
 // --- The model -------------------------------------------------------------------
 
@@ -71,17 +27,7 @@ void TDrawGridSE::SetKeyboardModel(TKeyboardModel Value) {
   ApplyKeyModel();
 }
 
-void TDrawGridSE::ApplyKeyModel() {
-  const bool Spreadsheet = FKeyboardModel == kmSpreadsheet;
-  if (FEdit) FEdit->SetNavigationKeys(Spreadsheet);
-  if (FComboBox) FComboBox->SetNavigationKeys(Spreadsheet);
-  if (FEditBtn) FEditBtn->SetNavigationKeys(Spreadsheet);
-  if (FCheckBox) FCheckBox->SetNavigationKeys(Spreadsheet);
-  if (FSpinEdit) {
-    FSpinEdit->SetNavigationKeys(Spreadsheet);
-    FSpinEdit->SetWheelSteps(Spreadsheet);
-  }
-}
+void TDrawGridSE::ApplyKeyModel() { OpenEditor().ClaimKeys(FKeyboardModel == kmSpreadsheet); }
 
 // --- The decision ------------------------------------------------------------------
 
@@ -156,38 +102,30 @@ void TDrawGridSE::CellKey(TObject*, Word& Key, TShiftState Shift) {
 
 // --- What the open editor shows ----------------------------------------------------
 
+// An editor without a caret is at both edges.
 bool TDrawGridSE::CaretAtEdge(bool AtEnd) {
-  auto AtEdge = [AtEnd](int SelStart, int SelLength, int Length) {
-    return SelLength == 0 && SelStart == (AtEnd ? Length : 0);
-  };
-  if (TCustomEdit* Edit = CaretEdit(FEdit, FEditBtn, FSpinEdit))
-    return AtEdge(Edit->GetSelStart(), Edit->GetSelLength(), Edit->GetText().Length());
-  if (FComboBox && FComboBox->HasEdit())
-    return AtEdge(FComboBox->GetSelStart(), FComboBox->GetSelLength(), FComboBox->GetText().Length());
-  return true;
+  int SelStart = 0;
+  int SelLength = 0;
+  int Length = 0;
+  if (!OpenEditor().TextSelection(SelStart, SelLength, Length)) return true;
+  return SelLength == 0 && SelStart == (AtEnd ? Length : 0);
 }
 
 // A whole text selected, as an edit opens, is the cell's value and no
 // choice of the user's: the grid's clipboard keys act on the cell then.
 bool TDrawGridSE::EditorHoldsSelection() {
-  auto Part = [](int SelLength, int Length) { return SelLength > 0 && SelLength < Length; };
-  if (TCustomEdit* Edit = CaretEdit(FEdit, FEditBtn, FSpinEdit))
-    return Part(Edit->GetSelLength(), Edit->GetText().Length());
-  if (FComboBox && FComboBox->HasEdit()) return Part(FComboBox->GetSelLength(), FComboBox->GetText().Length());
-  return false;
+  int SelStart = 0;
+  int SelLength = 0;
+  int Length = 0;
+  if (!OpenEditor().TextSelection(SelStart, SelLength, Length)) return false;
+  return SelLength > 0 && SelLength < Length;
 }
 
 // As the editor's load showed the stored cell: the text (a spin cell's
 // last), a combo's item, the check state.
 bool TDrawGridSE::EditorShowsStoredValue() {
   const TCell* Cell = GetCell(FEditState.Open.X, FEditState.Open.Y);
-  if (!Cell) return true;
-  if (FComboBox) return FComboBox->GetText() == StoredComboText(*Cell);
-  if (FEdit) return FEdit->GetText() == Cell->Text;
-  if (FEditBtn) return FEditBtn->GetText() == Cell->Text;
-  if (FSpinEdit) return FSpinEdit->GetText() == Cell->Text;
-  if (FCheckBox) return FCheckBox->GetChecked() == Cell->Checked;
-  return true;
+  return !Cell || OpenEditor().ShowsValueOf(*Cell);
 }
 
 // The stored value goes back into the editor as the user would put it
@@ -199,30 +137,7 @@ void TDrawGridSE::RevertEditor() {
   const TCell* Stored = GetCell(FEditState.Open.X, FEditState.Open.Y);
   if (!Stored) return;
   const TCell Cell(*Stored);  // host code below may resize the store
-  const TControlRef Alive(this);
-  if (TDrawGridSEComboBox* Combo = FComboBox) {
-    const AnsiString Text = StoredComboText(Cell);
-    if (Combo->HasEdit())
-      Combo->SetText(Text);
-    else
-      Combo->SetItemIndex(Text.IsEmpty() ? -1 : Combo->GetItems()->IndexOf(Text));
-    if (Alive && FComboBox == Combo) ComboBoxChange(Combo);
-  } else if (TDrawGridSEEdit* Edit = FEdit) {
-    Edit->SetText(Cell.Text);
-    if (Alive && FEdit == Edit) Edit->SelectAll();
-  } else if (TEditBtn* EditBtn = FEditBtn) {
-    EditBtn->SetText(Cell.Text);
-    if (Alive && FEditBtn == EditBtn && EditBtn->GetEdit()) EditBtn->GetEdit()->SelectAll();
-  } else if (TRaSpinEdit* Spin = FSpinEdit) {
-    if (Cell.CommaShow)
-      Spin->CommaPosition = Cell.CommaPosition;
-    else
-      Spin->SetPosition(Cell.Position);
-    if (Alive && FSpinEdit == Spin) Spin->SetText(Cell.Text);
-    if (Alive && FSpinEdit == Spin && Spin->GetEdit()) Spin->GetEdit()->SelectAll();
-  } else if (FCheckBox) {
-    FCheckBox->SetChecked(Cell.Checked);
-  }
+  OpenEditor().Revert(*this, Cell);
 }
 
 // Escape that the grid has no use for goes where it would have gone had

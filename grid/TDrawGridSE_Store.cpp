@@ -10,16 +10,8 @@
 // index, appends default cells or destroys cells at the end. A change of
 // RowCount therefore keeps every surviving cell in place, while a change of
 // ColCount changes the stride and moves cells to other positions.
-//
-//   SetRowCount / SetColCount -> ReserveStoreFor (refuses a store beyond
-//       kMaxStoreCells or the memory: E_DrawGridSE 4, nothing changed)
-//       -> DeleteZellenKomponente -> the activation request dropped
-//       -> [row height] -> FStoreReady := false -> inherited count
-//       -> ResizeStore -> [an editor still open: its record's new position]
-//       -> FStoreReady := true -> [that editor over its cell, hidden when
-//       the cell is gone]
-//   GetCell / SetCell -> FindIndex (null / nothing outside the grid)
 #include "drawgridse/grid/TDrawGridSE.h"
+#include "drawgridse/grid/TOpenEditor.h"
 
 #include <sys/mman.h>
 
@@ -59,15 +51,22 @@ void AdviseHugePages(const std::vector<TCell>& Cells) {
 #endif
 }
 
-// The cells in a new block of Capacity records, advised before they move
-// there. TCell's move cannot throw, so only taking the block can fail
-// (std::bad_alloc), and then nothing has changed.
-void MoveToNewBlock(std::vector<TCell>& Cells, std::size_t Capacity) {
-  std::vector<TCell> Grown;
-  Grown.reserve(Capacity);
-  AdviseHugePages(Grown);
-  for (TCell& Cell : Cells) Grown.push_back(std::move(Cell));
-  Cells.swap(Grown);
+// An empty block of Capacity records, advised before any cell moves there;
+// std::bad_alloc when there is no memory for it.
+std::vector<TCell> EmptyBlock(std::size_t Capacity) {
+  std::vector<TCell> Block;
+  Block.reserve(Capacity);
+  AdviseHugePages(Block);
+  return Block;
+}
+
+// The cells into Block, which has the room for them; the old block goes.
+// TCell's move cannot throw. A moved cell follows the copy rules (a combo
+// cell's Text from its item), so this happens only once the count changes.
+void MoveIntoBlock(std::vector<TCell>& Cells, std::vector<TCell>& Block) {
+  for (TCell& Cell : Cells) Block.push_back(std::move(Cell));
+  Cells.swap(Block);
+  std::vector<TCell>().swap(Block);
 }
 
 }  // namespace
@@ -127,50 +126,79 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // setter or the resize raises, the store no longer follows the counts and
 // must stay "not ready" until a later resize succeeds. A store too large is
 // refused before anything changes: the open editor, the counts, the cells
-// and the row height stay as they were. Should the new cells themselves
-// find no memory, the inherited count is put back and the store is whole.
+// and the row height stay as they were. Its memory is taken then too, but
+// the cells move into it only at the resize: a removal whose host handler
+// raises ends the call with every cell as it was. Should the new cells
+// themselves find no memory, the inherited count is put back and the store
+// is whole.
 // The activation request goes before the resize, which would move its mark
 // with the record to another position; an editor left open (no cell was
-// current) follows its record. A host handler of the removal may destroy
-// the grid, and then nothing is left to resize.
-void TDrawGridSE::SetRowCount(const int Value) {
-  ReserveStoreFor(TCustomGrid::GetColCount(), Value, "SetRowCount");
-  const TControlRef Alive(this);
-  DeleteZellenKomponente();
-  if (!Alive) return;
+// current) follows its record, and one a host handler opened while the
+// count changed goes unless its cell is the current one. A host handler of
+// the removal may destroy the grid, and then nothing is left to resize.
+void TDrawGridSE::SetRowCount(const int Value) { ChangeCount(false, Value); }
+
+void TDrawGridSE::SetColCount(const int Value) { ChangeCount(true, Value); }
+
+// The two counts differ in three steps: a change of RowCount sizes the
+// rows by the font, and only a change of ColCount moves the records to
+// other positions (an editor still open follows its own).
+void TDrawGridSE::ChangeCount(bool Columns, int Value) {
+  const char* Caller = Columns ? "SetColCount" : "SetRowCount";
+  auto Count = [this, Columns] { return Columns ? TCustomGrid::GetColCount() : TCustomGrid::GetRowCount(); };
+  auto SetCount = [this, Columns](int NewCount) {
+    if (Columns)
+      TCustomGrid::SetColCount(NewCount);
+    else
+      TCustomGrid::SetRowCount(NewCount);
+  };
+  std::vector<TCell> Block = Columns ? ReserveStoreFor(Value, TCustomGrid::GetRowCount(), Caller)
+                                     : ReserveStoreFor(TCustomGrid::GetColCount(), Value, Caller);
+  if (!RemoveEditorForCount()) return;
+  const bool LeftOpen = static_cast<bool>(OpenEditor());
+  const unsigned Activations = FEditState.Activations;
   DropActivationRequest();
-  SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
+  if (!Columns) SetDefaultRowHeight(GetCanvas()->TextHeight("Test") + 8);
   FStoreReady = false;
-  const int OldRows = TCustomGrid::GetRowCount();
-  FollowCountOrThrow([&] { TCustomGrid::SetRowCount(Value); }, 0);
-  if (!ResizeStore()) {
-    const E_DrawGridSE Error = NoMemoryForStore("SetRowCount");
-    TCustomGrid::SetRowCount(OldRows);
+  const int OldCount = Count();
+  FollowCountOrThrow([&] { SetCount(Value); }, Columns ? OldCount : 0, Block);
+  if (!ResizeStore(Block)) {
+    const E_DrawGridSE Error = NoMemoryForStore(Caller);
+    SetCount(OldCount);
     FStoreReady = true;
     throw Error;
   }
-  FStoreReady = true;
-  FollowEditorCell();
+  if (Columns) FollowEditorRecord(OldCount);
+  EndCountChange(LeftOpen, Activations);
 }
 
-void TDrawGridSE::SetColCount(const int Value) {
-  ReserveStoreFor(Value, TCustomGrid::GetRowCount(), "SetColCount");
+// The count change's removal of the editor. A host handler of it may open
+// an editor of its own (SetActiveCell): the count change wins, and that
+// editor goes too, its value into its cell, before the records move. False
+// when a handler destroyed the grid.
+bool TDrawGridSE::RemoveEditorForCount() {
   const TControlRef Alive(this);
   DeleteZellenKomponente();
-  if (!Alive) return;
-  DropActivationRequest();
-  FStoreReady = false;
-  const int OldCols = TCustomGrid::GetColCount();
-  FollowCountOrThrow([&] { TCustomGrid::SetColCount(Value); }, OldCols);
-  if (!ResizeStore()) {
-    const E_DrawGridSE Error = NoMemoryForStore("SetColCount");
-    TCustomGrid::SetColCount(OldCols);
-    FStoreReady = true;
-    throw Error;
-  }
-  FollowEditorRecord(OldCols);
+  if (Alive && OpenEditor()) DeleteZellenKomponente();
+  return static_cast<bool>(Alive);
+}
+
+bool TDrawGridSE::StoreFollowsCounts() {
+  const auto Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
+  const auto Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
+  return FCells.size() == (Rows + 1) * (Cols + 1);
+}
+
+// An editor the removal left open (no cell was current) stays with its own
+// cell, over it or hidden when it is gone; any other was opened by a host
+// handler while the count changed (the view's move), perhaps for a cell the
+// count then took away, and goes unless its cell is the current one.
+void TDrawGridSE::EndCountChange(bool LeftOpen, unsigned Activations) {
   FStoreReady = true;
-  FollowEditorCell();
+  if (LeftOpen && FEditState.Activations == Activations)
+    FollowEditorCell();
+  else
+    KeepEditWithCurrentCell();
 }
 
 // The inherited setter runs host code once the count has changed (the
@@ -178,12 +206,13 @@ void TDrawGridSE::SetColCount(const int Value) {
 // not leave the store behind the count it changed, so the store follows
 // before the exception goes on. OldCols > 0: the columns changed, and an
 // editor still open follows its record.
-void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols) {
+void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int OldCols,
+                                     std::vector<TCell>& Block) {
   const TControlRef Alive(this);
   try {
     SetCount();
   } catch (...) {
-    if (Alive && ResizeStore()) {
+    if (Alive && ResizeStore(Block)) {
       if (OldCols > 0) FollowEditorRecord(OldCols);
       FStoreReady = true;
     }
@@ -195,7 +224,7 @@ void TDrawGridSE::FollowCountOrThrow(const std::function<void()>& SetCount, int 
 // (never below 1), checked against the limit and its memory taken before
 // anything else changes, while failing still leaves the grid whole. The
 // cells themselves follow the inherited count in ResizeStore.
-void TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
+std::vector<TCell> TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
   Rows = std::max(Rows, 1);
   Cols = std::max(Cols, 1);
   const std::size_t Size = (static_cast<std::size_t>(Rows) + 1) * (static_cast<std::size_t>(Cols) + 1);
@@ -204,7 +233,7 @@ void TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
                               AnsiString(Size) + " cells, more than the grid's limit of " +
                               AnsiString(kMaxStoreCells));
   try {
-    ReserveCells(Size);
+    return BlockFor(Size);
   } catch (const std::bad_alloc&) {
     throw NoMemory(Caller, Size);
   }
@@ -218,18 +247,17 @@ void TDrawGridSE::ReserveStoreFor(int Cols, int Rows, const char* Caller) {
 // spare room. Either way the cells move O(1) times per cell added. The spare
 // room stays within the store's limit, and when the memory has none for it
 // the exact size is taken after all.
-void TDrawGridSE::ReserveCells(std::size_t Size) {
+std::vector<TCell> TDrawGridSE::BlockFor(std::size_t Size) {
   const std::size_t Capacity = FCells.capacity();
-  if (Size <= Capacity) return;
+  if (Size <= Capacity) return {};
   const std::size_t Doubled = std::min(Capacity * 2, kMaxStoreCells);
   if (Size <= Capacity + Capacity / 2 && Size < Doubled) {
     try {
-      MoveToNewBlock(FCells, Doubled);
-      return;
+      return EmptyBlock(Doubled);
     } catch (const std::bad_alloc&) {
     }
   }
-  MoveToNewBlock(FCells, Size);
+  return EmptyBlock(Size);
 }
 
 // The counts the grid has now, but no memory for their cells.
@@ -240,20 +268,30 @@ TDrawGridSE::E_DrawGridSE TDrawGridSE::NoMemoryForStore(const char* Caller) {
 }
 
 // The counts the inherited grid actually holds (its setter may have
-// adjusted the value it was given). The room is taken first, so a resize
-// moves the cells at most once; TCell moves without copying its font and
-// list, and a moved cell drops DisplayText and Activate as a copy does.
-bool TDrawGridSE::ResizeStore() {
+// adjusted the value it was given, and a host handler of the removal may
+// have changed the counts since the block was taken, so a block without the
+// room is passed over). The room is taken first, so a resize moves the
+// cells at most once; TCell moves without copying its font and list, and a
+// moved cell drops DisplayText and Activate as a copy does.
+bool TDrawGridSE::ResizeStore(std::vector<TCell>& Block) {
   const std::size_t Rows = static_cast<std::size_t>(TCustomGrid::GetRowCount());
   const std::size_t Cols = static_cast<std::size_t>(TCustomGrid::GetColCount());
   const std::size_t Size = (Rows + 1) * (Cols + 1);
   try {
-    ReserveCells(Size);
+    if (Size > FCells.capacity()) {
+      if (Size > Block.capacity()) Block = BlockFor(Size);
+      MoveIntoBlock(FCells, Block);
+    }
     FCells.resize(Size);
   } catch (const std::bad_alloc&) {
     return false;  // the store as it was: growing a vector is all or nothing
   }
   return true;
+}
+
+bool TDrawGridSE::ResizeStore() {
+  std::vector<TCell> NoBlock;
+  return ResizeStore(NoBlock);
 }
 
 }  // namespace dgse

@@ -240,7 +240,8 @@ void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, cons
   PresentRects(Window, Surface, std::vector<TRect>{Dirty});
 }
 
-void TSdlBackend::PresentRects(TBackendWindow* Window, cairo_surface_t* Surface, const std::vector<TRect>& Dirty) {
+void TSdlBackend::PresentRects(TBackendWindow* Window, cairo_surface_t* Surface,
+                               const std::vector<TRect>& Dirty) {
   auto* w = dynamic_cast<TSdlWindow*>(Window);
   if (!w || !Surface || Dirty.empty()) return;
   SDL_Surface* target = SDL_GetWindowSurface(w->Get());

@@ -19,7 +19,6 @@
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlCanvas.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 #include "drawgridse/platform/core/Exception.h"

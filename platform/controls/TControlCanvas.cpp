@@ -1,12 +1,11 @@
 #include "drawgridse/platform/controls/TControlCanvas.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/graphics/TImageSurface.h"
 #include "drawgridse/platform/graphics/TRegion.h"
 
 namespace dgse {
@@ -56,9 +55,9 @@ bool TControlCanvas::BindOnDemand() {
     // A control on no form still measures text (a grid built in code
     // before it is placed on a form): bind to a private scratch surface
     // with an empty clip, so nothing is drawn and nothing is shown.
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    BeginPaint(scratch, TPoint(0, 0), TRect());
-    cairo_surface_destroy(scratch);  // the binding holds the only reference now
+    // The binding keeps its own reference once scratch goes.
+    const TImageSurface scratch(1, 1);
+    BeginPaint(scratch.GetHandle(), TPoint(0, 0), TRect());
     FDemandArea = TRect();
     FOnDemand = true;
     OnDemandBindings().push_back(this);

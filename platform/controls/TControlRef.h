@@ -7,6 +7,8 @@
 // control at a freed control's address is not mistaken for it.
 #include <cstdint>
 
+#include "drawgridse/platform/core/TScopedChange.h"
+
 namespace dgse {
 
 class TControl;
@@ -34,5 +36,9 @@ private:
   TControl* FControl = nullptr;
   std::uint64_t FSerial = 0;
 };
+
+// A control's flag raised for a scope: put back only while the control lives
+// (platform/core/TScopedChange.h), as TFlagGuard(this, FFlag).
+using TFlagGuard = TScopedFlag<TControlRef>;
 
 }  // namespace dgse

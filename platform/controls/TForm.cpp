@@ -1,17 +1,13 @@
 // TForm: focus bookkeeping, dialog keys, window and surface, paint passes.
 #include "drawgridse/platform/controls/TForm.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cstring>
 
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlCanvas.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TPaintBinding.h"
 #include "drawgridse/platform/controls/TPaintPass.h"
-#include "drawgridse/platform/graphics/TGraphic.h"
 
 namespace dgse {
 
@@ -31,27 +27,6 @@ constexpr int kMaxPassesPerPaint = 8;
 // extent: each rectangle costs every fill of the pass a loop step.
 constexpr int kMaxDamageRects = 32;
 
-// Copies the pixels of Dest's size from Dest offset by (-DX, -DY) to Dest,
-// both inside the surface; the rows go in the order that reads each source
-// row before it is overwritten.
-void MovePixels(cairo_surface_t* Surface, const TRect& Dest, int DX, int DY) {
-  cairo_surface_flush(Surface);
-  unsigned char* data = cairo_image_surface_get_data(Surface);
-  const int stride = cairo_image_surface_get_stride(Surface);
-  const std::size_t bytes = static_cast<std::size_t>(Dest.Width()) * 4;
-  auto row = [&](int Y) {
-    unsigned char* to = data + static_cast<std::ptrdiff_t>(Y) * stride + static_cast<std::ptrdiff_t>(Dest.Left) * 4;
-    const unsigned char* from = to - static_cast<std::ptrdiff_t>(DY) * stride - static_cast<std::ptrdiff_t>(DX) * 4;
-    std::memmove(to, from, bytes);
-  };
-  if (DY > 0) {
-    for (int y = Dest.Bottom - 1; y >= Dest.Top; --y) row(y);
-  } else {
-    for (int y = Dest.Top; y < Dest.Bottom; ++y) row(y);
-  }
-  cairo_surface_mark_dirty_rectangle(Surface, Dest.Left, Dest.Top, Dest.Width(), Dest.Height());
-}
-
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TControlCanvas(this)) {
@@ -67,8 +42,6 @@ TForm::~TForm() {
   DestroyWindow();
   delete FCanvas;
   FCanvas = nullptr;
-  if (FSurface) cairo_surface_destroy(FSurface);
-  FSurface = nullptr;
 }
 
 void TForm::Dispatch(void* Message) {
@@ -250,7 +223,7 @@ void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign
   if (!IntersectRect(area, Area, TRect(0, 0, GetWidth(), GetHeight()))) return;
   TRect dest = area;
   OffsetRect(dest, DX, DY);
-  if (FPainting || !FSurface || !IntersectRect(dest, dest, area)) {
+  if (FPainting || !FSurface.HandleAllocated() || !IntersectRect(dest, dest, area)) {
     InvalidateRect(area);
     return;
   }
@@ -266,7 +239,7 @@ void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign
   stale.Union(others);
   stale.Intersect(source);
   stale.Offset(DX, DY);
-  MovePixels(FSurface, dest, DX, DY);
+  FSurface.MovePixels(dest, DX, DY);
   TRegion damage(area);
   damage.Subtract(dest);
   damage.Union(stale);
@@ -301,18 +274,16 @@ void TForm::MarkPlacedLater() {
 void TForm::EnsureSurface() {
   const int w = std::max(GetWidth(), 1);
   const int h = std::max(GetHeight(), 1);
-  if (FSurface && cairo_image_surface_get_width(FSurface) == w && cairo_image_surface_get_height(FSurface) == h)
-    return;
+  if (FSurface.HandleAllocated() && FSurface.GetWidth() == w && FSurface.GetHeight() == h) return;
   TControlCanvas::ReleaseOnDemandBindings();
-  if (FSurface) cairo_surface_destroy(FSurface);
-  FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  FSurface.SetSize(w, h);
   FInvalid = TRegion(TRect(0, 0, GetWidth(), GetHeight()));
   FPresentPending.Clear();
 }
 
 cairo_surface_t* TForm::GetSurface() {
   EnsureSurface();
-  return FSurface;
+  return FSurface.GetHandle();
 }
 
 void TForm::ProcessPaint() {
@@ -339,12 +310,14 @@ void TForm::ProcessPaint() {
 // The backend gets the painted rectangles themselves; scattered ones are
 // shown as their extent, as the damage is painted.
 void TForm::PresentRegion(const TRegion& Painted) {
-  if (!FWindow || !FSurface || !Application || Painted.IsEmpty()) return;
-  cairo_surface_flush(FSurface);
-  if (Painted.GetRectCount() > kMaxDamageRects)
-    Application->GetBackend()->Present(FWindow.get(), FSurface, Painted.GetExtents());
-  else
-    Application->GetBackend()->PresentRects(FWindow.get(), FSurface, Painted.GetRects());
+  if (!FWindow || !FSurface.HandleAllocated() || !Application || Painted.IsEmpty()) return;
+  FSurface.Flush();
+  TBackend* backend = Application->GetBackend();
+  if (Painted.GetRectCount() > kMaxDamageRects) {
+    backend->Present(FWindow.get(), FSurface.GetHandle(), Painted.GetExtents());
+  } else {
+    backend->PresentRects(FWindow.get(), FSurface.GetHandle(), Painted.GetRects());
+  }
 }
 
 void TForm::PaintNow() {
@@ -353,9 +326,9 @@ void TForm::PaintNow() {
 }
 
 void TForm::PresentNow(const TRect& Rect) {
-  if (!FWindow || !FSurface || !Application || Rect.IsEmpty()) return;
-  cairo_surface_flush(FSurface);
-  Application->GetBackend()->Present(FWindow.get(), FSurface, Rect);
+  if (!FWindow || !FSurface.HandleAllocated() || !Application || Rect.IsEmpty()) return;
+  FSurface.Flush();
+  Application->GetBackend()->Present(FWindow.get(), FSurface.GetHandle(), Rect);
 }
 
 TColor TForm::GetPixel(int X, int Y) {
@@ -366,10 +339,8 @@ TColor TForm::GetPixel(int X, int Y) {
 
 void TForm::SavePng(const AnsiString& FileName) {
   ProcessPaint();
-  cairo_surface_t* s = GetSurface();
-  cairo_surface_flush(s);
-  if (cairo_surface_write_to_png(s, FileName.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw EFCreateError("Cannot create file \"" + FileName + "\"");
+  EnsureSurface();
+  FSurface.SaveToPng(FileName);
 }
 
 void TForm::Paint() { OnPaint(this); }

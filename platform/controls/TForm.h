@@ -24,9 +24,8 @@
 #include "drawgridse/platform/backends/TBackend.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/graphics/TImageSurface.h"
 #include "drawgridse/platform/graphics/TRegion.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace dgse {
 
@@ -144,8 +143,8 @@ private:
   bool FPainting = false;
   TRegion FInvalid;
   std::vector<TControlRef> FPlacedLater;  // controls marked where they end up
-  TRegion FPresentPending;  // moved by ScrollArea, shown with the next paint
-  cairo_surface_t* FSurface = nullptr;
+  TRegion FPresentPending;                // moved by ScrollArea, shown with the next paint
+  TImageSurface FSurface;
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;
 };

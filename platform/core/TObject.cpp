@@ -46,10 +46,12 @@ namespace {
 
 // The objects whose delete is under way, innermost last. Kept beside the
 // objects rather than in them: a grid holds a font per cell, and every
-// object would carry the mark for the few moments it is being freed.
+// object would carry the mark for the few moments it is being freed. Never
+// destroyed: a static of the host's that owns a control deletes it at exit,
+// and may do so after a static list here would be gone.
 std::vector<const TObject*>& BeingFreed() {
-  static std::vector<const TObject*> objects;
-  return objects;
+  static auto* objects = new std::vector<const TObject*>;
+  return *objects;
 }
 
 // Marks an object for the duration of its delete, on every path out.

@@ -178,8 +178,8 @@ inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16)
 // memory there are from Dst on: a last group of four that fits it is
 // blended whole, its coverage past Width taken as none, which leaves those
 // pixels as they were.
-void BlendRows(const std::uint8_t* Coverage, int CoverageStride, std::uint32_t* Dst, int Stride, int Width, int Height,
-               int Room, std::uint32_t Pixel) {
+void BlendRows(const std::uint8_t* Coverage, int CoverageStride, std::uint32_t* Dst, int Stride, int Width,
+               int Height, int Room, std::uint32_t Pixel) {
 #if defined(__SSE2__)
   const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
 #endif
@@ -645,6 +645,8 @@ int TCanvas::TextFitCount(const AnsiString& Text, int MaxWidth) {
   return TFontEngine::Get().FitLength(Face(), Text.view(), MaxWidth);
 }
 
+int TCanvas::EllipsisWidth() { return TFontEngine::Get().EllipsisWidth(Face()); }
+
 void TCanvas::TextCaretPositions(const AnsiString& Text, std::vector<int>& Out) {
   TFontEngine::Get().CaretPositions(Face(), Text.view(), Out);
 }
@@ -782,7 +784,8 @@ bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
       const auto* p = reinterpret_cast<const __m128i*>(row + x);
       const __m128i same = _mm_and_si128(
           _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), four), _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), four)),
-          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), four), _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), four)));
+          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), four),
+                        _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), four)));
       if (_mm_movemask_epi8(same) != 0xFFFF) return false;
     }
     for (; x + 4 <= w; x += 4) {
@@ -798,7 +801,8 @@ bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
 
 // Mask's sprite in Color over Background, made now if it has none; null
 // when the kept masks have no room for it.
-const std::uint32_t* TCanvas::Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background) {
+const std::uint32_t* TCanvas::Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color,
+                                     std::uint32_t Background) {
   for (const TTextMasks::TSprite& s : Mask.Sprites)
     if (!s.Pixels.empty() && s.Color == Color && s.Background == Background) return s.Pixels.data();
   TTextMasks::TSprite& s = Mask.Sprites[Mask.NextSprite];
@@ -853,8 +857,8 @@ void TCanvas::BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRec
   }
 }
 
-void TCanvas::BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
-                                std::uint32_t Pixel) {
+void TCanvas::BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box,
+                                const TRect& Part, std::uint32_t Pixel) {
   if (Part.IsEmpty()) return;
   const std::uint8_t* cov =
       Coverage + static_cast<std::ptrdiff_t>(Part.Top - Box.Top) * CoverageStride + (Part.Left - Box.Left);
@@ -888,7 +892,8 @@ void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTr
   if (FRegion.empty()) {
     BlitSurface(target, dest, Source, UseTransparent, TransparentColor);
   } else {
-    for (const TRect& r : FRegion) BlitSurface(Intersect(target, r), dest, Source, UseTransparent, TransparentColor);
+    for (const TRect& r : FRegion)
+      BlitSurface(Intersect(target, r), dest, Source, UseTransparent, TransparentColor);
   }
   EndDirect(target);
 }
@@ -906,12 +911,14 @@ void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_
   // A picture drawn at its own size needs no scaling of its coordinates.
   const bool unscaled = src.Width() == Dest.Width() && src.Height() == Dest.Height();
   for (int y = Target.Top; y < Target.Bottom; ++y) {
-    const int sy = unscaled ? y - Dest.Top
-                            : static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
+    const int sy = unscaled
+                       ? y - Dest.Top
+                       : static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
     std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
     for (int x = Target.Left; x < Target.Right; ++x) {
-      const int sx = unscaled ? x - Dest.Left
-                              : static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
+      const int sx = unscaled
+                         ? x - Dest.Left
+                         : static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
       std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
       if (srcOpaque) s |= 0xFF000000u;
       if (UseTransparent && (s & 0xFFFFFFu) == key) continue;

@@ -121,6 +121,8 @@ public:
   // clusters), so a cut never splits one. It reads that prefix and a
   // little more, however long the text.
   int TextFitCount(const AnsiString& Text, int MaxWidth);
+  // TextWidth("...") without measuring it again: the face remembers it.
+  int EllipsisWidth();
   // The x of each byte offset of Text from its left end (see
   // TFontEngine::CaretPositions), in the canvas font.
   void TextCaretPositions(const AnsiString& Text, std::vector<int>& Out);
@@ -188,13 +190,14 @@ private:
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
   const TTextMasks::TMask* KeptText(const TFontFace& Face, const AnsiString& Text, int X);
   void DrawGlyphs();
-  void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY, const std::vector<TTextMasks::TPlacedGlyph>* Placed);
+  void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
+                 const std::vector<TTextMasks::TPlacedGlyph>* Placed);
   bool InOneClipRect(const TRect& Rect) const;
   bool OneColor(const TRect& Rect, std::uint32_t& Pixel) const;
   const std::uint32_t* Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background);
   void CopySprite(const std::uint32_t* Sprite, const TRect& Box, const TRect& Part, bool Clipped);
-  void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within, bool Clipped,
-                     std::uint32_t Pixel);
+  void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within,
+                     bool Clipped, std::uint32_t Pixel);
   void BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
                          std::uint32_t Pixel);
   void ApplyClip();

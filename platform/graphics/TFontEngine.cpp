@@ -380,31 +380,47 @@ int TFontEngine::TextWidth(const TFontFace& Face, std::string_view Text) {
   return width;
 }
 
-// The walks over ASCII stay a table look-up per byte; a byte's first use
-// asks Cairo, out of line.
-inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Byte) {
-  const TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  return g.Known ? g : LoadByteGlyph(Face, Byte);
+int TFontEngine::EllipsisWidth(const TFontFace& Face) {
+  if (Face.EllipsisWidth < 0) Face.EllipsisWidth = MeasureUncached(Face, "...");
+  return Face.EllipsisWidth;
+}
+
+// The walks over ASCII stay a table look-up per byte; the face's first walk
+// asks Cairo for the whole table, out of line.
+inline const std::array<TFontFace::TByteGlyph, 128>& TFontEngine::ByteGlyphs(const TFontFace& Face) {
+  if (!Face.BytesLoaded) LoadByteGlyphs(Face);
+  return Face.Bytes;
+}
+
+inline const TFontFace::TByteGlyph& TFontEngine::ByteGlyph(const TFontFace& Face, unsigned char Code) {
+  return ByteGlyphs(Face)[Code];
 }
 
 // An advance is never negative, whatever the font says: widths then grow
-// with the text, which FitLength and the layout's clipping rely on.
-const TFontFace::TByteGlyph& TFontEngine::LoadByteGlyph(const TFontFace& Face, unsigned char Byte) {
-  TFontFace::TByteGlyph& g = Face.Bytes[Byte];
-  const char s[2] = {static_cast<char>(Byte), 0};
-  cairo_glyph_t* glyphs = nullptr;
-  int count = 0;
-  if (cairo_scaled_font_text_to_glyphs(Face.Scaled, 0, 0, s, 1, &glyphs, &count, nullptr, nullptr, nullptr) ==
-          CAIRO_STATUS_SUCCESS &&
-      count == 1) {
+// with the text, which FitLength and the layout's clipping rely on. Cairo
+// maps a control character to the missing glyph, except NUL, for which it
+// gives no glyph at all: NUL then takes the missing glyph too, as HarfBuzz
+// shapes it, so that it measures and draws alike alone and inside shaped
+// text.
+void TFontEngine::LoadByteGlyphs(const TFontFace& Face) {
+  for (std::size_t byte = 0; byte < Face.Bytes.size(); ++byte) {
+    TFontFace::TByteGlyph& g = Face.Bytes[byte];
+    const char s[2] = {static_cast<char>(byte), 0};
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_glyph_t missing{0, 0, 0};
+    const cairo_glyph_t* glyph = &missing;
+    if (cairo_scaled_font_text_to_glyphs(Face.Scaled, 0, 0, s, 1, &glyphs, &count, nullptr, nullptr, nullptr) ==
+            CAIRO_STATUS_SUCCESS &&
+        count == 1)
+      glyph = glyphs;
     cairo_text_extents_t ext;
-    cairo_scaled_font_glyph_extents(Face.Scaled, glyphs, 1, &ext);
-    g.Index = glyphs[0].index;
+    cairo_scaled_font_glyph_extents(Face.Scaled, glyph, 1, &ext);
+    g.Index = glyph->index;
     g.Advance = std::max(0, RoundPx(ext.x_advance));
+    cairo_glyph_free(glyphs);
   }
-  cairo_glyph_free(glyphs);
-  g.Known = true;
-  return g;
+  Face.BytesLoaded = true;
 }
 
 int TFontEngine::HintedAdvance(const TFontFace& Face, unsigned Glyph) {
@@ -632,24 +648,34 @@ int TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, int X, i
   return x;
 }
 
+// One pass: the advances are summed while the bytes are seen, and a byte
+// beyond ASCII sends the text to the shaper instead.
 int TFontEngine::MeasureUncached(const TFontFace& Face, std::string_view Text) {
-  if (!Utf8::IsAscii(Text)) return Shape(Face, Text);
+  const auto& bytes = ByteGlyphs(Face);
   int width = 0;
-  for (char c : Text) width += ByteGlyph(Face, static_cast<unsigned char>(c)).Advance;
+  unsigned seen = 0;
+  for (char c : Text) {
+    const auto b = static_cast<unsigned char>(c);
+    seen |= b;
+    width += bytes[b & 0x7Fu].Advance;
+  }
+  if (seen >= 0x80) return Shape(Face, Text);
   FBytesWalked += Text.size();
   return width;
 }
 
 int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth) {
+  const auto& bytes = ByteGlyphs(Face);
   int width = 0;
   std::size_t fit = 0;
   bool ascii = true;
   while (fit < Text.size()) {
-    if (static_cast<unsigned char>(Text[fit]) >= 0x80) {
+    const auto b = static_cast<unsigned char>(Text[fit]);
+    if (b >= 0x80) {
       ascii = false;
       break;
     }
-    width += ByteGlyph(Face, static_cast<unsigned char>(Text[fit])).Advance;
+    width += bytes[b].Advance;
     if (width > MaxWidth) break;
     ++fit;
   }
@@ -676,22 +702,39 @@ int TFontEngine::FitLength(const TFontFace& Face, std::string_view Text, int Max
     FClusterX.assign(part.size() + 1, 0);
     for (const TShapedGlyph& g : FShaped) FClusterX[static_cast<std::size_t>(g.Cluster) + 1] += g.Advance;
     for (std::size_t i = 1; i < FClusterX.size(); ++i) FClusterX[i] += FClusterX[i - 1];
-    TextBoundaries::CharacterBoundaries(part, FBoundaries);
-    std::vector<int> bounds = FBoundaries;
+    // Its own boundaries: measuring a prefix below shapes, which uses
+    // FBoundaries.
+    TextBoundaries::CharacterBoundaries(part, FFitBoundaries);
+    const std::vector<int>& bounds = FFitBoundaries;
     std::size_t k = bounds.size() - 1;
     while (k > 0 && FClusterX[static_cast<std::size_t>(bounds[k])] > MaxWidth) --k;
     // Shaping can differ at the end of a prefix laid alone (a letter that
-    // joins its neighbour): the prefix must fit on its own.
+    // joins its neighbour, an adjustment rounded otherwise): the prefix must
+    // fit on its own, and one character more must not, though it did not
+    // fit where it stood.
     while (k > 0 && MeasureUncached(Face, part.substr(0, static_cast<std::size_t>(bounds[k]))) > MaxWidth) --k;
-    return bounds[k];
+    return FitFurtherAlone(Face, Text, bounds[k], MaxWidth);
   }
+}
+
+int TFontEngine::FitFurtherAlone(const TFontFace& Face, std::string_view Text, int Fit, int MaxWidth) {
+  while (static_cast<std::size_t>(Fit) < Text.size()) {
+    // The next boundary, found in a window as ShapePrefix finds one; a
+    // character longer than the window is not taken.
+    const std::string_view window = Text.substr(0, std::min(Text.size(), static_cast<std::size_t>(Fit) + 256));
+    const int next = TextBoundaries::NextCharacter(window, Fit);
+    if (static_cast<std::size_t>(next) == window.size() && window.size() < Text.size()) break;
+    if (MeasureUncached(Face, Text.substr(0, static_cast<std::size_t>(next))) > MaxWidth) break;
+    Fit = next;
+  }
+  return Fit;
 }
 
 void TFontEngine::CaretPositions(const TFontFace& Face, std::string_view Text, std::vector<int>& Out) {
   Out.assign(Text.size() + 1, 0);
   if (Utf8::IsAscii(Text)) {
-    for (std::size_t i = 0; i < Text.size(); ++i)
-      Out[i + 1] = Out[i] + ByteGlyph(Face, static_cast<unsigned char>(Text[i])).Advance;
+    const auto& bytes = ByteGlyphs(Face);
+    for (std::size_t i = 0; i < Text.size(); ++i) Out[i + 1] = Out[i] + bytes[static_cast<unsigned char>(Text[i])].Advance;
     FBytesWalked += Text.size();
   } else {
     Shape(Face, Text);

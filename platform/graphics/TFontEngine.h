@@ -77,14 +77,19 @@ struct TFontFace {
   hb_font_t* Shaper = nullptr;  // HarfBuzz over the same file, in 1/64 pixels
   int Height() const { return Ascent + Descent; }
 
-  // The glyph and hinted whole-pixel advance of each ASCII byte, looked up
-  // on first use: ASCII needs no shaping, so laying it out is a table walk.
+  // The glyph and hinted whole-pixel advance of each ASCII byte, the whole
+  // table looked up on the face's first ASCII walk: ASCII needs no shaping,
+  // so measuring and laying it out is a table walk. A byte the font has no
+  // glyph for (the control characters) is its missing glyph, with that
+  // glyph's advance, as in shaped text: the box that is painted takes room.
   struct TByteGlyph {
     unsigned long Index = 0;
     int Advance = 0;
-    bool Known = false;
   };
   mutable std::array<TByteGlyph, 128> Bytes{};
+  mutable bool BytesLoaded = false;
+  // The width of "...", the mark of a cut text; -1 until asked for.
+  mutable int EllipsisWidth = -1;
   // Hinted whole-pixel advances of the glyphs shaped text used.
   mutable std::unordered_map<unsigned, int> GlyphAdvances;
   // The face that shows a code point this one lacks (itself: none does),
@@ -138,11 +143,16 @@ public:
   // (column fitting measures whole columns), where looking each up first
   // costs more than the walk.
   int MeasureWidth(const TFontFace& Face, std::string_view Text) { return MeasureUncached(Face, Text); }
+  // TextWidth("...") in the face, remembered by the face: a text cut to a
+  // width ends with it, and the cut asks for its width every time.
+  int EllipsisWidth(const TFontFace& Face);
   // The bytes of the longest prefix of Text that ends on a character
   // boundary and is at most MaxWidth pixels wide (measured on its own). The
   // walk reads the prefix and a little more: ASCII stops at the first byte
   // that does not fit; other text is shaped in growing pieces until one
-  // does not fit.
+  // does not fit. (Shaped text can grow narrower by a character, a
+  // contextual form or a rounding at a tiny size: there it is the prefix
+  // that fits with one character more not fitting, both on their own.)
   int FitLength(const TFontFace& Face, std::string_view Text, int MaxWidth);
 
   // The x of every byte offset of Text (Text.size() + 1 of them) from the
@@ -238,8 +248,13 @@ private:
   // Shapes the shortest prefix of Text, ending on a character boundary and
   // at least Wanted bytes long; answers its length.
   int ShapePrefix(const TFontFace& Face, std::string_view Text, std::size_t Wanted);
-  static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Byte);
-  [[gnu::noinline]] static const TFontFace::TByteGlyph& LoadByteGlyph(const TFontFace& Face, unsigned char Byte);
+  // From a prefix of Fit bytes that fits alone, the further characters that
+  // fit alone too, one at a time until one does not; answers the length.
+  int FitFurtherAlone(const TFontFace& Face, std::string_view Text, int Fit, int MaxWidth);
+  static const TFontFace::TByteGlyph& ByteGlyph(const TFontFace& Face, unsigned char Code);
+  // The face's ASCII table, loaded on first use.
+  static const std::array<TFontFace::TByteGlyph, 128>& ByteGlyphs(const TFontFace& Face);
+  [[gnu::noinline]] static void LoadByteGlyphs(const TFontFace& Face);
 
   cairo_font_options_t* FOptions;
   std::unordered_map<TFileKey, TFaceEntry, TFileKeyHash> FFaces;
@@ -250,6 +265,7 @@ private:
   hb_buffer_t* FBuffer;
   std::vector<TShapedGlyph> FShaped;  // reused by every shaping
   std::vector<int> FBoundaries;
+  std::vector<int> FFitBoundaries;
   std::vector<int> FClusterX;
   // The faces the shaping under way uses, which making room for a fallback
   // must not drop.

@@ -35,14 +35,14 @@ TFontTables& Tables() {
 
 }  // namespace
 
-TGlyphMasks& TGlyphMasks::For(cairo_scaled_font_t* Font) {
+TGlyphMasks& TGlyphMasks::For(cairo_scaled_font_t* ScaledFont) {
   TFontTables& t = Tables();
   if (t.Generation != TFontEngine::GetGeneration()) {
     t.ByFont.clear();
     t.Generation = TFontEngine::GetGeneration();
   }
-  std::unique_ptr<TGlyphMasks>& masks = t.ByFont[Font];
-  if (!masks) masks = std::make_unique<TGlyphMasks>(Font);
+  std::unique_ptr<TGlyphMasks>& masks = t.ByFont[ScaledFont];
+  if (!masks) masks = std::make_unique<TGlyphMasks>(ScaledFont);
   return *masks;
 }
 

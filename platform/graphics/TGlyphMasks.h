@@ -36,15 +36,15 @@ public:
   };
   static constexpr int kRowBlock = 16;
 
-  // The masks of Font; the same object for the same font while the font
+  // The masks of ScaledFont; the same object for the same font while the font
   // engine's generation lasts.
-  static TGlyphMasks& For(cairo_scaled_font_t* Font);
+  static TGlyphMasks& For(cairo_scaled_font_t* ScaledFont);
 
   // Glyph Index's mask (empty for a glyph without ink); null when the glyph
   // is too large to be worth keeping, and Cairo should draw it.
   const TMask* Get(unsigned long Index);
 
-  explicit TGlyphMasks(cairo_scaled_font_t* Font) : FFont(Font) {}
+  explicit TGlyphMasks(cairo_scaled_font_t* ScaledFont) : FFont(ScaledFont) {}
 
 private:
   std::unique_ptr<TMask> Render(unsigned long Index) const;

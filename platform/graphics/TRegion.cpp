@@ -9,7 +9,9 @@ namespace dgse {
 
 namespace {
 
-cairo_rectangle_int_t ToCairo(const TRect& R) { return cairo_rectangle_int_t{R.Left, R.Top, R.Width(), R.Height()}; }
+cairo_rectangle_int_t ToCairo(const TRect& R) {
+  return cairo_rectangle_int_t{R.Left, R.Top, R.Width(), R.Height()};
+}
 
 TRect FromCairo(const cairo_rectangle_int_t& R) { return TRect(R.x, R.y, R.x + R.width, R.y + R.height); }
 
@@ -88,7 +90,9 @@ bool TRegion::Covers(const TRect& Rect) const {
   return cairo_region_contains_rectangle(FRegion, &r) == CAIRO_REGION_OVERLAP_IN;
 }
 
-bool TRegion::Contains(const TPoint& P) const { return !IsEmpty() && cairo_region_contains_point(FRegion, P.x, P.y); }
+bool TRegion::Contains(const TPoint& P) const {
+  return !IsEmpty() && cairo_region_contains_point(FRegion, P.x, P.y);
+}
 
 bool TRegion::operator==(const TRegion& Other) const {
   if (IsEmpty() || Other.IsEmpty()) return IsEmpty() == Other.IsEmpty();

@@ -80,9 +80,9 @@ TTables& Tables() {
 
 // The overlap test is Cairo's own: a glyph's ink box (in 1/256 pixels)
 // against the extent of the boxes before it.
-bool TTextMasks::Compose(cairo_scaled_font_t* Font, const cairo_glyph_t* Glyphs, std::size_t Count, TMask& Out,
-                         std::vector<TPlacedGlyph>& Placed) {
-  TGlyphMasks& masks = TGlyphMasks::For(Font);
+bool TTextMasks::Compose(cairo_scaled_font_t* ScaledFont, const cairo_glyph_t* Glyphs, std::size_t Count,
+                         TMask& Out, std::vector<TPlacedGlyph>& Placed) {
+  TGlyphMasks& masks = TGlyphMasks::For(ScaledFont);
   Placed.clear();
   Out.Overlap = Out.Shared = false;
   std::int32_t inkLeft = INT32_MAX, inkTop = INT32_MAX, inkRight = INT32_MIN, inkBottom = INT32_MIN;

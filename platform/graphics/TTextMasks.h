@@ -58,10 +58,10 @@ public:
     // Whether Cairo composites the glyphs all at once (an ink box meets the
     // boxes of the glyphs before it) rather than one by one.
     bool Overlap = false;
-    bool Shared = false;  // two glyphs cover one pixel
-    int Stride = 0;       // bytes from one row of Coverage to the next
+    bool Shared = false;                 // two glyphs cover one pixel
+    int Stride = 0;                      // bytes from one row of Coverage to the next
     std::vector<std::uint8_t> Coverage;  // Box's pixels, saturated sums
-    int Advance = 0;  // where the layout ended, from its origin
+    int Advance = 0;                     // where the layout ended, from its origin
     // Kept masks only; the one to replace next is NextSprite.
     mutable TSprite Sprites[2];
     mutable int NextSprite = 0;
@@ -70,10 +70,10 @@ public:
   static constexpr std::size_t kMaxBytes = 8u << 20;
   static constexpr std::size_t kMaxTextLength = 256;
 
-  // Composes Count glyphs of Font (whole-pixel origins) into Out, and puts
+  // Composes Count glyphs of ScaledFont (whole-pixel origins) into Out, and puts
   // the masks that have pixels into Placed; false when a glyph has no mask
   // (Cairo must draw it).
-  static bool Compose(cairo_scaled_font_t* Font, const cairo_glyph_t* Glyphs, std::size_t Count, TMask& Out,
+  static bool Compose(cairo_scaled_font_t* ScaledFont, const cairo_glyph_t* Glyphs, std::size_t Count, TMask& Out,
                       std::vector<TPlacedGlyph>& Placed);
 
   // The kept masks of Face; the same object while the font engine's

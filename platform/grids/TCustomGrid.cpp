@@ -16,7 +16,6 @@
 #include <new>
 
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"

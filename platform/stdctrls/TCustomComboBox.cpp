@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "drawgridse/platform/controls/TApplication.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
+#include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/SysUtils.h"

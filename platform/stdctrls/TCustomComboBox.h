@@ -33,8 +33,8 @@
 
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TWinControl.h"
+#include "drawgridse/platform/core/ComboBoxStyle.h"
 #include "drawgridse/platform/core/TStrings.h"
-#include "drawgridse/platform/stdctrls/ComboBoxStyle.h"
 #include "drawgridse/platform/stdctrls/TCaretBlink.h"
 #include "drawgridse/platform/stdctrls/TLineEditor.h"
 

@@ -18,7 +18,6 @@
 
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TControlRef.h"
-#include "drawgridse/platform/controls/TFlagGuard.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/graphics/TFont.h"

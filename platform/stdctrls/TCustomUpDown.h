@@ -109,6 +109,8 @@ protected:
   // Asks OnChanging, then OnChangingEx; true when the step may happen.
   virtual bool CanChange(short NewValue, TUpDownDirection Direction);
   virtual void Click(TUDBtnType Button);
+  // The plain click step stays in view beside the arrow's.
+  using TWinControl::Click;
 
   void PaintWindow(TCanvas* ACanvas) override;
   void WMLButtonDown(TMessage& Message) override;

@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCopyCase{"EditKeepsTextNoSelection", stEdit, true, false, false, -1, "x"},
         ComboCopyCase{"EditKeepsTextPastEnd", stEdit, true, false, false, 5, "x"},
         ComboCopyCase{"EditKeepsTextItemsOnly", stEdit, false, false, true, -1, "x"}),
-    [](const ::testing::TestParamInfo<ComboCopyCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ComboCopyCase>& Case) { return std::string(Case.param.Name); });
 
 TEST(TCell, GetComboBoxTextStepsThroughTheSourceInForce) {
   TCell c;

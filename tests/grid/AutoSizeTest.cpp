@@ -45,7 +45,7 @@ TEST_F(AutoSizeTest, AddsTheMarginOfEachStyle) {
   };
   for (const auto& c : Cases) {
     SCOPED_TRACE(c.Style);
-    SetUpCell(2, 3, static_cast<TCellStyle>(c.Style), kText);
+    StyleCell(2, 3, static_cast<TCellStyle>(c.Style), kText);
     EXPECT_EQ(Fit(2), c.Expected);
   }
 }
@@ -63,14 +63,14 @@ TEST_F(AutoSizeTest, AddsAtLeastTheMarginOfTenWhenTheDotsAreNarrower) {
                {stEllipseEdit, W + 25},  {stSpinEdit, W + 27}, {stCheckBox, W + 29}};
   for (const auto& c : Cases) {
     SCOPED_TRACE(c.Style);
-    SetUpCell(2, 3, c.Style, kText);
+    StyleCell(2, 3, c.Style, kText);
     EXPECT_EQ(Fit(2), c.Expected);
   }
 }
 
 TEST_F(AutoSizeTest, GivesShortContentTheMinimumWidth) {
-  SetUpCell(2, 1, stEdit, "ab");
-  SetUpCell(2, 2, stCheckBox, "x");
+  StyleCell(2, 1, stEdit, "ab");
+  StyleCell(2, 2, stCheckBox, "x");
   EXPECT_EQ(Fit(2), 50);
 }
 
@@ -78,14 +78,14 @@ TEST_F(AutoSizeTest, TakesTheDotsAsMarginWhenTheyAreWider) {
   Grid->GetFont()->SetSize(40);
   const int D = Dots();
   ASSERT_GT(D, 10);
-  SetUpCell(2, 3, stEdit, "Big");
+  StyleCell(2, 3, stEdit, "Big");
   EXPECT_EQ(Fit(2), std::max(50, Width("Big") + D));
-  SetUpCell(2, 3, stGroupTitle, "Big");
+  StyleCell(2, 3, stGroupTitle, "Big");
   EXPECT_EQ(Fit(2), std::max(50, Width("Big") + D + 20));
 }
 
 TEST_F(AutoSizeTest, MeasuresACellWithItsOwnFontInThatFont) {
-  TCell* Own = SetUpCell(2, 3, stEdit, kText);
+  TCell* Own = StyleCell(2, 3, stEdit, kText);
   Own->ParentFont = false;
   Own->Font->SetSize(16);
   Own->Font->SetStyle(TFontStyles() << fsBold);
@@ -97,7 +97,7 @@ TEST_F(AutoSizeTest, MeasuresACellWithItsOwnFontInThatFont) {
 }
 
 TEST_F(AutoSizeTest, MeasuresTheComboItemSourceInForce) {
-  TCell* Combo = SetUpCell(2, 3, stComboBox, "A Text longer than every item of every list");
+  TCell* Combo = StyleCell(2, 3, stComboBox, "A Text longer than every item of every list");
   Combo->Items->Add("An item of the plain list, the longest of the items");
   Combo->PointerList.push_back(TComboPointer("A pointer item of middle length", nullptr));
   Combo->WertList.push_back(TComboWert("Short", 1));
@@ -124,8 +124,8 @@ TEST_F(AutoSizeTest, LeavesEveryWidthForAColumnOutsideTheGrid) {
 TEST_F(AutoSizeTest, KeepsALoneVisibleColumnBesideTheFixedOnes) {
   Grid->SetWidth(200);
   const int Client = Grid->GetClientWidth();
-  SetUpCell(1, 2, stEdit, kText);
-  SetUpCell(2, 2, stEdit, kText);
+  StyleCell(1, 2, stEdit, kText);
+  StyleCell(2, 2, stEdit, kText);
   const int Content = Width(kText) + Dots();
   const struct {
     int Fixed;
@@ -159,7 +159,7 @@ TEST_F(AutoSizeTest, TheLoneColumnLimitTakesAllFixedColumns) {
   Grid->SetColWidths(0, 40);
   Grid->SetColWidths(1, 60);
   Grid->SetColWidths(2, 120);
-  SetUpCell(2, 2, stEdit, kText);
+  StyleCell(2, 2, stEdit, kText);
   ASSERT_EQ(Grid->GetVisibleColCount(), 1);
   ASSERT_EQ(Grid->GetLeftCol(), 2);
   EXPECT_EQ(Fit(2), Grid->GetClientWidth() - 40 - 60 - 10);
@@ -171,7 +171,7 @@ TEST_F(AutoSizeTest, FixedColumnsOfTheLargestWidthLeaveTheContentWidth) {
   Grid->SetColCount(2200);
   Grid->SetFixedCols(2199);
   for (int c = 0; c < 2199; ++c) Grid->SetColWidths(c, INT_MAX);
-  SetUpCell(2199, 2, stEdit, kText);
+  StyleCell(2199, 2, stEdit, kText);
   ASSERT_EQ(Grid->GetVisibleColCount(), 1);
   ASSERT_EQ(Grid->GetLeftCol(), 2199);
   EXPECT_EQ(Fit(2199), Width(kText) + Dots());
@@ -180,7 +180,7 @@ TEST_F(AutoSizeTest, FixedColumnsOfTheLargestWidthLeaveTheContentWidth) {
 // Whatever font the last cell measured in, and whatever was on the canvas
 // before, the call leaves the grid's font there.
 TEST_F(AutoSizeTest, LeavesTheGridsFontOnTheCanvas) {
-  TCell* Own = SetUpCell(2, Grid->GetRowCount() - 1, stEdit, kText);
+  TCell* Own = StyleCell(2, Grid->GetRowCount() - 1, stEdit, kText);
   Own->ParentFont = false;
   Own->Font->SetSize(18);
   Own->Font->SetColor(clRed);
@@ -193,9 +193,9 @@ TEST_F(AutoSizeTest, LeavesTheGridsFontOnTheCanvas) {
 }
 
 TEST_F(AutoSizeTest, APaintFitsEveryColumnItShowsBeforeDrawingIt) {
-  SetUpCell(1, 2, stEdit, kText);
-  SetUpCell(2, 4, stCheckBox, "A check box caption of some length");
-  SetUpCell(3, 6, stGroupTitle, "A group title of a good length");
+  StyleCell(1, 2, stEdit, kText);
+  StyleCell(2, 4, stCheckBox, "A check box caption of some length");
+  StyleCell(3, 6, stGroupTitle, "A group title of a good length");
   Grid->SetAutoSize(true);
   Paint();
   for (int c = 0; c < 4; ++c) ExpectFitted(c);
@@ -209,7 +209,7 @@ TEST_F(AutoSizeTest, APaintFitsEveryColumnItShowsBeforeDrawingIt) {
 }
 
 TEST_F(AutoSizeTest, ThePaintFollowsChangesMadeBetweenPaints) {
-  TCell* Changing = SetUpCell(2, 5, stEdit, "short");
+  TCell* Changing = StyleCell(2, 5, stEdit, "short");
   Grid->SetAutoSize(true);
   Paint();
   EXPECT_EQ(Grid->GetColWidths(2), 50);
@@ -228,7 +228,7 @@ protected:
   void SetUp() override {
     AutoSizeTest::SetUp();
     if (IsSkipped()) return;
-    Changing = SetUpCell(2, 6, stEdit, "short");
+    Changing = StyleCell(2, 6, stEdit, "short");
     Grid->SetAutoSize(true);
     Paint();  // widths settled: a paint that measures the same changes none
     ASSERT_EQ(Grid->GetColWidths(2), 50);
@@ -242,7 +242,7 @@ protected:
 };
 
 TEST_F(AutoSizeMidPaintTest, AnEventHandlerOfTheActivationPaint) {
-  TCell* Entered = SetUpCell(1, 2, stReadOnlyText, "entered");
+  TCell* Entered = StyleCell(1, 2, stReadOnlyText, "entered");
   Entered->Activate = true;
   Grid->OnEnterCell = TCellEvent([&](TObject*, TCell&, int, int) { Changing->Text = kText; });
   Grid->Paint();
@@ -250,7 +250,7 @@ TEST_F(AutoSizeMidPaintTest, AnEventHandlerOfTheActivationPaint) {
 }
 
 TEST_F(AutoSizeMidPaintTest, TheHostsReportOfAFailedCell) {
-  SetUpCell(1, 2, stCheckBox, "fails")->Checked = true;
+  StyleCell(1, 2, stCheckBox, "fails")->Checked = true;
   Application->OnException = TExceptionEvent([&](TObject*, Exception*) { Changing->Text = kText; });
   TMissingResource Gone("CHKBOXCHECK");
   Grid->Paint();
@@ -279,7 +279,7 @@ TEST_F(AutoSizeMidPaintTest, ADerivedGridsOverride) {
   G->SetDefaultColWidth(120);
   G->SetDefaultRowHeight(24);
   G->SetAutoSize(true);
-  Changing = SetUpCell(2, 6, stEdit, "short");
+  Changing = StyleCell(2, 6, stEdit, "short");
   G->Paint();
   ASSERT_EQ(G->GetColWidths(2), 50);
   G->Lengthen = Changing;

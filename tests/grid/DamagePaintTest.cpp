@@ -18,8 +18,8 @@
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
-#include "platform/graphics/GraphicsTestUtil.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
+#include "platform/graphics/GraphicsTestUtil.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ protected:
     Form = new TForm(nullptr);
     Form->SetBounds(0, 0, 760, 460);
     Form->Show();
-    Application->OnException = TExceptionEvent([this](TObject*, Exception* E) {
-      Reported.push_back(E->GetMessage().ToStdString());
-    });
+    Application->OnException =
+        TExceptionEvent([this](TObject*, Exception* E) { Reported.push_back(E->GetMessage().ToStdString()); });
     Button = new TButton(Form);
     Button->SetParent(Form);
     Button->SetBounds(640, 400, 100, 30);
@@ -186,10 +185,9 @@ TEST_F(DamagePaint, TabPaintsWhatAFullRepaintPaints) {
 TEST_F(DamagePaint, ScrollingPaintsWhatAFullRepaintPaints) {
   ClickCell(2, 3);  // the editor moves with its cell, then hides
   const std::pair<UINT, WPARAM> Steps[] = {
-      {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN},
-      {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEUP},   {WM_VSCROLL, SB_PAGEDOWN},
-      {WM_HSCROLL, SB_LINEDOWN}, {WM_HSCROLL, SB_LINEDOWN}, {WM_HSCROLL, SB_LINEUP},
-      {WM_VSCROLL, SB_BOTTOM},   {WM_VSCROLL, SB_TOP},      {WM_HSCROLL, SB_BOTTOM},
+      {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN},
+      {WM_VSCROLL, SB_LINEUP},   {WM_VSCROLL, SB_PAGEDOWN}, {WM_HSCROLL, SB_LINEDOWN}, {WM_HSCROLL, SB_LINEDOWN},
+      {WM_HSCROLL, SB_LINEUP},   {WM_VSCROLL, SB_BOTTOM},   {WM_VSCROLL, SB_TOP},      {WM_HSCROLL, SB_BOTTOM},
   };
   int Step = 0;
   for (const auto& [Msg, Code] : Steps) {
@@ -213,7 +211,7 @@ TEST_F(DamagePaint, ScrollingByTheUsersInputPaintsWhatAFullRepaintPaints) {
     TestInput::Click(Form, o.x + (R.Left + R.Right) / 2, o.y + (R.Top + R.Bottom) / 2);
   };
   const std::pair<TScrollBarKind, TScrollBarPart> Clicks[] = {
-      {sbVertical, sbpLineDown}, {sbVertical, sbpLineDown}, {sbVertical, sbpLineUp},
+      {sbVertical, sbpLineDown}, {sbVertical, sbpLineDown},   {sbVertical, sbpLineUp},
       {sbVertical, sbpPageDown}, {sbHorizontal, sbpLineDown}, {sbHorizontal, sbpPageDown},
       {sbHorizontal, sbpLineUp}, {sbVertical, sbpPageUp},
   };
@@ -223,14 +221,15 @@ TEST_F(DamagePaint, ScrollingByTheUsersInputPaintsWhatAFullRepaintPaints) {
     ExpectSameAsFullRepaint("scroll bar click " + std::to_string(++Step));
   }
   ClickCell(3, Grid->GetTopRow() + 1);
-  const Word Keys[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN,
-                       VK_DOWN, VK_DOWN, VK_DOWN, VK_NEXT, VK_UP, VK_PRIOR, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT,
-                       VK_RIGHT, VK_RIGHT, VK_LEFT, VK_HOME, VK_END};
+  const Word Keys[] = {VK_DOWN,  VK_DOWN,  VK_DOWN,  VK_DOWN,  VK_DOWN, VK_DOWN, VK_DOWN,  VK_DOWN,  VK_DOWN,
+                       VK_DOWN,  VK_DOWN,  VK_DOWN,  VK_DOWN,  VK_NEXT, VK_UP,   VK_PRIOR, VK_RIGHT, VK_RIGHT,
+                       VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_HOME, VK_END};
   Step = 0;
   for (Word Key : Keys) {
     Press(Key);
     ExpectSameAsFullRepaint("key " + std::to_string(++Step) + " to " + std::to_string(Grid->GetCol()) + "," +
-                            std::to_string(Grid->GetRow()) + ", view from row " + std::to_string(Grid->GetTopRow()));
+                            std::to_string(Grid->GetRow()) + ", view from row " +
+                            std::to_string(Grid->GetTopRow()));
   }
   EXPECT_GT(Grid->GetTopRow(), 1) << "the keys scrolled the view";
   const TPoint P = CellPoint(4, Grid->GetTopRow() + 2);
@@ -357,8 +356,8 @@ TEST_F(DamagePaint, TabPaintsTheCellsItLeavesAndEnters) {
   const TCellSet Drawn = DrawnBy([this] { Press(VK_TAB); });
   ASSERT_NE(Grid->GetCheckBox(), nullptr);
   EXPECT_FALSE(Drawn.empty());
-  for (const auto& Cell : Drawn) EXPECT_TRUE(Cell == std::make_pair(1, 2) || Cell == std::make_pair(2, 2))
-      << Cell.first << "," << Cell.second;
+  for (const auto& Cell : Drawn)
+    EXPECT_TRUE(Cell == std::make_pair(1, 2) || Cell == std::make_pair(2, 2)) << Cell.first << "," << Cell.second;
 }
 
 TEST_F(DamagePaint, AKeystrokeInTheEditPaintsNoCell) {

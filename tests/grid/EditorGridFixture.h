@@ -1,7 +1,7 @@
 #pragma once
 // A TDrawGridSE on a shown headless form for the in-place editor tests:
-// 5 columns by 8 rows at (20, 30) of the form, helpers that open and drive
-// the editors the way a user does (the toolkit's input path), and a log of
+// 5 columns by 8 rows at (20, 30) of the form, every cell a read-only text
+// until a test styles it, helpers that find the open editor, and a log of
 // every cell event the grid fires with what its stored cell held then.
 #include <gtest/gtest.h>
 
@@ -13,12 +13,8 @@
 #include "drawgridse/editors/TDrawGridSEEdit.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/editors/TRaSpinEdit.h"
-#include "drawgridse/grid/DrawGridSE.h"
-#include "drawgridse/platform/controls/TApplication.h"
-#include "drawgridse/platform/controls/TForm.h"
-#include "drawgridse/platform/controls/TestInput.h"
-#include "drawgridse/platform/core/Messages.h"
 #include "drawgridse/platform/core/TStringList.h"
+#include "tests/grid/DrawGridSEFixture.h"
 
 // One fired cell event: its name, Sender, the position and, for the events
 // that carry one, the stored cell (its address and the values it held).
@@ -36,56 +32,20 @@ struct TCellEventRecord {
   double NewValue = 0.0;
 };
 
-class EditorGridFixture : public ::testing::Test {
+class EditorGridFixture : public DrawGridSEFixture {
 protected:
   static constexpr int kCols = 5;
   static constexpr int kRows = 8;
   static constexpr int kColWidth = 90;
 
   void SetUp() override {
-    ResetAsyncKeyStates();
-    ClearPostedMessages();
-    ClearMessageBeepLog();
-    Form = new TForm(nullptr);
-    Form->SetBounds(0, 0, 800, 600);
+    DrawGridSEFixture::SetUp();
     Form->Show();
-    Application->OnException = TExceptionEvent([this](TObject*, Exception* E) {
-      Reported.push_back(E->GetMessage().ToStdString());
-    });
-    Grid = MakeGrid();
-    Grid->SetParent(Form);
-    Grid->SetBounds(20, 30, 500, 220);
-    Grid->SetColCount(kCols);
-    Grid->SetRowCount(kRows);
+    PlaceGrid(TRect(20, 30, 520, 250), kCols, kRows);
     Grid->SetDefaultColWidth(kColWidth);
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kCols; ++c) Grid->GetCell(c, r)->Style = stReadOnlyText;
     RecordAll();
-  }
-  void TearDown() override {
-    Application->OnException = nullptr;
-    delete Form;
-    Form = nullptr;
-    ResetAsyncKeyStates();
-    ClearPostedMessages();
-  }
-
-  // A test that needs a derived grid overrides this.
-  virtual TDrawGridSE* MakeGrid() { return new TDrawGridSE(Form); }
-
-  // --- Cells ----------------------------------------------------------------
-  TCell* Cell(int ACol, int ARow) {
-    TCell* C = Grid->GetCell(ACol, ARow);
-    EXPECT_NE(C, nullptr) << ACol << "," << ARow;
-    return C;
-  }
-  // The cell back to its defaults, with Style and Text.
-  TCell* SetUpCell(int ACol, int ARow, TCellStyle Style, const char* Text) {
-    TCell* C = Cell(ACol, ARow);
-    C->Clear();
-    C->Style = Style;
-    C->Text = Text;
-    return C;
   }
 
   // --- Editors --------------------------------------------------------------
@@ -107,31 +67,6 @@ protected:
     if (auto* E = dynamic_cast<TEditBtn*>(Editor)) return E->GetEdit();
     if (auto* S = dynamic_cast<TRaSpinEdit*>(Editor)) return S->GetEdit();
     return dynamic_cast<TWinControl*>(Editor);
-  }
-  TWinControl* Focused() const { return Application->GetFocusedControl(); }
-
-  // --- Input ----------------------------------------------------------------
-  void Press(Word Key, TShiftState Shift = TShiftState()) { TestInput::PressKey(Form, Key, Shift); }
-  void Type(const char* Text) { TestInput::TypeText(Form, Text); }
-  // Ctrl+A selects the whole text; typing replaces it.
-  void Retype(const char* Text) {
-    Press('A', TShiftState() << ssCtrl);
-    Type(Text);
-  }
-  // Form coordinates of a point of the grid's client area.
-  TPoint ToForm(int X, int Y) const {
-    const TPoint o = Grid->GetClientFormOffset();
-    return TPoint(o.x + X, o.y + Y);
-  }
-  void ClickCell(int ACol, int ARow) {
-    const TRect r = Grid->CellRect(ACol, ARow);
-    ASSERT_FALSE(r.IsEmpty()) << "cell " << ACol << "," << ARow << " is not in view";
-    const TPoint p = ToForm(r.Left + 10, r.Top + r.Height() / 2);
-    TestInput::Click(Form, p.x, p.y);
-  }
-  void ClickControl(TControl* C, int DX, int DY) {
-    const TPoint p = C->GetFormOffset();
-    TestInput::Click(Form, p.x + DX, p.y + DY);
   }
 
   // --- Events ----------------------------------------------------------------
@@ -198,10 +133,7 @@ protected:
     return nullptr;
   }
 
-  TForm* Form = nullptr;
-  TDrawGridSE* Grid = nullptr;
   std::vector<TCellEventRecord> Log;
-  std::vector<std::string> Reported;
 };
 
 inline const char* StyleName(TCellStyle Style) {

@@ -452,7 +452,7 @@ public:
 
 class EditorCheckBox : public EditorGridFixture {
 protected:
-  TDrawGridSE* MakeGrid() override { return Probe = new TProbeGrid(Form); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Probe = new TProbeGrid(Owner); }
   TProbeGrid* Probe = nullptr;
 };
 
@@ -795,7 +795,7 @@ public:
 
 class CelllessRemoval : public EditorGridFixture {
 protected:
-  TDrawGridSE* MakeGrid() override { return Cellless = new TCelllessGrid(Form); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Cellless = new TCelllessGrid(Owner); }
   TCelllessGrid* Cellless = nullptr;
 };
 

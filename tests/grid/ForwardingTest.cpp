@@ -43,7 +43,7 @@ public:
 
 class Forwarding : public EditorGridFixture {
 protected:
-  TDrawGridSE* MakeGrid() override { return Probe = new TForwardingProbe(Form); }
+  TDrawGridSE* MakeGrid(TComponent* Owner) override { return Probe = new TForwardingProbe(Owner); }
   TForwardingProbe* Probe = nullptr;
 };
 

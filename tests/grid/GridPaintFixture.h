@@ -8,57 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "drawgridse/grid/DrawGridSE.h"
-#include "drawgridse/platform/controls/TApplication.h"
-#include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/graphics/Resources.h"
 #include "drawgridse/platform/graphics/TBitmap.h"
 #include "platform/graphics/GraphicsTestUtil.h"
+#include "tests/grid/DrawGridSEFixture.h"
 
-class GridPaintFixture : public ::testing::Test {
+class GridPaintFixture : public DrawGridSEFixture {
 protected:
   void SetUp() override {
     REQUIRE_PINNED_FONT();
-    Form = new TForm(nullptr);
-    Form->SetBounds(0, 0, 800, 600);
-    Grid = new TDrawGridSE(Form);
-    Grid->SetParent(Form);
-    Grid->SetBounds(10, 10, 600, 400);
-    Grid->SetColCount(5);
-    Grid->SetRowCount(8);
+    DrawGridSEFixture::SetUp();
+    PlaceGrid(TRect(10, 10, 610, 410), 5, 8);
     Grid->SetDefaultColWidth(120);
     Grid->SetDefaultRowHeight(24);
-    Application->OnException = TExceptionEvent([this](TObject*, Exception* E) {
-      Reported.push_back(E->GetMessage().ToStdString());
-      if (auto* G = dynamic_cast<TDrawGridSE::E_DrawGridSE*>(E)) ReportedNumbers.push_back(G->GetErrorNo());
-    });
-  }
-  void TearDown() override {
-    Application->OnException = nullptr;
-    delete Form;
   }
 
-  TCell* Cell(int ACol, int ARow) {
-    TCell* C = Grid->GetCell(ACol, ARow);
-    EXPECT_NE(C, nullptr) << ACol << "," << ARow;
-    return C;
-  }
-  TCell* SetUpCell(int ACol, int ARow, TCellStyle Style, const char* Text) {
-    TCell* C = Cell(ACol, ARow);
-    C->Style = Style;
-    C->Text = Text;
-    return C;
-  }
-  // The cell's rectangle in form coordinates.
-  TRect FormRect(int ACol, int ARow) const {
-    const TRect r = Grid->CellRect(ACol, ARow);
-    const TPoint o = Grid->GetClientFormOffset();
-    return TRect(r.Left + o.x, r.Top + o.y, r.Right + o.x, r.Bottom + o.y);
-  }
-  // Makes a cell current without asking SelectCell.
-  void MakeCurrent(int ACol, int ARow) { Grid->SetSelection(TGridRect{ACol, ARow, ACol, ARow}); }
-
-  void Paint() { Form->PaintNow(); }
   TColor Pixel(int X, int Y) { return Form->GetPixel(X, Y); }
   // A reader of the form's surface in form coordinates.
   TCanvas* Screen() {
@@ -99,10 +63,6 @@ protected:
     return true;
   }
 
-  TForm* Form = nullptr;
-  TDrawGridSE* Grid = nullptr;
-  std::vector<std::string> Reported;
-  std::vector<int> ReportedNumbers;
   std::unique_ptr<TCanvas> Reader;
 };
 

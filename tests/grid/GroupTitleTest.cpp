@@ -23,7 +23,7 @@ TEST_F(GroupTitleTest, ShowsTheBoxOfItsStateAndTheTextBesideIt) {
   };
   int Row = 1;
   for (const auto& c : Cases) {
-    TCell* Title = SetUpCell(2, Row++, stGroupTitle, "Group");
+    TCell* Title = StyleCell(2, Row++, stGroupTitle, "Group");
     Title->GroupState = c.GroupState;
     Title->Enabled = c.Enabled;
     Title->Font->SetColor(clMaroon);
@@ -49,7 +49,7 @@ TEST_F(GroupTitleTest, ShowsTheBoxOfItsStateAndTheTextBesideIt) {
 }
 
 TEST_F(GroupTitleTest, CutsALongTitleToTheRoomRightOfTheBox) {
-  TCell* Title = SetUpCell(2, 2, stGroupTitle, "A group title far longer than its cell");
+  TCell* Title = StyleCell(2, 2, stGroupTitle, "A group title far longer than its cell");
   Paint();
   TCanvas* C = Grid->GetCanvas();
   C->SetFont(Grid->GetFont());
@@ -62,7 +62,7 @@ TEST_F(GroupTitleTest, CutsALongTitleToTheRoomRightOfTheBox) {
 }
 
 TEST_F(GroupTitleTest, AMissingBoxBitmapIsError3) {
-  TCell* Title = SetUpCell(2, 2, stGroupTitle, "Group");
+  TCell* Title = StyleCell(2, 2, stGroupTitle, "Group");
   Title->GroupState = 2;
   {
     TMissingResource Gone("MINUSKASTEN");
@@ -80,7 +80,7 @@ TEST_F(GroupTitleTest, DrawGroupTitleUsesTheGivenTopAndLeavesTheColoursByState) 
   TCanvas* C = Grid->GetCanvas();
   for (bool Enabled : {true, false}) {
     SCOPED_TRACE(Enabled ? "enabled" : "disabled");
-    TCell* Title = SetUpCell(2, 3, stGroupTitle, "A group title far longer than its cell");
+    TCell* Title = StyleCell(2, 3, stGroupTitle, "A group title far longer than its cell");
     Title->Enabled = Enabled;
     Title->GroupState = 2;
     Title->Font->SetColor(clMaroon);
@@ -114,7 +114,7 @@ protected:
   void SetUp() override {
     GridPaintFixture::SetUp();
     if (IsSkipped()) return;
-    Title = SetUpCell(2, 3, stGroupTitle, "Group");
+    Title = StyleCell(2, 3, stGroupTitle, "Group");
     MakeCurrent(2, 3);
     Grid->OnEnterCell = TCellEvent([this](TObject*, TCell&, int, int) { Log.push_back("enter"); });
     Grid->OnGroupTitleClick = TGroupTitleClickEvent([this](TObject* Sender, TCell& Zelle, int ACol, int ARow,
@@ -192,7 +192,7 @@ TEST_F(GroupTitleClickTest, NoClickOutsideTheZoneForOtherStylesOrForADisabledTit
 // The way a user gets there: a click on the box of a title that was not
 // current reports the click; a click on its text does not.
 TEST_F(GroupTitleClickTest, AMouseClickOnTheBoxOfATitleIsReported) {
-  SetUpCell(2, 5, stGroupTitle, "Other group");
+  StyleCell(2, 5, stGroupTitle, "Other group");
   MakeCurrent(1, 1);
   Paint();
   Log.clear();
@@ -212,7 +212,7 @@ TEST_F(GroupTitleClickTest, AMouseClickOnTheBoxOfATitleIsReported) {
 // position inside the box zone: the pointer is what counts, not what
 // brought the cell there.
 TEST_F(GroupTitleClickTest, TabOntoATitleUnderARestingPointerReportsAClick) {
-  SetUpCell(1, 3, stReadOnlyText, "before");
+  StyleCell(1, 3, stReadOnlyText, "before");
   Grid->SetActiveCell(1, 3);
   ASSERT_EQ(Application->GetFocusedControl(), Grid);
   const TRect r = FormRect(2, 3);

@@ -106,11 +106,11 @@ TEST_F(CellHints, ABorderDragWithdrawsTheTemporaryHint) {
   MoveTo(R.Left + 10, R.Top + 5);
   ExpectGridHint(kLong, true);
   MoveTo(R.Right, R.Top + 5);
-  Press(R.Right, R.Top + 5);
+  PressAt(R.Right, R.Top + 5);
   ASSERT_TRUE(Grid->GetColSizing());
   MoveTo(R.Right + 30, Grid->CellRect(2, 3).Top + 5);
   ExpectGridHint("the grid's own hint", false);
-  Release(R.Right + 30, R.Top + 5);
+  ReleaseAt(R.Right + 30, R.Top + 5);
 }
 
 TEST_F(CellHints, ShowCellHintDoesNotGovernTheCutCellsHint) {

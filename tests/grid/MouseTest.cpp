@@ -99,15 +99,15 @@ TEST_F(Mouse, AClickInTheZoneSelectsNothing) {
   TestInput::Click(Form, P.x, P.y);
   EXPECT_EQ(Current(), (TGridCoord{1, 2}));
   EXPECT_TRUE(Entered().empty());
-  Release(0, 0);
+  ReleaseAt(0, 0);
 }
 
 TEST_F(Mouse, AClickOnACellThatIsNotSelectableLeavesTheCurrentCell) {
   MakeCurrent(1, 2);
   Cell(3, 4)->Selectable = false;
-  ClickCell(3, 4);
+  ClickCellCorner(3, 4);
   EXPECT_EQ(Current(), (TGridCoord{1, 2}));
-  ClickCell(2, 4);
+  ClickCellCorner(2, 4);
   EXPECT_EQ(Current(), (TGridCoord{2, 4}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{2, 4}}));
 }
@@ -120,10 +120,10 @@ TEST_F(Mouse, WithAutoSizeTheCursorStaysButTheZoneStillRefusesSelection) {
   MoveTo(X, RowY(3));
   EXPECT_TRUE(Grid->GetOverColBorder());
   EXPECT_EQ(Grid->GetCursor(), crDefault);
-  Press(X, RowY(3));
+  PressAt(X, RowY(3));
   EXPECT_FALSE(Grid->GetColSizing()) << "AutoSize starts no drag";
   MoveTo(X + 40, RowY(3));
-  Release(X + 40, RowY(3));
+  ReleaseAt(X + 40, RowY(3));
   EXPECT_EQ(Current(), (TGridCoord{1, 2}));
 }
 
@@ -131,9 +131,9 @@ TEST_F(Mouse, TheZoneAtTheLeftClientEdgeStartsNoDrag) {
   Grid->SetColChangeFirstRowOnly(false);
   MoveTo(1, RowY(3));
   EXPECT_TRUE(Grid->GetOverColBorder());
-  Press(1, RowY(3));
+  PressAt(1, RowY(3));
   EXPECT_FALSE(Grid->GetColSizing());
-  Release(1, RowY(3));
+  ReleaseAt(1, RowY(3));
 }
 
 // --- Dragging a border --------------------------------------------------------------
@@ -141,7 +141,7 @@ TEST_F(Mouse, TheZoneAtTheLeftClientEdgeStartsNoDrag) {
 TEST_F(Mouse, DraggingABorderSetsTheColumnsWidth) {
   const int Left = Grid->CellRect(1, 0).Left;
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   EXPECT_TRUE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetSizingCol(), 1);
   MoveTo(Left + 100, RowY(0));
@@ -149,7 +149,7 @@ TEST_F(Mouse, DraggingABorderSetsTheColumnsWidth) {
   // Away from the border, the drag alone refuses every cell.
   ASSERT_FALSE(Grid->GetOverColBorder());
   EXPECT_FALSE(Grid->SelectCell(3, 3));
-  Release(Left + 100, RowY(0));
+  ReleaseAt(Left + 100, RowY(0));
   EXPECT_FALSE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetColWidths(1), 100);
   EXPECT_EQ(Current(), (TGridCoord{1, 1})) << "the press selected no cell";
@@ -158,9 +158,9 @@ TEST_F(Mouse, DraggingABorderSetsTheColumnsWidth) {
 TEST_F(Mouse, ReleasingLeftOfTheColumnGivesWidth0) {
   const int Left = Grid->CellRect(2, 0).Left;
   MoveTo(BorderX(2), RowY(0));
-  Press(BorderX(2), RowY(0));
+  PressAt(BorderX(2), RowY(0));
   MoveTo(Left - 30, RowY(0));
-  Release(Left - 30, RowY(0));
+  ReleaseAt(Left - 30, RowY(0));
   EXPECT_EQ(Grid->GetColWidths(2), 0);
 }
 
@@ -180,9 +180,9 @@ TEST_F(Mouse, ACheckBoxInAColumnDraggedNarrowPaintsOnlyInsideIt) {
     }
     const int Left = Grid->CellRect(Col, 0).Left;
     MoveTo(BorderX(Col), RowY(0));
-    Press(BorderX(Col), RowY(0));
+    PressAt(BorderX(Col), RowY(0));
     MoveTo(Left + 6, RowY(0));
-    Release(Left + 6, RowY(0));
+    ReleaseAt(Left + 6, RowY(0));
     ASSERT_EQ(Grid->GetColWidths(Col), 6);
     Paint();
 
@@ -209,21 +209,21 @@ TEST_F(Mouse, ACheckBoxInAColumnDraggedNarrowPaintsOnlyInsideIt) {
 TEST_F(Mouse, TheRightButtonEndsADragStartedWithTheLeft) {
   const int Left = Grid->CellRect(1, 0).Left;
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   MoveTo(Left + 80, RowY(0));
-  Press(Left + 80, RowY(0), mbRight);
-  Release(Left + 80, RowY(0), mbRight);
+  PressAt(Left + 80, RowY(0), mbRight);
+  ReleaseAt(Left + 80, RowY(0), mbRight);
   EXPECT_FALSE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetColWidths(1), 80);
-  Release(Left + 80, RowY(0));
+  ReleaseAt(Left + 80, RowY(0));
   EXPECT_EQ(Grid->GetColWidths(1), 80);
 }
 
 TEST_F(Mouse, ARightPressInTheZoneStartsNoDrag) {
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0), mbRight);
+  PressAt(BorderX(1), RowY(0), mbRight);
   EXPECT_FALSE(Grid->GetColSizing());
-  Release(BorderX(1), RowY(0), mbRight);
+  ReleaseAt(BorderX(1), RowY(0), mbRight);
 }
 
 TEST_F(Mouse, DraggingDrawsABlackGuideLineAtTheMouse) {
@@ -233,7 +233,7 @@ TEST_F(Mouse, DraggingDrawsABlackGuideLineAtTheMouse) {
   const TPoint Bottom = ToForm(X, Grid->GetClientHeight() - 1);
   ASSERT_NE(Form->GetPixel(Top.x, Top.y + 30), clBlack);
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   MoveTo(X, RowY(2));
   for (int y : {Top.y, Top.y + 30, Bottom.y}) EXPECT_EQ(Form->GetPixel(Top.x, y), clBlack) << y;
   EXPECT_NE(Form->GetPixel(Top.x + 2, Top.y + 30), clBlack) << "one pixel wide";
@@ -242,7 +242,7 @@ TEST_F(Mouse, DraggingDrawsABlackGuideLineAtTheMouse) {
   MoveTo(X + 10, RowY(2));
   EXPECT_NE(Form->GetPixel(Top.x, Top.y + 30), clBlack);
   EXPECT_EQ(Form->GetPixel(Top.x + 10, Top.y + 30), clBlack);
-  Release(X + 10, RowY(2));
+  ReleaseAt(X + 10, RowY(2));
 }
 
 TEST_F(Mouse, StartingADragRemovesTheOpenEditor) {
@@ -251,14 +251,14 @@ TEST_F(Mouse, StartingADragRemovesTheOpenEditor) {
   Grid->SetActiveCell(2, 3);
   ASSERT_NE(Grid->GetEdit(), nullptr);
   Grid->GetEdit()->SetText("typed");
-  Log.clear();
+  CellReports.clear();
   MoveTo(BorderX(1), RowY(0));
   EXPECT_NE(Grid->GetEdit(), nullptr) << "the zone alone removes nothing";
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   EXPECT_EQ(Grid->GetEdit(), nullptr);
   EXPECT_EQ(Cell(2, 3)->Text, "typed");
-  EXPECT_EQ(Log, (std::vector<TCellReport>{{"delete", 2, 3}}));
-  Release(BorderX(1) + 20, RowY(0));
+  EXPECT_EQ(CellReports, (std::vector<TCellReport>{{"delete", 2, 3}}));
+  ReleaseAt(BorderX(1) + 20, RowY(0));
   EXPECT_EQ(Grid->GetEdit(), nullptr) << "the release reopens nothing";
 }
 
@@ -286,10 +286,10 @@ protected:
 TEST_F(MouseWidthProbe, TheWidthIsSetWhileTheDragIsStillUnderWay) {
   const int Left = Grid->CellRect(1, 0).Left;
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   MoveTo(Left + 90, RowY(0));
   Probe()->SizingWhileWidthChanged.clear();
-  Release(Left + 90, RowY(0));
+  ReleaseAt(Left + 90, RowY(0));
   EXPECT_EQ(Probe()->SizingWhileWidthChanged, (std::vector<bool>{true}));
   EXPECT_FALSE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetColWidths(1), 90);
@@ -306,12 +306,12 @@ TEST_F(Mouse, ARemovalThatRaisesLeavesTheDragOnItsColumn) {
   });
   const int Left = Grid->CellRect(1, 0).Left;
   MoveTo(BorderX(1), RowY(0));
-  Press(BorderX(1), RowY(0));
+  PressAt(BorderX(1), RowY(0));
   EXPECT_EQ(Reported.size(), 1u);
   ASSERT_TRUE(Grid->GetColSizing());
   EXPECT_EQ(Grid->GetSizingCol(), 1);
   Grid->OnDeleteCellComponent = nullptr;
-  Release(Left + 70, RowY(0));
+  ReleaseAt(Left + 70, RowY(0));
   EXPECT_EQ(Grid->GetColWidths(1), 70);
 }
 
@@ -319,18 +319,18 @@ TEST_F(Mouse, ARemovalThatRaisesLeavesTheDragOnItsColumn) {
 // its width, and the drag ends all the same, so clicks select cells again.
 TEST_F(Mouse, ADragWhoseColumnWentEndsAtTheRelease) {
   MoveTo(BorderX(3), RowY(0));
-  Press(BorderX(3), RowY(0));
+  PressAt(BorderX(3), RowY(0));
   ASSERT_EQ(Grid->GetSizingCol(), 3);
   Grid->OnMouseMove = TMouseMoveEvent([this](TObject*, TShiftState, int, int) { Grid->SetColCount(2); });
   MoveTo(BorderX(3) + 20, RowY(0));
   Grid->OnMouseMove = nullptr;
   ASSERT_EQ(Grid->GetColCount(), 2);
   ASSERT_TRUE(Grid->GetColSizing());
-  Release(BorderX(1) + 40, RowY(0));
+  ReleaseAt(BorderX(1) + 40, RowY(0));
   EXPECT_TRUE(Reported.empty()) << "a column that went takes no width, and nothing is reported";
   EXPECT_FALSE(Grid->GetColSizing());
   AllStyle(stReadOnlyText);
-  ClickCell(1, 2);
+  ClickCellCorner(1, 2);
   EXPECT_EQ(Current(), (TGridCoord{1, 2}));
 }
 
@@ -340,12 +340,12 @@ TEST_F(Mouse, TheHostsEventsFireForEveryMovePressAndRelease) {
   const int Y = RowY(0);
   const int X = BorderX(1);
   // Out of the zone: a click on a cell.
-  ClickCell(2, 3);
+  ClickCellCorner(2, 3);
   // In the zone: a drag.
   MoveTo(X, Y);
-  Press(X, Y);
+  PressAt(X, Y);
   MoveTo(X + 15, Y);
-  Release(X + 15, Y);
+  ReleaseAt(X + 15, Y);
   EXPECT_EQ(Count("down"), 2);
   EXPECT_EQ(Count("up"), 2);
   EXPECT_GE(Count("move"), 3);

@@ -32,14 +32,14 @@ TEST_F(Nav, SelectCellMarksTheCellAndRemovesTheOldEditorFirst) {
   EXPECT_TRUE(Grid->SelectCell(1, 1));
   EXPECT_TRUE(Cell(1, 1)->Activate);
   // The removal belongs to the cell being left.
-  EXPECT_EQ(Log, (std::vector<TCellReport>{{"delete", 2, 3}}));
+  EXPECT_EQ(CellReports, (std::vector<TCellReport>{{"delete", 2, 3}}));
 }
 
 TEST_F(Nav, SelectCellRefusesACellThatIsNotSelectable) {
   Cell(2, 2)->Selectable = false;
   EXPECT_FALSE(Grid->SelectCell(2, 2));
   EXPECT_FALSE(Cell(2, 2)->Activate);
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 TEST_F(Nav, SelectCellOutsideTheGridIsTheIndexError) {
@@ -70,7 +70,7 @@ TEST_F(Nav, SetActiveCellActivatesAtOnceWithoutScrolling) {
   Grid->SetActiveCell(3, kRows - 1);
   EXPECT_EQ(Current(), (TGridCoord{3, kRows - 1}));
   EXPECT_EQ(Grid->GetTopRow(), Top);
-  EXPECT_EQ(Log, (std::vector<TCellReport>{{"delete", 1, 1}, {"enter", 3, kRows - 1}}));
+  EXPECT_EQ(CellReports, (std::vector<TCellReport>{{"delete", 1, 1}, {"enter", 3, kRows - 1}}));
   EXPECT_FALSE(Cell(3, kRows - 1)->Activate);
   EXPECT_FALSE(Grid->GetSettingActiveCell());
   EXPECT_TRUE(Grid->Focused());
@@ -83,7 +83,7 @@ TEST_F(Nav, SetActiveCellIgnoresPositionsOutsideTheGrid) {
     Grid->SetActiveCell(C.Col, C.Row);
     EXPECT_EQ(Current(), (TGridCoord{1, 1})) << C.Col << "," << C.Row;
   }
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 TEST_F(Nav, SetActiveCellActivatesADisabledCell) {
@@ -109,8 +109,10 @@ TEST_F(Nav, SetActiveCellClearsItsPaintFlagWhenThePaintRaises) {
     for (int c = 0; c < kCols; ++c) Cell(c, r)->Activate = false;
   Cell(1, 1)->Enabled = false;
   Cell(1, 1)->Activate = true;
-  Grid->OnEnterCell = TCellEvent([this](TObject*, TCell&, int ACol, int ARow) { Log.push_back({"enter", ACol, ARow}); });
-  Log.clear();
+  Grid->OnEnterCell = TCellEvent([this](TObject*, TCell&, int ACol, int ARow) {
+    CellReports.push_back({"enter", ACol, ARow});
+  });
+  CellReports.clear();
   Grid->Invalidate();
   Paint();
   EXPECT_TRUE(Entered().empty());
@@ -175,8 +177,8 @@ protected:
   }
   void StartAt(int ACol, int ARow) {
     Grid->SetActiveCell(ACol, ARow);
-    ASSERT_EQ(FocusedControl(), Grid);
-    Log.clear();
+    ASSERT_EQ(Focused(), Grid);
+    CellReports.clear();
   }
   int LastVisibleRow() const { return Grid->GetTopRow() + Grid->GetVisibleRowCount() - 1; }
 };
@@ -201,11 +203,12 @@ TEST_F(TabOnGrid, ReachesTheNextOrPreviousCellInReadingOrder) {
   for (const TTabCase& C : Cases) {
     SCOPED_TRACE(C.Name);
     StartAt(C.Start.X, C.Start.Y);
-    Key(VK_TAB, C.Backwards ? TShiftState() << ssShift : TShiftState());
+    Press(VK_TAB, C.Backwards ? TShiftState() << ssShift : TShiftState());
     EXPECT_EQ(Current(), C.Reached);
-    EXPECT_EQ(Log, (std::vector<TCellReport>{{"delete", C.Start.X, C.Start.Y}, {"enter", C.Reached.X, C.Reached.Y}}));
+    EXPECT_EQ(CellReports,
+              (std::vector<TCellReport>{{"delete", C.Start.X, C.Start.Y}, {"enter", C.Reached.X, C.Reached.Y}}));
     EXPECT_FALSE(AnyActivatePending());
-    EXPECT_EQ(FocusedControl(), Grid);
+    EXPECT_EQ(Focused(), Grid);
   }
   EXPECT_EQ(Grid->GetTopRow(), 1) << "none of these scrolls";
   (void)LastRow;
@@ -215,7 +218,7 @@ TEST_F(TabOnGrid, TabInTheLastCellWrapsToTheFirstAndScrollsToTheTop) {
   Grid->SetTopRow(kRows);
   ASSERT_GT(Grid->GetTopRow(), 1);
   StartAt(kCols - 1, kRows - 1);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{0, 0}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, 0}}));
   EXPECT_EQ(Grid->GetTopRow(), Grid->GetFixedRows());
@@ -224,7 +227,7 @@ TEST_F(TabOnGrid, TabInTheLastCellWrapsToTheFirstAndScrollsToTheTop) {
 TEST_F(TabOnGrid, ShiftTabInTheFirstCellWrapsToTheLastAndScrollsItIntoView) {
   StartAt(0, 0);
   ASSERT_FALSE(Grid->IsRowVisible(kRows - 1));
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{kCols - 1, kRows - 1}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{kCols - 1, kRows - 1}}));
   EXPECT_TRUE(Grid->IsRowVisible(kRows - 1));
@@ -235,7 +238,7 @@ TEST_F(TabOnGrid, LeavingTheViewDownwardsScrollsOneLine) {
   const int Last = LastVisibleRow();
   const int Top = Grid->GetTopRow();
   StartAt(kCols - 1, Last);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
   EXPECT_EQ(Grid->GetTopRow(), Top + 1);
   EXPECT_TRUE(Grid->IsRowVisible(Last + 1));
@@ -244,7 +247,7 @@ TEST_F(TabOnGrid, LeavingTheViewDownwardsScrollsOneLine) {
 TEST_F(TabOnGrid, LeavingTheViewUpwardsScrollsOneLine) {
   Grid->SetTopRow(5);
   StartAt(0, 5);
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{kCols - 1, 4}));
   EXPECT_EQ(Grid->GetTopRow(), 4);
 }
@@ -254,11 +257,11 @@ TEST_F(TabOnGrid, LeavingTheViewUpwardsScrollsOneLine) {
 TEST_F(TabOnGrid, FromACellOutsideTheViewScrollsOneLineAtMost) {
   const int Top = Grid->GetTopRow();
   StartAt(2, 15);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{3, 15}));
   EXPECT_EQ(Grid->GetTopRow(), Top);
   StartAt(kCols - 1, 15);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{0, 16}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, 16}}));
   EXPECT_EQ(Grid->GetTopRow(), Top + 1);
@@ -269,11 +272,11 @@ TEST_F(TabOnGrid, PassesOverRunsOfStyle6AcrossRows) {
   for (int c = 2; c < kCols; ++c) Cell(c, 1)->Style = stText;
   Cell(0, 2)->Style = stText;
   StartAt(1, 1);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{1, 2}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{1, 2}}));
   EXPECT_FALSE(AnyActivatePending()) << "a skipped cell was marked";
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{1, 1}));
 }
 
@@ -282,9 +285,9 @@ TEST_F(TabOnGrid, PassesOverStyle6WhileWrapping) {
   Cell(0, 0)->Style = stText;
   Cell(1, 0)->Style = stText;
   StartAt(kCols - 2, kRows - 1);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{2, 0}));
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{kCols - 2, kRows - 1}));
   EXPECT_TRUE(Grid->IsRowVisible(kRows - 1));
 }
@@ -294,7 +297,7 @@ TEST_F(TabOnGrid, ActivatesEveryStyleButStyle6AndCellsInAnyState) {
   Cell(3, 1)->Enabled = false;
   Cell(4, 1)->Selectable = false;
   StartAt(1, 1);
-  for (int c = 2; c <= 4; ++c) Key(VK_TAB);
+  for (int c = 2; c <= 4; ++c) Press(VK_TAB);
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{2, 1}, {3, 1}, {4, 1}}));
 }
 
@@ -303,20 +306,20 @@ TEST_F(TabOnGrid, ActivatesEveryStyleButStyle6AndCellsInAnyState) {
 TEST_F(TabOnGrid, AGridOfStyle6AloneActivatesNothing) {
   StartAt(2, 3);
   AllStyle(stText);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{2, 3}));
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
   EXPECT_FALSE(AnyActivatePending());
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{2, 3}));
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 TEST_F(TabOnGrid, TheOnlyCellOutsideStyle6IsReachedAgainAfterAWholePass) {
   AllStyle(stText);
   Cell(2, 3)->Style = stReadOnlyText;
   StartAt(2, 3);
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{2, 3}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{2, 3}}));
 }
@@ -329,7 +332,7 @@ TEST_F(TabOnGrid, AStepThatRaisesStillActivatesTheCellReached) {
     ++Throws;
     throw std::runtime_error("host");
   });
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Throws, 1);
   EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
   EXPECT_EQ(Entered(), (std::vector<TGridCoord>{{0, Last + 1}}));
@@ -345,7 +348,7 @@ TEST_F(TabOnGrid, TheRestoreAfterARaisingStepLeavesNoCellMarked) {
   Cell(kCols - 1, Last)->Style = stText;
   StartAt(kCols - 2, Last);
   Grid->OnTopLeftChanged = TNotifyEvent([](TObject*) { throw std::runtime_error("host"); });
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
   Grid->OnTopLeftChanged = nullptr;
   Grid->Invalidate();
@@ -367,7 +370,7 @@ TEST_F(TabOnGrid, TheRestoreLeavesNoMarkWhereTheRefusedColumnLeftTheRow) {
   Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
     if (Throws++ == 0) throw std::runtime_error("host");
   });
-  Key(VK_TAB);
+  Press(VK_TAB);
   ASSERT_EQ(Throws, 1) << "the step into row " << Last + 1 << " scrolls once";
   EXPECT_EQ(Current(), (TGridCoord{0, Last + 1}));
   EXPECT_FALSE(AnyActivatePending());
@@ -404,7 +407,7 @@ TEST_F(TabOnGrid, ComboBoxKeyDownChangesNothing) {
     EXPECT_EQ(Key, K);
   }
   EXPECT_EQ(Current(), (TGridCoord{2, 2}));
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 // --- The message map ---------------------------------------------------------------
@@ -415,8 +418,8 @@ TEST_F(TabOnGrid, ClaimsTabFromTheDialogNavigation) {
   Other->SetBounds(20, 300, 100, 24);
   EXPECT_EQ(Grid->Perform(WM_GETDLGCODE, 0, 0), DLGC_WANTTAB);
   StartAt(1, 1);
-  Key(VK_TAB);
-  EXPECT_EQ(FocusedControl(), Grid) << "Tab moved the focus instead of the cell";
+  Press(VK_TAB);
+  EXPECT_EQ(Focused(), Grid) << "Tab moved the focus instead of the cell";
   EXPECT_EQ(Current(), (TGridCoord{2, 1}));
 }
 
@@ -439,22 +442,22 @@ TEST_F(TabOnGrid, TabOnTheGridReadsShiftFromTheKeyboardByItsHighBit) {
     Grid->Perform(WM_KEYDOWN, VK_TAB, 0);
     SetAsyncKeyState(VK_SHIFT, false);
     EXPECT_EQ(Current(), C.Reached);
-    EXPECT_TRUE(Form->KeyDowns.empty()) << "Tab is not posted to the parent";
+    EXPECT_TRUE(KeyLog->KeyDowns.empty()) << "Tab is not posted to the parent";
   }
 }
 
 TEST_F(TabOnGrid, APostedKeyKeepsItsWParamAndLParam) {
   StartAt(2, 2);
-  Form->KeyDowns.clear();
+  KeyLog->KeyDowns.clear();
   Grid->Perform(WM_KEYDOWN, VK_F2, 0x013C0001);
   Grid->Perform(WM_KEYDOWN, 'Q', 0x40100001);
-  EXPECT_TRUE(Form->KeyDowns.empty()) << "posted, not sent";
+  EXPECT_TRUE(KeyLog->KeyDowns.empty()) << "posted, not sent";
   Application->ProcessMessages();
-  ASSERT_EQ(Form->KeyDowns.size(), 2u);
-  EXPECT_EQ(Form->KeyDowns[0].WParam, WPARAM(VK_F2));
-  EXPECT_EQ(Form->KeyDowns[0].LParam, LPARAM(0x013C0001));
-  EXPECT_EQ(Form->KeyDowns[1].WParam, WPARAM('Q'));
-  EXPECT_EQ(Form->KeyDowns[1].LParam, LPARAM(0x40100001));
+  ASSERT_EQ(KeyLog->KeyDowns.size(), 2u);
+  EXPECT_EQ(KeyLog->KeyDowns[0].WParam, WPARAM(VK_F2));
+  EXPECT_EQ(KeyLog->KeyDowns[0].LParam, LPARAM(0x013C0001));
+  EXPECT_EQ(KeyLog->KeyDowns[1].WParam, WPARAM('Q'));
+  EXPECT_EQ(KeyLog->KeyDowns[1].LParam, LPARAM(0x40100001));
   EXPECT_EQ(Current(), (TGridCoord{2, 2}));
 }
 
@@ -465,22 +468,22 @@ TEST_F(TabOnGrid, PostsEveryOtherKeyToTheParentWithoutMovingTheCell) {
   const Word Keys[] = {'A', '7', VK_RETURN, VK_ESCAPE, VK_F2, VK_HOME, VK_END, VK_NEXT, VK_PRIOR, VK_DELETE};
   for (Word K : Keys) {
     SCOPED_TRACE(K);
-    Form->KeyDowns.clear();
-    Key(K);
-    ASSERT_EQ(Form->KeyDowns.size(), 1u);
-    EXPECT_EQ(Form->KeyDowns[0].WParam, K);
-    EXPECT_EQ(Form->KeyDowns[0].LParam, MakeKeyData(false, false, false));
+    KeyLog->KeyDowns.clear();
+    Press(K);
+    ASSERT_EQ(KeyLog->KeyDowns.size(), 1u);
+    EXPECT_EQ(KeyLog->KeyDowns[0].WParam, K);
+    EXPECT_EQ(KeyLog->KeyDowns[0].LParam, MakeKeyData(false, false, false));
     EXPECT_EQ(Current(), (TGridCoord{2, 2}));
   }
   EXPECT_EQ(GridKeyDowns, 0) << "the inherited key handling ran";
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 TEST_F(TabOnGrid, ArrowKeysDoNotMoveTheCurrentCell) {
   StartAt(2, 2);
-  for (Word K : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT}) Key(K);
+  for (Word K : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT}) Press(K);
   EXPECT_EQ(Current(), (TGridCoord{2, 2}));
-  EXPECT_TRUE(Log.empty());
+  EXPECT_TRUE(CellReports.empty());
 }
 
 TEST_F(TabOnGrid, GridSetFocusTakesTheFocusOnlyFromASpinEditor) {
@@ -488,17 +491,17 @@ TEST_F(TabOnGrid, GridSetFocusTakesTheFocusOnlyFromASpinEditor) {
   Cell(2, 1)->Style = stSpinEdit;
   Grid->SetActiveCell(1, 1);
   ASSERT_NE(Grid->GetEdit(), nullptr);
-  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  ASSERT_EQ(Focused(), Grid->GetEdit());
   PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
   TestInput::AdvanceTime(0);
-  EXPECT_EQ(FocusedControl(), Grid->GetEdit());
+  EXPECT_EQ(Focused(), Grid->GetEdit());
 
   Grid->SetActiveCell(2, 1);
   ASSERT_NE(Grid->GetSpinEdit(), nullptr);
-  ASSERT_NE(FocusedControl(), Grid);
+  ASSERT_NE(Focused(), Grid);
   PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
   TestInput::AdvanceTime(0);
-  EXPECT_EQ(FocusedControl(), Grid);
+  EXPECT_EQ(Focused(), Grid);
   EXPECT_NE(Grid->GetSpinEdit(), nullptr) << "the focus only moves; the editor stays";
 }
 
@@ -508,13 +511,13 @@ TEST_F(TabOnGrid, GridSetFocusOnAGridThatCannotTakeTheFocusDoesNothing) {
   Cell(2, 1)->Style = stSpinEdit;
   Grid->SetActiveCell(2, 1);
   ASSERT_NE(Grid->GetSpinEdit(), nullptr);
-  TWinControl* Before = FocusedControl();
+  TWinControl* Before = Focused();
   ASSERT_NE(Before, Grid);
   Grid->SetEnabled(false);
   PostMessageA(Grid->GetHandle(), WM_GRIDSETFOCUS, 0, 0);
   Application->ProcessMessages();
   EXPECT_TRUE(Reported.empty()) << Reported.front();
-  EXPECT_EQ(FocusedControl(), Before);
+  EXPECT_EQ(Focused(), Before);
 }
 
 // --- Tab from the editors ----------------------------------------------------------
@@ -536,7 +539,7 @@ protected:
   }
   bool FocusInsideEditor() const {
     TWinControl* Editor = OpenEditor();
-    TWinControl* Focus = FocusedControl();
+    TWinControl* Focus = Focused();
     if (!Editor || !Focus) return false;
     if (Focus == Editor) return true;
     if (auto* Btn = dynamic_cast<TEditBtn*>(Editor)) return Focus == Btn->GetEdit();
@@ -550,18 +553,18 @@ TEST_P(TabFromEditor, MovesToTheNextCellAndOpensItsEditor) {
   Cell(2, 1)->Style = stText;
   Grid->SetActiveCell(1, 1);
   ASSERT_TRUE(FocusInsideEditor());
-  Log.clear();
+  CellReports.clear();
 
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{3, 1}));
   ASSERT_NE(OpenEditor(), nullptr);
   EXPECT_TRUE(FocusInsideEditor());
   const TRect R = Grid->CellRect(3, 1);
   EXPECT_EQ(OpenEditor()->GetTop(), Grid->GetTop() + R.Top + 2);
-  EXPECT_EQ(Log.front(), (TCellReport{"delete", 1, 1}));
-  EXPECT_EQ(Log.back(), (TCellReport{"enter", 3, 1}));
+  EXPECT_EQ(CellReports.front(), (TCellReport{"delete", 1, 1}));
+  EXPECT_EQ(CellReports.back(), (TCellReport{"enter", 3, 1}));
 
-  Key(VK_TAB, TShiftState() << ssShift);
+  Press(VK_TAB, TShiftState() << ssShift);
   EXPECT_EQ(Current(), (TGridCoord{1, 1}));
   EXPECT_TRUE(FocusInsideEditor());
   EXPECT_FALSE(AnyActivatePending());
@@ -572,7 +575,7 @@ TEST_P(TabFromEditor, InTheLastCellWrapsAndScrollsToTheTop) {
   Grid->SetTopRow(kRows);
   Grid->SetActiveCell(kCols - 1, kRows - 1);
   ASSERT_TRUE(FocusInsideEditor());
-  Key(VK_TAB);
+  Press(VK_TAB);
   EXPECT_EQ(Current(), (TGridCoord{0, 0}));
   EXPECT_EQ(Grid->GetTopRow(), 1);
   EXPECT_TRUE(FocusInsideEditor());
@@ -598,7 +601,7 @@ TEST_F(Nav, CountsAsFocusedWhileAnEditorIsOpen) {
 
   Cell(2, 1)->Style = stEdit;
   Grid->SetActiveCell(2, 1);
-  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  ASSERT_EQ(Focused(), Grid->GetEdit());
   EXPECT_TRUE(Grid->Focused()) << "the edit holds the focus";
   Other->SetFocus();
   EXPECT_FALSE(Grid->Focused()) << "an open edit without the focus";
@@ -617,7 +620,7 @@ TEST_F(Nav, OnEnterFiresWhenTheGridGetsTheFocus) {
   std::vector<TObject*> Senders;
   Grid->OnEnter = TNotifyEvent([&](TObject* Sender) { Senders.push_back(Sender); });
   AllStyle(stReadOnlyText);
-  ClickCell(2, 2);
+  ClickCellCorner(2, 2);
   EXPECT_EQ(Senders, (std::vector<TObject*>{Grid}));
 }
 
@@ -676,7 +679,7 @@ TEST_F(Nav, OnExitFiresAsTheFocusMovesIntoAnEditor) {
     Exits.push_back({ACol, ARow});
   });
   Grid->SetActiveCell(2, 1);
-  ASSERT_EQ(FocusedControl(), Grid->GetEdit());
+  ASSERT_EQ(Focused(), Grid->GetEdit());
   EXPECT_EQ(Exits, (std::vector<TGridCoord>{{2, 1}}));
 }
 

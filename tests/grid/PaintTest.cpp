@@ -31,7 +31,7 @@ TEST_F(PaintTest, FillsEachStyleWithItsBackground) {
                {stEllipseEdit, kCellColor},      {stSpinEdit, kCellColor}, {stCheckBox, kCellColor},
                {stText, kFixedColor},            {stGroupTitle, kFixedColor}, {8, kCellColor}};
   int i = 0;
-  for (const auto& c : Cases) SetUpCell(1 + i % 3, 1 + i / 3, static_cast<TCellStyle>(c.Style), ""), ++i;
+  for (const auto& c : Cases) StyleCell(1 + i % 3, 1 + i / 3, static_cast<TCellStyle>(c.Style), ""), ++i;
   Paint();
   i = 0;
   for (const auto& c : Cases) {
@@ -45,9 +45,9 @@ TEST_F(PaintTest, FillsEachStyleWithItsBackground) {
 
 TEST_F(PaintTest, CutsALongTextWithDotsAndPaintsWhatItKept) {
   UseDistinctColours(Grid);
-  TCell* Long = SetUpCell(1, 2, stEdit, "The quick brown fox jumps over the lazy dog");
-  TCell* Short = SetUpCell(2, 2, stEdit, "Short");
-  TCell* Style8 = SetUpCell(3, 2, static_cast<TCellStyle>(8), "Painted as text");
+  TCell* Long = StyleCell(1, 2, stEdit, "The quick brown fox jumps over the lazy dog");
+  TCell* Short = StyleCell(2, 2, stEdit, "Short");
+  TCell* Style8 = StyleCell(3, 2, static_cast<TCellStyle>(8), "Painted as text");
   Paint();
 
   TCanvas* C = Grid->GetCanvas();
@@ -173,6 +173,53 @@ TEST_F(PaintTest, ModifyTextOfALongTextMeasuresOnlyWhatItKeeps) {
   }
 }
 
+// A repaint cuts every text again. A cell whose cut is what it shows already
+// keeps the very text it shows, so that painting an unchanged view makes no
+// new texts; a new text, column width or font still shows its own cut.
+TEST_F(PaintTest, ARepaintKeepsTheShownTextOfAnUnchangedCell) {
+  TCell* Long = SetUpCell(1, 2, stEdit, "The quick brown fox jumps over the lazy dog");
+  TCell* Box = SetUpCell(2, 2, stCheckBox, "A caption much too long for the cell");
+  TCell* Short = SetUpCell(3, 2, stReadOnlyText, "Short");
+  Paint();
+  ASSERT_TRUE(Long->TextCut);
+  ASSERT_TRUE(Box->TextCut);
+  const AnsiString Shown[] = {Long->DisplayText, Box->DisplayText, Short->DisplayText};
+  Paint();
+  EXPECT_EQ(Long->DisplayText.c_str(), Shown[0].c_str()) << "the same text again, not a copy";
+  EXPECT_EQ(Box->DisplayText.c_str(), Shown[1].c_str());
+  EXPECT_EQ(Short->DisplayText.c_str(), Short->Text.c_str());
+
+  TCanvas* C = Grid->GetCanvas();
+  TFont Bold;
+  Bold.Assign(Grid->GetFont());
+  Bold.SetStyle(TFontStyles() << fsBold);
+  auto ShowsItsCut = [&](const TFont* Font) {
+    C->SetFont(const_cast<TFont*>(Font));
+    bool Cut = false;
+    EXPECT_EQ(Long->DisplayText, CutOneByOne(C, Long->Text, Grid->GetColWidths(1), Cut));
+    EXPECT_EQ(Long->TextCut, Cut);
+  };
+  // The same start, another end: the cut, and so the text shown, stay.
+  Long->Text = "The quick brown fox jumps over the lazy cat";
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  EXPECT_EQ(Long->DisplayText.c_str(), Shown[0].c_str());
+  Long->Text = "Then a quite different text";
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  Grid->SetColWidths(1, 75);
+  Paint();
+  ShowsItsCut(Grid->GetFont());
+  Long->ParentFont = false;
+  Long->Font->Assign(&Bold);
+  Paint();
+  ShowsItsCut(&Bold);
+  Grid->SetColWidths(1, 400);
+  Paint();
+  ShowsItsCut(&Bold);
+  EXPECT_FALSE(Long->TextCut);
+}
+
 // Long texts in a row of cells, cut in the static paint, and drawn uncut by
 // a read-only cell's activation paint: a paint reads what the cells show,
 // not the kilobytes or the megabyte behind it.
@@ -180,8 +227,8 @@ TEST_F(PaintTest, CellsOfAnyLengthPaintWhatTheyShow) {
   for (int Length : {4 * 1024, 1024 * 1024}) {
     SCOPED_TRACE(Length);
     const std::string Long(static_cast<std::size_t>(Length), 'm');
-    for (int Col = 1; Col < 5; ++Col) SetUpCell(Col, 2, stEdit, Long.c_str());
-    SetUpCell(1, 3, stReadOnlyText, Long.c_str())->Activate = true;
+    for (int Col = 1; Col < 5; ++Col) StyleCell(Col, 2, stEdit, Long.c_str());
+    StyleCell(1, 3, stReadOnlyText, Long.c_str())->Activate = true;
     const std::size_t Walked = TFontEngine::Get().GetBytesWalked();
     Paint();
     ASSERT_LT(TFontEngine::Get().GetBytesWalked() - Walked, 10000u);
@@ -219,7 +266,7 @@ TEST_F(PaintTest, PlacesTheTextTopEdgeByPaintAndStyle) {
       {3, 3, stText, true, 4},           {2, 4, stText, false, 4},         {2, 6, stEdit, false, -3},
       {3, 6, stReadOnlyText, true, -1},
   };
-  for (const auto& c : Cases) SetUpCell(c.Col, c.Row, c.Style, "Height")->Activate = c.Activate;
+  for (const auto& c : Cases) StyleCell(c.Col, c.Row, c.Style, "Height")->Activate = c.Activate;
   Grid->OnEnterCell = TCellEvent([](TObject*, TCell&, int, int) {});
   Paint();
   for (const auto& c : Cases) {
@@ -247,7 +294,7 @@ TEST_F(PaintTest, LaysOutBothCheckBoxSizes) {
   };
   int Row = 2;
   for (const auto& c : Cases) {
-    TCell* Box = SetUpCell(2, Row++, stCheckBox, "A caption much too long for the cell");
+    TCell* Box = StyleCell(2, Row++, stCheckBox, "A caption much too long for the cell");
     Box->Checked = c.Checked;
     Box->Enabled = c.Enabled;
     Box->Font->SetColor(clRed);
@@ -281,19 +328,19 @@ TEST_F(PaintTest, ColoursTheTextByStateAndFont) {
   Own.SetStyle(TFontStyles() << fsBold);
   Own.SetColor(clBlue);
 
-  TCell* Disabled = SetUpCell(1, 2, stEdit, "Disabled");
+  TCell* Disabled = StyleCell(1, 2, stEdit, "Disabled");
   Disabled->Enabled = false;
-  TCell* Red = SetUpCell(2, 2, stEdit, "Red text");
+  TCell* Red = StyleCell(2, 2, stEdit, "Red text");
   Red->Font->SetColor(clRed);
-  TCell* OwnFont = SetUpCell(3, 2, stEdit, "Own font");
+  TCell* OwnFont = StyleCell(3, 2, stEdit, "Own font");
   OwnFont->ParentFont = false;
   OwnFont->Font->Assign(&Own);
   // The activation paint of styles 0 and 6 takes the face, not the colour.
-  TCell* OwnActive0 = SetUpCell(1, 4, stReadOnlyText, "Entered");
+  TCell* OwnActive0 = StyleCell(1, 4, stReadOnlyText, "Entered");
   OwnActive0->ParentFont = false;
   OwnActive0->Font->Assign(&Own);
   OwnActive0->Activate = true;
-  TCell* OwnActive6 = SetUpCell(2, 4, stText, "Entered");
+  TCell* OwnActive6 = StyleCell(2, 4, stText, "Entered");
   OwnActive6->ParentFont = false;
   OwnActive6->Font->Assign(&Own);
   OwnActive6->Activate = true;
@@ -329,7 +376,7 @@ TEST_F(PaintTest, ActivationPaintsOnceAndReportsTheCurrentCell) {
   Grid->OnEnterCell = TCellEvent([&](TObject* S, TCell& Z, int C, int R) { Entered.push_back({S, &Z, C, R}); });
   Grid->SetColorCellReadOnly(clWhite);
   const char* Long = "A read-only text far too long to fit into one cell of the grid";
-  TCell* ReadOnly = SetUpCell(2, 3, stReadOnlyText, Long);
+  TCell* ReadOnly = StyleCell(2, 3, stReadOnlyText, Long);
   ReadOnly->DisplayText = "kept";
   ReadOnly->Activate = true;
   MakeCurrent(2, 3);
@@ -358,7 +405,7 @@ TEST_F(PaintTest, ActivationPaintsOnceAndReportsTheCurrentCell) {
 TEST_F(PaintTest, ADisabledCellGetsTheStaticPaintDespiteItsActivation) {
   int Entered = 0;
   Grid->OnEnterCell = TCellEvent([&](TObject*, TCell&, int, int) { ++Entered; });
-  TCell* Off = SetUpCell(2, 3, stReadOnlyText, "A disabled read-only cell with a long text");
+  TCell* Off = StyleCell(2, 3, stReadOnlyText, "A disabled read-only cell with a long text");
   Off->Enabled = false;
   Off->Activate = true;
   MakeCurrent(2, 3);
@@ -373,7 +420,7 @@ TEST_F(PaintTest, ADisabledCellGetsTheStaticPaintDespiteItsActivation) {
 // the grid; the paint finishes with the cell now at that position and
 // touches nothing freed (the sanitizer build watches).
 TEST_F(PaintTest, AHandlerThatResizesTheStoreMidPaintLeavesNoStaleCell) {
-  TCell* Entered = SetUpCell(2, 3, stReadOnlyText, "entered");
+  TCell* Entered = StyleCell(2, 3, stReadOnlyText, "entered");
   Entered->Activate = true;
   Grid->OnEnterCell = TCellEvent([&](TObject*, TCell&, int, int) { Grid->SetRowCount(400); });
   Grid->SetAutoSize(true);
@@ -392,7 +439,7 @@ TEST_F(PaintTest, AViewHandlerThatResizesTheStoreWhileTheColumnIsFittedLeavesNoS
   const int Last = Grid->GetColCount() - 1;
   const int Left = Grid->GetLeftCol();
   ASSERT_GT(Left, 1);
-  SetUpCell(Last, 3, stEdit, "x");
+  StyleCell(Last, 3, stEdit, "x");
   int Moves = 0;
   Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) {
     ++Moves;
@@ -408,7 +455,7 @@ TEST_F(PaintTest, AViewHandlerThatResizesTheStoreWhileTheColumnIsFittedLeavesNoS
 }
 
 TEST_F(PaintTest, AnUnknownStyleInTheActivationPaintIsError1) {
-  TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(9), "odd");
+  TCell* Odd = StyleCell(2, 3, static_cast<TCellStyle>(9), "odd");
   Odd->Activate = true;
   Paint();
   ASSERT_EQ(ReportedNumbers, std::vector<int>{1});
@@ -417,7 +464,7 @@ TEST_F(PaintTest, AnUnknownStyleInTheActivationPaintIsError1) {
 }
 
 TEST_F(PaintTest, AMissingCheckBoxBitmapIsError3WithThePlatformsMessage) {
-  TCell* Box = SetUpCell(2, 3, stCheckBox, "caption");
+  TCell* Box = StyleCell(2, 3, stCheckBox, "caption");
   Box->Checked = true;
   {
     TMissingResource Gone("CHKBOXCHECK");
@@ -514,7 +561,7 @@ TEST_F(PaintTest, TheEndStepPutsTheBrushBackOnlyUpToColumnFixedCols) {
     SCOPED_TRACE(std::to_string(c.FixedCols) + ": " + std::to_string(c.Col) + " style " + std::to_string(c.Style) +
                  (c.Activate ? " activated" : ""));
     Grid->SetFixedCols(c.FixedCols);
-    TCell* X = SetUpCell(c.Col, 3, c.Style, "Text");
+    TCell* X = StyleCell(c.Col, 3, c.Style, "Text");
     X->ParentFont = false;
     X->Font->SetSize(15);
     X->Font->SetColor(clMaroon);
@@ -543,7 +590,7 @@ TEST_F(PaintTest, ErrorsOneAndThreeLeaveTheFlagAndTheCanvasAsTheyWere) {
     C->GetFont()->SetColor(clRed);
     C->GetBrush()->SetColor(clAqua);
   };
-  TCell* Odd = SetUpCell(2, 3, static_cast<TCellStyle>(8), "odd");
+  TCell* Odd = StyleCell(2, 3, static_cast<TCellStyle>(8), "odd");
   Prepare(Odd);
   try {
     Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
@@ -557,7 +604,7 @@ TEST_F(PaintTest, ErrorsOneAndThreeLeaveTheFlagAndTheCanvasAsTheyWere) {
   EXPECT_EQ(C->GetBrush()->GetColor(), clAqua);
 
   Grid->SetFixedColor(kFixedColor);
-  TCell* Title = SetUpCell(2, 4, stGroupTitle, "title");
+  TCell* Title = StyleCell(2, 4, stGroupTitle, "title");
   Title->GroupState = 1;
   Prepare(Title);
   {
@@ -590,13 +637,13 @@ TEST_F(PaintTest, WithAutoSizeEveryPaintedCellFitsItsColumnFirst) {
       {stText, true, false},          {stGroupTitle, true, false},    {stCheckBox, false, true},
       {8, false, false},              {8, true, true},                {stEdit, true, false},
   };
-  SetUpCell(2, 5, stEdit, Long);  // what a style outside 0..7 does not measure
+  StyleCell(2, 5, stEdit, Long);  // what a style outside 0..7 does not measure
   Grid->SetAutoSize(true);
   const TMissingResource Gone("CHKBOXCHECK");
   for (const auto& c : Cases) {
     SCOPED_TRACE(std::to_string(c.Style) + (c.Activate ? " activated" : ""));
     Grid->DeleteZellenKomponente();
-    TCell* X = SetUpCell(2, 3, static_cast<TCellStyle>(c.Style), Long);
+    TCell* X = StyleCell(2, 3, static_cast<TCellStyle>(c.Style), Long);
     X->Checked = true;
     X->Activate = c.Activate;
     MakeCurrent(2, 3);
@@ -621,7 +668,7 @@ TEST_F(PaintTest, WithAutoSizeEveryPaintedCellFitsItsColumnFirst) {
 
 TEST_F(PaintTest, BeginUpdateSuppressesCellPaintingUntilEndUpdate) {
   UseDistinctColours(Grid);
-  TCell* Held = SetUpCell(2, 3, stEdit, "Held back");
+  TCell* Held = StyleCell(2, 3, stEdit, "Held back");
   Held->Activate = true;
   Held->Enabled = false;  // static paint once it is allowed
   Grid->BeginUpdate();
@@ -643,14 +690,14 @@ TEST_F(PaintTest, BeginUpdateSuppressesCellPaintingUntilEndUpdate) {
 // leaves the next cell looking exactly as it does without the failure, and
 // the failure is reported while painting goes on.
 TEST_F(PaintTest, AFailingCellDoesNotChangeHowTheNextCellLooks) {
-  TCell* Failing = SetUpCell(1, 2, stCheckBox, "fails");
+  TCell* Failing = StyleCell(1, 2, stCheckBox, "fails");
   Failing->Checked = true;
   Failing->ParentFont = false;
   Failing->Font->SetSize(16);
   Failing->Font->SetStyle(TFontStyles() << fsBold);
   Failing->Font->SetColor(clRed);
-  TCell* Next = SetUpCell(2, 2, stEdit, "Next cell");
-  SetUpCell(1, 3, stEdit, "Below");
+  TCell* Next = StyleCell(2, 2, stEdit, "Next cell");
+  StyleCell(1, 3, stEdit, "Below");
 
   auto Snapshot = [&](const TRect& R) {
     std::vector<TColor> Px;
@@ -680,8 +727,8 @@ TEST_F(PaintTest, AFailingCellDoesNotChangeHowTheNextCellLooks) {
 TEST_F(PaintTest, AColumnWidenedDuringAPaintIsPaintedAgain) {
   UseDistinctColours(Grid);
   const char* Long = "A text that needs far more than 120 pixels";
-  TCell* Wide = SetUpCell(1, 3, stEdit, Long);
-  SetUpCell(2, 3, stReadOnlyText, "");
+  TCell* Wide = StyleCell(1, 3, stEdit, Long);
+  StyleCell(2, 3, stReadOnlyText, "");
   Grid->SetAutoSize(true);
   Grid->Paint();  // one call of the loop, outside the form's own repaints
   const int W = Grid->GetColWidths(1);
@@ -717,7 +764,7 @@ TEST_F(PaintTest, PaintsEveryStyleInEveryState) {
   Grid->SetSelection(TGridRect{-1, -1, -1, -1});
 
   const char* const Header[] = {"style", "enabled", "disabled", "cut", "cut, disabled"};
-  for (int c = 0; c < 5; ++c) SetUpCell(c, 0, stText, Header[c]);
+  for (int c = 0; c < 5; ++c) StyleCell(c, 0, stText, Header[c]);
   const struct {
     TCellStyle Style;
     const char* Name;
@@ -733,9 +780,9 @@ TEST_F(PaintTest, PaintsEveryStyleInEveryState) {
   };
   int r = 1;
   for (const auto& Row : Rows) {
-    SetUpCell(0, r, stText, Row.Name);
+    StyleCell(0, r, stText, Row.Name);
     for (int c = 1; c < 5; ++c) {
-      TCell* X = SetUpCell(c, r, Row.Style, c < 3 ? "Some text" : "A text too long for its cell");
+      TCell* X = StyleCell(c, r, Row.Style, c < 3 ? "Some text" : "A text too long for its cell");
       X->Enabled = c % 2 == 1;
       X->Checked = Row.Checked;
       X->GroupState = Row.GroupState;

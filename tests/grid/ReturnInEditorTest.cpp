@@ -74,9 +74,63 @@ TEST_P(ReturnInEditor, KeepsTheFocusSoThatNothingTypedNextIsLost) {
   EXPECT_TRUE(Reported.empty()) << Reported.front();
 }
 
+// The editor's own key report, whichever kind it is.
+TKeyEvent* CellKeyReport(TControl* E) {
+  if (auto* X = dynamic_cast<TDrawGridSEEdit*>(E)) return &X->OnCellKey;
+  if (auto* X = dynamic_cast<TDrawGridSEComboBox*>(E)) return &X->OnCellKey;
+  if (auto* X = dynamic_cast<TEditBtn*>(E)) return &X->OnCellKey;
+  if (auto* X = dynamic_cast<TRaSpinEdit*>(E)) return &X->OnCellKey;
+  if (auto* X = dynamic_cast<TDrawGridSECheckBox*>(E)) return &X->OnCellKey;
+  return nullptr;
+}
+
+// A host that acts on Return itself, in a handler chained after the grid's
+// on the editor's key report, and takes the editor away there without
+// taking the key (it leaves Key as it is): the editor is gone when the
+// report returns, and nothing of its own handling of Return may follow.
+TEST_P(ReturnInEditor, AHostThatRemovesTheEditorOnReturnLeavesNothingBehind) {
+  const TReturnCase& R = GetParam();
+  const struct {
+    const char* Name;
+    std::function<void(TDrawGridSE*)> Deed;
+  } Deeds[] = {
+      {"commit", [](TDrawGridSE* G) { G->DeleteZellenKomponente(); }},
+      {"fewer rows", [](TDrawGridSE* G) { G->SetRowCount(kRow); }},
+      {"cleared", [](TDrawGridSE* G) { G->Clear(); }},
+  };
+  for (const auto& D : Deeds) {
+    SCOPED_TRACE(D.Name);
+    Grid->SetColCount(kCols);
+    Grid->SetRowCount(kRows);
+    R.Prepare(*SetUpCell(kCol, kRow, R.Style, ""));
+    ClickCell(kCol, kRow);
+    TControl* E = Editor();
+    ASSERT_NE(E, nullptr);
+    TKeyEvent* Report = CellKeyReport(E);
+    ASSERT_NE(Report, nullptr);
+    const TKeyEvent GridsOwn = *Report;
+    bool Done = false;
+    *Report = TKeyEvent([&, GridsOwn](TObject* Sender, Word& Key, TShiftState Shift) {
+      GridsOwn(Sender, Key, Shift);
+      if (Key != VK_RETURN) return;
+      Done = true;
+      D.Deed(Grid);
+    });
+    Log.clear();
+
+    Press(VK_RETURN);
+    EXPECT_TRUE(Done);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Count("exit"), 1);
+    EXPECT_TRUE(Reported.empty()) << Reported.front();
+    Reported.clear();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, ReturnInEditor, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TReturnCase>& Info) {
                            return std::string(Info.param.Name);
                          });
+
 
 }  // namespace

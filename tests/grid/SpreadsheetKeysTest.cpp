@@ -27,7 +27,6 @@ protected:
       for (int c = 1; c < Grid->GetColCount(); ++c)
         SetUpCell(c, r, stEdit, (std::to_string(c) + "," + std::to_string(r)).c_str());
   }
-  TGridCoord Current() const { return TGridCoord{Grid->GetCol(), Grid->GetRow()}; }
   // The form's pixels inside a cell that are darker than mid grey: text.
   int DarkPixels(int ACol, int ARow) {
     Form->PaintNow();

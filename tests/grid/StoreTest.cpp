@@ -324,7 +324,7 @@ TEST_F(Store, CountsBeyondTheStoresLimitAreRefusedAndChangeNothing) {
     Size(15, 4);
     Label("c");
     Grid->SetDefaultRowHeight(77);
-    const TCell* Store = Grid->GetCells().data();
+    const TCell* Cells = Grid->GetCells().data();
     const std::size_t Capacity = Grid->GetCells().capacity();
     try {
       if (C.Rows) Grid->SetRowCount(C.Value);
@@ -337,7 +337,7 @@ TEST_F(Store, CountsBeyondTheStoresLimitAreRefusedAndChangeNothing) {
     EXPECT_EQ(Grid->GetColCount(), 15);
     EXPECT_EQ(Grid->GetRowCount(), 4);
     EXPECT_EQ(Grid->GetCells().size(), 16u * 5u);
-    EXPECT_EQ(Grid->GetCells().data(), Store);
+    EXPECT_EQ(Grid->GetCells().data(), Cells);
     EXPECT_EQ(Grid->GetCells().capacity(), Capacity);
     EXPECT_EQ(TextAt(14, 3), "c14,3");
     EXPECT_EQ(Grid->GetDefaultRowHeight(), 77);

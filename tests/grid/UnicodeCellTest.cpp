@@ -15,10 +15,6 @@ const char* const kTyped =
 
 class UnicodeCellTest : public GridPaintFixture {
 protected:
-  void ClickCell(int ACol, int ARow) {
-    const TRect r = FormRect(ACol, ARow);
-    TestInput::Click(Form, r.Left + 8, r.Top + 4);
-  }
   // The text cut the way ModifyText must cut it: whole characters dropped
   // from the end until the rest fits beside "...".
   AnsiString CutByCharacters(const AnsiString& Text, int Width, bool& Cut) {
@@ -38,11 +34,11 @@ protected:
 // same bytes stored, the same glyphs painted.
 TEST_F(UnicodeCellTest, TypedTextIsStoredCutAndPaintedLikeALiteral) {
   Grid->SetDefaultColWidth(150);
-  SetUpCell(1, 1, stEdit, "");
-  SetUpCell(1, 2, stEdit, kTyped);
-  SetUpCell(2, 1, stReadOnlyText, "");
+  StyleCell(1, 1, stEdit, "");
+  StyleCell(1, 2, stEdit, kTyped);
+  StyleCell(2, 1, stReadOnlyText, "");
   Paint();
-  ClickCell(1, 1);
+  ClickCellCorner(1, 1);
   TestInput::TypeText(Form, kTyped);
   TestInput::PressKey(Form, VK_TAB);
   Paint();
@@ -86,7 +82,7 @@ TEST_F(UnicodeCellTest, ModifyTextCutsBetweenWholeCharacters) {
 TEST_F(UnicodeCellTest, ACutCellsHintShowsItsWholeText) {
   const char* const Long = "\xD0\x9E\xD1\x87\xD0\xB5\xD0\xBD\xD1\x8C \xD0\xB4\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB9 "
                            "\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99";
-  SetUpCell(2, 3, stReadOnlyText, Long);
+  StyleCell(2, 3, stReadOnlyText, Long);
   Paint();
   ASSERT_TRUE(Cell(2, 3)->TextCut);
   const TRect r = FormRect(2, 3);

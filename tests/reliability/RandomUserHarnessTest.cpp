@@ -110,4 +110,23 @@ TEST_F(RandomUserInvariantsTest, LeaveAnEditorAloneWhileTheHostsSizesWaitForResi
   EXPECT_FALSE(F) << F.Invariant << ": " << F.Detail;
 }
 
+// Clear shrinks the store in two steps (RowCount, then ColCount), and the
+// view's move in the second (the fixed column goes) runs a handler that
+// grows the rows again: the cells past the first step's store come back as
+// default cells, and the model must know. (RowCount 1 takes the fixed row
+// first, so that the first step moves no view.)
+TEST(RandomUserHarness, TheModelFollowsAStoreAHandlerGrowsInsideClear) {
+  TRandomUserHost Host(7);
+  Host.Run(TRandomAction::Of(TActionKind::SetRowCount, 1), 0);
+  Host.Run(TRandomAction::Of(TActionKind::SetRowCount, 12), 1);
+  // Cells of a style other than a default cell's.
+  for (int Row = 0; Row < 12; ++Row) Host.GetGrid()->GetCell(1, Row)->Style = stCheckBox;
+  Host.GetShadow().Reset(Host.GetGrid());
+  Host.Run(TRandomAction::Of(TActionKind::Handler, heTopLeftChanged, hbSetRowCount, 23, 0), 3);
+  Host.Run(TRandomAction::Of(TActionKind::Clear), 4);
+  ASSERT_EQ(Host.GetGrid()->GetRowCount(), 23) << "the handler ran inside Clear";
+  const TInvariantFinding F = TRandomUserInvariants::Check(Host);
+  EXPECT_FALSE(F) << F.Invariant << ": " << F.Detail;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "drawgridse/platform/controls/TApplication.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
+#include "drawgridse/platform/core/TScopedChange.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "reliability/TRandomCellFactory.h"
 
@@ -172,12 +173,12 @@ void TRandomUserHost::React(THostEvent Event, int ACol, int ARow) {
   THandler& H = FHandlers[Event];
   if (H.Behaviour == hbNothing || H.FiredThisStep || FInHandler) return;
   H.FiredThisStep = true;
-  // The host outlives its handlers' deeds, so a plain scoped reset does.
-  struct TInHandler {
-    bool& Flag;
-    ~TInHandler() { Flag = false; }
-  } InHandler{FInHandler};
-  FInHandler = true;
+  // The host outlives its handlers' deeds, so the flag needs no owner.
+  const TScopedFlag<> InHandler(FInHandler);
+  // A host call still running may have resized the store already (Clear
+  // sets RowCount before ColCount, and a handler of the second runs after
+  // the first shrank the store): the model learns of it before the deed.
+  FShadow.Resized(FGrid->GetCells().size());
   Behave(H.Behaviour, H.Arg1, H.Arg2, ACol, ARow);
 }
 

@@ -61,8 +61,16 @@ TInvariantFinding TRandomUserInvariants::Store(TRandomUserHost& Host) {
   TDrawGridSE* G = Host.GetGrid();
   const std::size_t Expected =
       static_cast<std::size_t>(G->GetRowCount() + 1) * static_cast<std::size_t>(G->GetColCount() + 1);
-  if (G->GetCells().size() == Expected) return {};
   std::ostringstream Out;
+  const int Col = G->GetCol();
+  const int Row = G->GetRow();
+  const bool NoCell = Col < 0 && Row < 0;
+  if (!NoCell && (Col < 0 || Row < 0 || Col >= G->GetColCount() || Row >= G->GetRowCount())) {
+    Out << "the current cell (" << Col << "," << Row << ") lies outside the grid of " << G->GetColCount()
+        << " columns and " << G->GetRowCount() << " rows";
+    return Found("store", Out.str());
+  }
+  if (G->GetCells().size() == Expected) return {};
   Out << "the store has " << G->GetCells().size() << " cells for " << G->GetColCount() << " columns and "
       << G->GetRowCount() << " rows (expected " << Expected << ")";
   return Found("store", Out.str());

@@ -1,6 +1,7 @@
 #pragma once
 // What must hold after every step of the random user, whatever it did:
-//   store     the store has (RowCount + 1) x (ColCount + 1) cells;
+//   store     the store has (RowCount + 1) x (ColCount + 1) cells, and the
+//             current cell lies inside the grid (or there is none);
 //   editors   at most one editor exists (counted among the components the
 //             grid owns, not only its members), and every editor member
 //             is one of them;

@@ -89,7 +89,7 @@ TEST_F(Damage, APartMarkedIsAllThatIsPainted) {
   A->SetBorderStyle(bsSingle);
   Forget({A});
   A->InvalidateRect(TRect(5, 6, 20, 30));
-  A->InvalidateRect(TRect(-2, -2, 3, 3));  // into the frame
+  A->InvalidateRect(TRect(-2, -2, 3, 3));      // into the frame
   A->InvalidateRect(TRect(90, 90, 300, 300));  // cut at the control's edge
   Settle();
   EXPECT_EQ(A->Paints, 1);

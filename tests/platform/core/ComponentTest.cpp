@@ -1,6 +1,7 @@
 // Ownership, the destruction protocol and free notification.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -231,4 +232,23 @@ TEST(ObjectTest, ClassNameIsTheBareName) {
   EXPECT_EQ(box.ClassName(), "TBox<outer::inner::TQualified>");
   TComponent c(nullptr);
   EXPECT_EQ(c.ClassName(), "TComponent");
+}
+
+// A host's static that owns a component deletes it at exit, when the
+// statics made after it are gone already: among them the list of objects
+// being freed, which the delete writes to. The child process makes the
+// static before any delete, as a host's first object would be.
+TEST(ObjectTest, AnObjectDeletedByAStaticAtExitIsFreedCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        struct THolder {
+          TComponent* Owned = new TComponent(nullptr);
+          ~THolder() { delete Owned; }
+        };
+        static THolder Holder;
+        delete new TComponent(nullptr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

@@ -245,6 +245,54 @@ TEST(TTextWidthCache, StaysBoundedAndKeepsTextsInUse) {
   EXPECT_EQ(cache.Find(&other, "a"), -1);  // the face is part of the key
 }
 
+// Texts looked up in turn, more of them than the cache holds: a cache that
+// makes room by age alone pushes out each text just before its next use and
+// never hits again (the old two generations did so from twice their size
+// on). Here the texts that settled keep hitting, pass after pass.
+TEST(TTextWidthCache, TextsCycledBeyondItsCapacityStillHit) {
+  TTextWidthCache cache(64);
+  const TFontFace* face = nullptr;
+  const int Texts = 160;
+  for (int Pass = 0; Pass < 4; ++Pass) {
+    const std::size_t hits = cache.GetHits();
+    for (int i = 0; i < Texts; ++i) {
+      const std::string text = "text " + std::to_string(i);
+      if (cache.Find(face, text) < 0) cache.Add(face, text, i);
+    }
+    EXPECT_LE(cache.GetCount(), cache.GetCapacity());
+    if (Pass > 0) {
+      EXPECT_GE(cache.GetHits() - hits, cache.GetCapacity() / 2) << "pass " << Pass;
+    }
+  }
+}
+
+// A paint's texts, then a burst of texts measured once each (a host
+// measuring a whole column, say) larger than the cache: the paint's texts
+// are still there for the next paint.
+TEST(TTextWidthCache, AViewsTextsOutlastABurstOfOneOffTexts) {
+  TTextWidthCache cache(64);
+  const TFontFace* face = nullptr;
+  auto Measure = [&](const std::string& Text) {
+    if (cache.Find(face, Text) < 0) cache.Add(face, Text, static_cast<int>(Text.size()));
+  };
+  for (int Paint = 0; Paint < 2; ++Paint)
+    for (int i = 0; i < 24; ++i) Measure("cell " + std::to_string(i));
+  for (int i = 0; i < 200; ++i) Measure("once " + std::to_string(i));
+  const std::size_t hits = cache.GetHits();
+  for (int i = 0; i < 24; ++i) Measure("cell " + std::to_string(i));
+  EXPECT_EQ(cache.GetHits() - hits, 24u);
+}
+
+// The texts of a 3840 x 2160 view of the benchmark's cells (100 x 20
+// pixels), with the default size, all measured once and then found.
+TEST(TTextWidthCache, HoldsTheTextsOfALargeView) {
+  TTextWidthCache cache;
+  const TFontFace* face = nullptr;
+  const int Texts = (3840 / 100 + 1) * (2160 / 20 + 1);
+  for (int i = 0; i < Texts; ++i) cache.Add(face, "cell text " + std::to_string(i), i);
+  for (int i = 0; i < Texts; ++i) ASSERT_EQ(cache.Find(face, "cell text " + std::to_string(i)), i) << i;
+}
+
 TEST(TTextWidthCache, KeepsNoTextLongerThanItsLimit) {
   TTextWidthCache cache;
   const TFontFace* face = nullptr;

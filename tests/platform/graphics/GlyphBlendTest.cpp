@@ -57,8 +57,9 @@ std::vector<std::uint32_t> Pixels(TBitmap& Bmp) {
 TEST(GlyphBlend, TextIsCairosPixelForPixel) {
   REQUIRE_PINNED_FONT();
   const TTextCase Faces[] = {
-      {"DejaVu Sans", -11, false, false}, {"DejaVu Sans", -8, false, false}, {"DejaVu Sans", -13, true, false},
-      {"DejaVu Sans", -16, false, true},  {"DejaVu Sans", -24, true, true},  {"DejaVu Sans Mono", -12, false, false},
+      {"DejaVu Sans", -11, false, false}, {"DejaVu Sans", -8, false, false},
+      {"DejaVu Sans", -13, true, false},  {"DejaVu Sans", -16, false, true},
+      {"DejaVu Sans", -24, true, true},   {"DejaVu Sans Mono", -12, false, false},
       {"DejaVu Serif", -15, false, true}, {"DejaVu Sans", -60, false, false},
   };
   const char* const Texts[] = {
@@ -66,7 +67,9 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
       "ffi fj AV Wa To Ty T.,;:j",
       "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF \u20AC \u00A9 \u00BF?",
       "Gr\u00FC\u00DFe \u6F22\u5B57 \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \U0001F600!",
-      "WWWWWWWWWW", "il1|!.,'`", "x",
+      "WWWWWWWWWW",
+      "il1|!.,'`",
+      "x",
   };
   const TColor Colors[] = {clBlack, clRed, clGray, clWhite, TColor(0x123456)};
   const TRect Clips[] = {TRect(0, 0, 400, 90), TRect(13, 21, 97, 37), TRect(150, 0, 151, 90)};
@@ -115,9 +118,9 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
             for (std::size_t i = 0; i < A.size(); ++i)
               if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
             ASSERT_EQ(Differing, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "")
-                                    << (F.Italic ? " italic" : "") << " \"" << Text << "\" colour " << Color << " over "
-                                    << Fill << " clip " << Clip.Left << "," << Clip.Top << ": first at " << First % 400
-                                    << "," << First / 400;
+                                    << (F.Italic ? " italic" : "") << " \"" << Text << "\" colour " << Color
+                                    << " over " << Fill << " clip " << Clip.Left << "," << Clip.Top
+                                    << ": first at " << First % 400 << "," << First / 400;
           }
 }
 

@@ -115,7 +115,7 @@ TEST_F(RegionCanvas, TextPicturesAndPathsStayInsideTheRegion) {
 }
 
 TEST_F(RegionCanvas, TellsWhatMayShow) {
-  EXPECT_TRUE(Canvas.RectVisible(TRect(30, 0, 31, 1)));   // surface (32, 1)
+  EXPECT_TRUE(Canvas.RectVisible(TRect(30, 0, 31, 1)));  // surface (32, 1)
   EXPECT_FALSE(Canvas.RectVisible(TRect(0, 0, 20, 3)));  // surface rows 1..4, left of the column
   EXPECT_TRUE(Canvas.RectVisible(TRect(0, 0, 20, 5)));   // reaches row 5
   EXPECT_EQ(Canvas.GetClipRect(), TRect(-2, -1, 58, 39));

@@ -5,6 +5,7 @@
 // Noto Color Emoji.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ protected:
     return Out;
   }
   // The pixels of Text drawn alone at (4, 4) on white.
-  std::vector<TColor> Drawn(const char* Text) {
+  std::vector<TColor> Drawn(const AnsiString& Text) {
     C->GetBrush()->SetColor(clWhite);
     C->FillRect(TRect(0, 0, 160, 40));
     C->TextOut(4, 4, Text);
@@ -147,6 +148,63 @@ TEST_F(UnicodeText, FittingCutsBetweenCharactersOnly) {
       for (int b : Bounds) {
         if (b <= Fit) continue;
         EXPECT_GT(C->TextWidth(AnsiString(Text.substr(0, static_cast<std::size_t>(b)))), Width) << b;
+      }
+    }
+  }
+}
+
+// A control character has no glyph: the face's missing glyph shows it,
+// taking that glyph's room, alone as inside text that is shaped. NUL once
+// measured nothing alone and was drawn under the next character there, so
+// a cut that went by the widths in shaped text was not the longest prefix
+// that fits on its own.
+TEST_F(UnicodeText, AControlCharacterMeasuresAndDrawsAsInShapedText) {
+  const int Missing = C->TextWidth("\x01");
+  const int Accent = C->TextWidth("\xC3\xA9");
+  ASSERT_GT(Missing, 0);
+  for (int Byte : {0x00, 0x01, 0x09, 0x0A, 0x0D, 0x1B, 0x1F, 0x7F}) {
+    SCOPED_TRACE(Byte);
+    const AnsiString Alone(std::string(1, static_cast<char>(Byte)));
+    EXPECT_EQ(C->TextWidth(Alone), Missing);
+    EXPECT_EQ(C->TextWidth(Alone + "\xC3\xA9"), Missing + Accent);
+  }
+  EXPECT_EQ(Drawn(std::string("i\0i", 3)), Drawn("i\x01i"));
+
+  // The longest prefix that fits, by its own width, whatever the width.
+  const std::string Texts[] = {std::string("ab\0\xC3\xA9 x", 7), std::string("a\0\0b\0", 5),
+                               std::string("\t\xD0\x96\0\x1F\xD0\xB8", 8)};
+  for (const std::string& Text : Texts) {
+    std::vector<int> Bounds;
+    TextBoundaries::CharacterBoundaries(Text, Bounds);
+    for (int Width = 0; Width <= C->TextWidth(Text) + 1; ++Width) {
+      SCOPED_TRACE(std::to_string(Text.size()) + " bytes in " + std::to_string(Width));
+      const int Fit = C->TextFitCount(Text, Width);
+      EXPECT_LE(C->TextWidth(Text.substr(0, static_cast<std::size_t>(Fit))), Width);
+      for (int b : Bounds) {
+        if (b <= Fit) continue;
+        EXPECT_GT(C->TextWidth(Text.substr(0, static_cast<std::size_t>(b))), Width) << b;
+      }
+    }
+  }
+}
+
+// A ligature is one glyph for two letters, its advance all on the first:
+// where a cut went by the widths of the whole shaped text, the first letter
+// of "ff" did not fit though it fits on its own (the fuzz target's find).
+TEST_F(UnicodeText, ACutBeforeALigatureKeepsWhatFitsOnItsOwn) {
+  const std::string Texts[] = {"\xEF\xBF\xBD" "ff", "\xC3\xA9" "ffi ffl", "o\xCC\x88" "ffle"};
+  for (int Size : {8, 16, 30}) {
+    C->GetFont()->SetSize(Size);
+    for (const std::string& Text : Texts) {
+      std::vector<int> Bounds;
+      TextBoundaries::CharacterBoundaries(Text, Bounds);
+      for (int Width = 0; Width <= C->TextWidth(Text) + 1; ++Width) {
+        SCOPED_TRACE(Text + " at " + std::to_string(Size) + " in " + std::to_string(Width));
+        const int Fit = C->TextFitCount(Text, Width);
+        ASSERT_LE(C->TextWidth(Text.substr(0, static_cast<std::size_t>(Fit))), Width);
+        const auto Next = std::upper_bound(Bounds.begin(), Bounds.end(), Fit);
+        if (Next == Bounds.end()) continue;
+        EXPECT_GT(C->TextWidth(Text.substr(0, static_cast<std::size_t>(*Next))), Width);
       }
     }
   }

@@ -297,7 +297,8 @@ TEST_F(GridPaint, TheScrollBarTrackIsDitheredOnTheFormsPixelGrid) {
   for (int y = Track.Top; y < Track.Bottom; ++y)
     for (int x = Track.Left; x < Track.Right; ++x) {
       const int fx = o.x + x, fy = o.y + y;
-      EXPECT_EQ(Form->GetPixel(fx, fy), ColorToRGB((fx + fy) % 2 ? clBtnHighlight : clBtnFace)) << fx << "," << fy;
+      EXPECT_EQ(Form->GetPixel(fx, fy), ColorToRGB((fx + fy) % 2 ? clBtnHighlight : clBtnFace))
+          << fx << "," << fy;
       ++Checked;
     }
   EXPECT_GT(Checked, 100);
