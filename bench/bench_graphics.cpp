@@ -172,11 +172,12 @@ double HeapForNames(int Names, std::size_t& Faces) {
   return static_cast<double>(BenchHeap::HeapInUse() - before);
 }
 
-// Each repetition runs for 20 ms: fifty of them for each of the seven
-// figures, with the font heap figure, keep the program's run under 20 s.
+// Each repetition of the primitives runs for 10 ms: fifty of them for each
+// of the seven, with the cut and width-cache figures and the font heap
+// figure, keep the program's run under 20 s.
 void ShortRepetitions(benchmark::internal::Benchmark* Bench) {
   BenchReport::TimedRepetitions(Bench);
-  Bench->MinTime(0.02);
+  Bench->MinTime(0.01);
 }
 
 // A grid (for its ModifyText) measuring in the workload's font, and a cell
