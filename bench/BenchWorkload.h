@@ -52,24 +52,38 @@ constexpr std::uint32_t CellHash(std::uint32_t r, std::uint32_t c) {
   return Mix32(r * 0x9E3779B1u + Mix32(c + 0x7F4A7C15u));
 }
 
+// One step of the letters' xorshift state.
+constexpr std::uint32_t NextLetterState(std::uint32_t s) {
+  s ^= s << 13;
+  s ^= s >> 17;
+  s ^= s << 5;
+  return s;
+}
+
 // Writes the text of the cell with hash h into Buffer, which holds at least
 // kMaxTextLength characters, and returns its length. The letters come from
-// an xorshift state seeded with h | 1 (never zero); a letter other than the
-// first and the last becomes a space when the state is a multiple of 7,
-// unless the one before is a space already.
+// an xorshift state seeded with h | 1 (never zero), one step per character;
+// a letter other than the first and the last becomes a space when the state
+// is a multiple of 7, unless the one before is a space already.
+// The first and the last letter are made apart, whether the one before was
+// a space is kept at hand, and the space is chosen by arithmetic (Space is 0
+// or 1, so 0 - Space masks all or nothing), so that the loop has no branch
+// of its own to mispredict once in seven letters: a store build makes two
+// million of these texts, and its figure should be the store's, not the
+// cost of a needlessly slow generator.
 constexpr int MakeCellText(std::uint32_t h, char* Buffer) {
   const int Length = kMinTextLength + static_cast<int>(h % 33u);
-  std::uint32_t s = h | 1u;
-  for (int i = 0; i < Length; ++i) {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    const std::uint32_t Letter = (s >> 8) % 26u;
-    char Ch = static_cast<char>((i == 0 ? 'A' : 'a') + Letter);
-    const bool Inner = i > 0 && i < Length - 1;
-    if (Inner && Buffer[i - 1] != ' ' && s % 7u == 0) Ch = ' ';
-    Buffer[i] = Ch;
+  std::uint32_t s = NextLetterState(h | 1u);
+  Buffer[0] = static_cast<char>('A' + (s >> 8) % 26u);
+  std::uint32_t Space = 0;  // the one before is a space
+  for (int i = 1; i < Length - 1; ++i) {
+    s = NextLetterState(s);
+    Space = static_cast<std::uint32_t>(s % 7u == 0) & (Space ^ 1u);
+    const std::uint32_t Letter = 'a' + (s >> 8) % 26u;
+    Buffer[i] = static_cast<char>(Letter ^ ((Letter ^ ' ') & (0u - Space)));
   }
+  s = NextLetterState(s);
+  Buffer[Length - 1] = static_cast<char>('a' + (s >> 8) % 26u);
   return Length;
 }
 

@@ -18,9 +18,11 @@
 //      is not counted).
 //
 // Every figure comes from the allocator's own bookkeeping (mallinfo2: bytes
-// in use in the arenas plus mmapped blocks), taken before and after.
+// in use in the arenas plus mmapped blocks), taken before and after; each is
+// the median of five rounds.
 //
-// Prints after the harness output:
+// Prints after the harness output, each measured figure followed by its
+// spread (_iqr):
 //   cell_record_bytes               sizeof(TCell), the record in the store
 //   cell_font_block_bytes           a font of the cell's own, as the allocator charges it
 //   cell_list_block_bytes           a string list of the cell's own, likewise
@@ -35,6 +37,7 @@
 
 #include "BenchHeap.h"
 #include "BenchReport.h"
+#include "BenchSpread.h"
 #include "drawgridse/cell/TCell.h"
 #include "drawgridse/platform/core/TStringList.h"
 #include "drawgridse/platform/graphics/TFont.h"
@@ -43,12 +46,14 @@
 namespace {
 
 constexpr std::size_t kCells = 1000000;
+constexpr int kRounds = 5;
 
+// One value per round.
 struct TFigures {
-  double StoreRounding = 0.0;  // per cell
-  double OwnedBlocks = 0.0;    // per cell: font + string list
-  double FontBlock = 0.0;
-  double ListBlock = 0.0;
+  std::vector<double> StoreRounding;  // per cell
+  std::vector<double> OwnedBlocks;    // per cell: font + string list
+  std::vector<double> FontBlock;
+  std::vector<double> ListBlock;
 } GFigures;
 
 using BenchHeap::HeapInUse;
@@ -90,30 +95,41 @@ void BM_DefaultCellStore(benchmark::State& state) {
 
     state.PauseTiming();
     const std::size_t Built = HeapInUse();
-    GFigures.StoreRounding = PerCell(Start, Reserved) - static_cast<double>(sizeof(TCell));
-    GFigures.OwnedBlocks = PerCell(Reserved, Built);
+    GFigures.StoreRounding.push_back(PerCell(Start, Reserved) - static_cast<double>(sizeof(TCell)));
+    GFigures.OwnedBlocks.push_back(PerCell(Reserved, Built));
     state.ResumeTiming();
   }
-  state.counters["bytes_per_cell"] = static_cast<double>(sizeof(TCell)) + GFigures.OwnedBlocks;
-  state.counters["store_rounding_per_cell"] = GFigures.StoreRounding;
+  state.counters["bytes_per_cell"] = static_cast<double>(sizeof(TCell)) + GFigures.OwnedBlocks.back();
+  state.counters["store_rounding_per_cell"] = GFigures.StoreRounding.back();
 }
-BENCHMARK(BM_DefaultCellStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DefaultCellStore)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+
+// Values + Offset, for the figures that add the record to a measured block.
+std::vector<double> Plus(std::vector<double> Values, double Offset) {
+  for (double& Value : Values) Value += Offset;
+  return Values;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!BenchReport::RunHarness(argc, argv)) return 1;
 
-  GFigures.FontBlock = BlockBytes<TFont>();
-  GFigures.ListBlock = BlockBytes<TStringList>();
+  if (GFigures.OwnedBlocks.empty()) return 0;  // filtered out on the command line
+  for (int i = 0; i < kRounds; ++i) {
+    GFigures.FontBlock.push_back(BlockBytes<TFont>());
+    GFigures.ListBlock.push_back(BlockBytes<TStringList>());
+  }
   const double Record = static_cast<double>(sizeof(TCell));
-  const double Cell = Record + GFigures.OwnedBlocks;
-  using BenchReport::PrintFigure;
-  PrintFigure("cell_record_bytes", Record, "bytes", 0);
-  PrintFigure("cell_font_block_bytes", GFigures.FontBlock, "bytes");
-  PrintFigure("cell_list_block_bytes", GFigures.ListBlock, "bytes");
-  PrintFigure("cell_bytes_per_default_cell", Cell, "bytes");
-  PrintFigure("store_rounding_bytes_per_cell", GFigures.StoreRounding, "bytes");
-  PrintFigure("store_bytes_per_default_cell", Cell + GFigures.StoreRounding, "bytes");
+  const std::vector<double> Cell = Plus(GFigures.OwnedBlocks, Record);
+  std::vector<double> Store = Cell;
+  for (std::size_t i = 0; i < Store.size(); ++i) Store[i] += GFigures.StoreRounding[i];
+  using BenchSpread::PrintMedianAndSpread;
+  BenchReport::PrintFigure("cell_record_bytes", Record, "bytes", 0);
+  PrintMedianAndSpread("cell_font_block_bytes", GFigures.FontBlock, "bytes", 1.0, 3);
+  PrintMedianAndSpread("cell_list_block_bytes", GFigures.ListBlock, "bytes", 1.0, 3);
+  PrintMedianAndSpread("cell_bytes_per_default_cell", Cell, "bytes", 1.0, 3);
+  PrintMedianAndSpread("store_rounding_bytes_per_cell", GFigures.StoreRounding, "bytes", 1.0, 3);
+  PrintMedianAndSpread("store_bytes_per_default_cell", Store, "bytes", 1.0, 3);
   return 0;
 }

@@ -2,20 +2,24 @@
 // SetRowCount(RowCount + 1), then the new row's cells of the shared workload
 // (style, text made for the cell, check state) through SetCell.
 //
-// The grid has the workload's 20 scrollable columns beside its fixed one and
-// starts with its fixed row and one scrollable row; 10 000 rows are appended.
-// Each repetition times one whole run on a fresh grid (its construction and
+// The grid lies on its form with the workload's view (BenchHostForm), has
+// the workload's 20 scrollable columns beside its fixed one and starts with
+// its fixed row and one scrollable row; 10 000 rows are appended. Each
+// repetition times one whole run on a fresh form and grid (their making and
 // destruction are not timed): median of 50 after 5 untimed ones.
 //
-// Prints after the harness output:
+// With --one_run alone it appends once and prints nothing (for a profiler).
+// Otherwise it prints after the harness output:
 //   store_append_rows_ms     appending the 10 000 rows, filled
 //   store_append_row_us      the same per row
 // each followed by its spread (_iqr).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <vector>
 
+#include "BenchHostForm.h"
 #include "BenchReport.h"
 #include "BenchSpread.h"
 #include "BenchWorkload.h"
@@ -50,16 +54,14 @@ void BM_AppendRows(benchmark::State& state) {
   int Round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto* Grid = new TDrawGridSE(nullptr);
-    Grid->SetColCount(kCols + 1);
-    Grid->SetRowCount(2);
+    auto* Host = new BenchHostForm::THostForm(1, kCols);
     state.ResumeTiming();
     const auto Start = TClock::now();
-    AppendRows(*Grid);
+    AppendRows(*Host->Grid);
     const double Ms = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-    benchmark::DoNotOptimize(Grid->GetCells().data());
+    benchmark::DoNotOptimize(Host->Grid->GetCells().data());
     state.PauseTiming();
-    delete Grid;
+    delete Host;
     state.ResumeTiming();
     state.SetIterationTime(Ms / 1000.0);
     if (Round++ >= BenchReport::kUntimed) GAppendMs.push_back(Ms);
@@ -70,9 +72,22 @@ BENCHMARK(BM_AppendRows)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(BenchReport::kUntimed + BenchReport::kTimed);
 
+// One run as BM_AppendRows times it, and nothing else: for a profiler's
+// count (valgrind --tool=callgrind: AppendRows' inclusive count).
+void OneRun() {
+  auto* Host = new BenchHostForm::THostForm(1, kCols);
+  AppendRows(*Host->Grid);
+  benchmark::DoNotOptimize(Host->Grid->GetCells().data());
+  delete Host;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--one_run") == 0) {
+    OneRun();
+    return 0;
+  }
   if (!BenchReport::RunHarness(argc, argv)) return 1;
   BenchSpread::PrintMedianAndSpread("store_append_rows_ms", GAppendMs, "ms");
   BenchSpread::PrintMedianAndSpread("store_append_row_us", GAppendMs, "us", 1000.0 / kAppendedRows, 2);

@@ -91,18 +91,18 @@ TCell::TCell(TCell&& Src) noexcept
 // Font and Items delete what the cell made.
 TCell::~TCell() = default;
 
-TCell& TCell::operator=(const TCell& Src) { return operator=(&Src); }
-
 // The steps run in a fixed order: the combo text is taken from the copied
-// lists and ItemIndex, so it comes last.
+// lists and ItemIndex, so it comes last. Most cells a host stores share the
+// default font and list with their source, so that case is decided here
+// without a call; the copies themselves keep their own checks.
 TCell& TCell::operator=(const TCell* Src) {
   if (!Src || Src == this) return *this;
-  CopyItemsFrom(*Src);
+  if (!Items.IsShared() || !Src->Items.IsShared()) CopyItemsFrom(*Src);
   WertList = Src->WertList;
   PointerList = Src->PointerList;
   CopyPlainFieldsFrom(*Src);
   Activate = false;
-  CopyFontFrom(*Src);
+  if (!Font.IsShared() || !Src->Font.IsShared()) CopyFontFrom(*Src);
   // DisplayText stays this cell's own: it is the painting's business.
   if (Style == stComboBox) Text = GetComboBoxText(ItemIndex);
   return *this;
@@ -130,38 +130,42 @@ void TCell::CopyFontFrom(const TCell& Src) {
   Font.Own()->Assign(Src.Font.Source());
 }
 
+// The texts first, then the rest in the record's own order, so that the
+// compiler copies neighbouring fields together, with no call between them.
+// The order is nobody's to see: no step can fail or call out, and the
+// texts only take a reference each.
 void TCell::CopyPlainFieldsFrom(const TCell& Src) {
-  Sorted = Src.Sorted;
-  ComboStyle = Src.ComboStyle;
-  UserData4 = Src.UserData4;
-  UserData1 = Src.UserData1;
   Text = Src.Text;
-  TextCut = Src.TextCut;
-  ItemIndex = Src.ItemIndex;
-  Style = Src.Style;
-  UserData2 = Src.UserData2;
-  Selectable = Src.Selectable;
-  ParentFont = Src.ParentFont;
   Hint = Src.Hint;
-  ShowHint = Src.ShowHint;
-  UserData3 = Src.UserData3;
-  UserFlag = Src.UserFlag;
+  TextCut = Src.TextCut;
+  Selectable = Src.Selectable;
+  UserData1 = Src.UserData1;
+  UserData2 = Src.UserData2;
   Enabled = Src.Enabled;
+  ParentFont = Src.ParentFont;
+  ShowHint = Src.ShowHint;
+  Style = Src.Style;
   ReadOnly = Src.ReadOnly;
   MaxLength = Src.MaxLength;
-  Min = Src.Min;
+  ItemIndex = Src.ItemIndex;
+  Sorted = Src.Sorted;
+  ComboStyle = Src.ComboStyle;
   Max = Src.Max;
+  Min = Src.Min;
   Position = Src.Position;
   Increment = Src.Increment;
   Thousands = Src.Thousands;
   Wrap = Src.Wrap;
   CommaShow = Src.CommaShow;
   CommaPostDecimalMax = Src.CommaPostDecimalMax;
+  CommaPosition = Src.CommaPosition;
   CommaMin = Src.CommaMin;
   CommaMax = Src.CommaMax;
-  CommaPosition = Src.CommaPosition;
   Checked = Src.Checked;
   GroupState = Src.GroupState;
+  UserFlag = Src.UserFlag;
+  UserData3 = Src.UserData3;
+  UserData4 = Src.UserData4;
 }
 
 void TCell::Clear() {

@@ -45,7 +45,7 @@ public:
 
   // Deep copy of *Src into this cell; a null Src leaves the cell as it is.
   TCell& operator=(const TCell* Src);
-  TCell& operator=(const TCell& Src);
+  TCell& operator=(const TCell& Src) { return operator=(&Src); }
 
   // Back to the defaults, except DisplayText, Font, MaxLength and UserData4.
   void Clear();

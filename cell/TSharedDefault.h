@@ -22,6 +22,11 @@
 // Copying is the owner's business (a cell copies by its own rules), so the
 // handle does not copy; moving hands the object over and leaves the source
 // on the shared one.
+//
+// The handle holds null while it shares: making, moving, testing and
+// destroying a handle then never reach the shared object (a store of a
+// million cells makes and moves a handle two million times), and only a
+// read of a sharing handle looks the shared object up.
 #include <utility>
 
 namespace dgse {
@@ -29,22 +34,21 @@ namespace dgse {
 template <class T>
 class TSharedDefault {
 public:
-  TSharedDefault() : FObject(Shared()) {}
-  // Shared() has run for Other already, so nothing here can throw.
-  TSharedDefault(TSharedDefault&& Other) noexcept : FObject(std::exchange(Other.FObject, Shared())) {}
+  // The shared object is made with the first handle, so that no read, all
+  // of them noexcept, is ever the one to make it.
+  TSharedDefault() { Shared(); }
+  TSharedDefault(TSharedDefault&& Other) noexcept : FObject(std::exchange(Other.FObject, nullptr)) {}
   TSharedDefault(const TSharedDefault&) = delete;
   TSharedDefault& operator=(const TSharedDefault&) = delete;
   TSharedDefault& operator=(TSharedDefault&&) = delete;
-  ~TSharedDefault() {
-    if (!IsShared()) delete FObject;
-  }
+  ~TSharedDefault() { delete FObject; }
 
   // True while the cell has no object of its own.
-  bool IsShared() const noexcept { return FObject == Shared(); }
+  bool IsShared() const noexcept { return !FObject; }
 
-  const T* operator->() const noexcept { return FObject; }
-  const T& operator*() const noexcept { return *FObject; }
-  operator const T*() const noexcept { return FObject; }
+  const T* operator->() const noexcept { return Source(); }
+  const T& operator*() const noexcept { return *Source(); }
+  operator const T*() const noexcept { return Source(); }
 
   T* operator->() { return Own(); }
   T& operator*() { return *Own(); }
@@ -52,14 +56,14 @@ public:
 
   // The cell's own object, made now if it had none.
   T* Own() {
-    if (IsShared()) FObject = new T;
+    if (!FObject) FObject = new T;
     return FObject;
   }
 
   // For the toolkit's Assign(TPersistent* Source), which takes its source
   // by a non-const pointer but only reads it: the object to read from,
   // shared or own, without making one. Nothing may change through it.
-  T* Source() const noexcept { return FObject; }
+  T* Source() const noexcept { return FObject ? FObject : Shared(); }
 
   // The one shared object, made on first use and never destroyed, so that a
   // cell destroyed late in the program's exit (a host's static cell) still
@@ -70,7 +74,7 @@ public:
   }
 
 private:
-  T* FObject;
+  T* FObject = nullptr;  // null: the shared object
 };
 
 }  // namespace dgse

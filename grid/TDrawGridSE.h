@@ -427,6 +427,11 @@ private:
   std::vector<TCell> BlockFor(std::size_t Size);
   // E_DrawGridSE 4 for the cells of the counts the grid has now.
   E_DrawGridSE NoMemoryForStore(const char* Caller);
+  // SetCell's repaint of the whole grid (TDrawGridSE_Store.cpp): asked of
+  // the form once until the grid paints again (FSetCellRepaintAsked), not
+  // once per cell stored.
+  void RepaintForSetCell();
+  bool FSetCellRepaintAsked = false;
   void RouteInheritedEvents();
   void DisconnectInheritedEvents();
   void ReleaseEditorsQuietly();

@@ -65,6 +65,8 @@ AnsiString WithEllipsis(std::string_view Kept) {
 }  // namespace
 
 void TDrawGridSE::Paint() {
+  // From here on a SetCell must ask for a paint again (RepaintForSetCell).
+  FSetCellRepaintAsked = false;
   // A derived grid may run its own code in any virtual the loop calls, so
   // only the grid class itself may reuse a measurement within a paint.
   const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, typeid(*this) == typeid(TDrawGridSE));

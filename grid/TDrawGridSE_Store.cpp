@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -119,7 +120,21 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
   } else {
     Target = *Value;
   }
+  if (!FSetCellRepaintAsked) RepaintForSetCell();
+}
+
+// A host fills its grid cell by cell, and on a form every Invalidate walks
+// up to the form and widens its invalid area (some 300 instructions, more
+// than the copy of the cell). Once the whole grid has been marked, marking
+// it again changes nothing until a paint pass has taken the mark, and a
+// pass that takes it paints the grid (Paint clears the flag), unless the
+// grid shows nowhere: it is hidden, outside its parent or the form, or of
+// no size. Whatever shows it again (SetVisible, SetBounds, SetParent, a
+// parent's own move or resize) marks its area itself. A derived grid may
+// paint or invalidate in its own way, so it is asked every time, as before.
+void TDrawGridSE::RepaintForSetCell() {
   Invalidate();
+  FSetCellRepaintAsked = typeid(*this) == typeid(TDrawGridSE);
 }
 
 // FStoreReady is set by hand, not by a scoped guard: when the inherited

@@ -74,6 +74,33 @@ TEST(BenchWorkload, EveryTextKeepsTheRulesShape) {
   EXPECT_GT(Spaces, 0);
 }
 
+// The rules as the workload's description words them, one character at a
+// time, against the generator the benchmarks use.
+std::string TextByTheRules(std::uint32_t h) {
+  const std::size_t Length = 8 + h % 33;
+  std::uint32_t s = h | 1;
+  std::string Text;
+  for (std::size_t i = 0; i < Length; ++i) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    char Ch = static_cast<char>((i == 0 ? 'A' : 'a') + (s >> 8) % 26);
+    if (i > 0 && i + 1 < Length && Text.back() != ' ' && s % 7 == 0) Ch = ' ';
+    Text += Ch;
+  }
+  return Text;
+}
+
+TEST(BenchWorkload, TextsFollowTheRulesCharacterByCharacter) {
+  const int Rows[] = {0, 1, 2, 777, 4096, 65535, 99999};
+  for (int First : Rows)
+    for (int r = First; r < First + 300; ++r)
+      for (int c = 0; c < 20; ++c) {
+        const std::uint32_t h = CellHash(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c));
+        ASSERT_EQ(std::string(CellText(r, c).c_str()), TextByTheRules(h)) << r << ", " << c;
+      }
+}
+
 TEST(BenchWorkload, SetUpViewGivesTheWorkloadsView) {
   std::unique_ptr<TForm> Form(new TForm(nullptr));
   auto* Grid = new TDrawGridSE(Form.get());
