@@ -172,6 +172,14 @@ double HeapForNames(int Names, std::size_t& Faces) {
   return static_cast<double>(BenchHeap::HeapInUse() - before);
 }
 
+// Each repetition of the primitives runs for 10 ms: fifty of them for each
+// of the seven, with the cut and width-cache figures and the font heap
+// figure, keep the program's run under 20 s.
+void ShortRepetitions(benchmark::internal::Benchmark* Bench) {
+  BenchReport::TimedRepetitions(Bench);
+  Bench->MinTime(0.01);
+}
+
 // A grid (for its ModifyText) measuring in the workload's font, and a cell
 // for each of the 1000 texts.
 struct TCutScene {
@@ -262,13 +270,13 @@ void Run(benchmark::State& state) {
   for (auto _ : state) Work(scene);
 }
 
-BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
-BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(BenchReport::TimedRepetitions);
+BENCHMARK(Run<Memset>)->Name("memset_1280x720")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<FillRect>)->Name("fillrect_1280x720")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextOutAll>)->Name("textout_1000")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
+BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 BENCHMARK((RunCut<CutShown, &GCutShownNs>))->Name("cut_1000_shown")->Unit(benchmark::kMicrosecond)
     ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
 BENCHMARK((RunCut<CutNew, &GCutNewNs>))->Name("cut_1000_new")->Unit(benchmark::kMicrosecond)

@@ -359,6 +359,17 @@ protected:
   // Geometry changes: the open editor follows its cell.
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
+  // The static paint fills the whole cell first (not so a paint that finds
+  // no cell, fits its column first, or is the activation paint); a
+  // subclass, whose DrawCell may paint otherwise, says nothing.
+  bool PaintsWholeCell(int ACol, int ARow, TGridDrawState AState) override;
+  // While a cell waits for its activation paint, the grid is painted even
+  // where other controls hide its damage: that paint opens the editor.
+  bool PaintsWhenHidden() override;
+  // A scroll and a change of the focus repaint only part of the grid; a
+  // cell that still shows its activation paint is repainted along.
+  void TopLeftChanged() override;
+  void InvalidateFocusLook() override;
 
   // Settings behind published properties.
   bool FShowCellHint = false;
@@ -433,6 +444,16 @@ private:
   // Top edge of a cell's text: centred on the grid font's height, Lift
   // pixels higher.
   int TextTop(const TRect& ARect, int Lift);
+  // TextRect over a cell already filled with the brush's colour: the same
+  // pixels, without filling the cell a second time.
+  void TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text);
+  // The cells whose pixels are those of their activation paint (styles 0,
+  // 6 and 7 show their text uncut there) until their next static paint.
+  // The whole grid used to be repainted on every scroll, resize and focus
+  // change, which gave them their static paint; those repaint only what
+  // changed now, and repaint these cells as well.
+  std::vector<TGridCoord> FActivationLooks;
+  void InvalidateActivationLooks();
 
   // The group-title step of EnterCell: a click on the box of the current
   // cell is reported through OnGroupTitleClick (TDrawGridSE_GroupTitle.cpp).

@@ -181,10 +181,28 @@ TGridCoord TDrawGridSE::EditedCell() const {
 // One request at a time: a cell whose paint never came (BeginUpdate held
 // it back, its row or column has no pixels, the current cell moved on)
 // must not open an editor, nor report an entered cell, at a later paint.
+// The cell is repainted for its activation paint, whatever else moves.
 void TDrawGridSE::RequestActivation(int ACol, int ARow) {
   if (!(FEditState.Requested == TGridCoord{ACol, ARow})) DropActivationRequest();
   FEditState.Requested = TGridCoord{ACol, ARow};
   if (TCell* Cell = GetCell(ACol, ARow)) Cell->Activate = true;
+  InvalidateCell(ACol, ARow);
+}
+
+// The cells an activation paint can wait on: the one asked for last, and
+// the current one (a host may mark it by hand). A store that cannot answer
+// counts as waiting: painting too much is safe.
+bool TDrawGridSE::PaintsWhenHidden() {
+  try {
+    for (const TGridCoord& At : {FEditState.Requested, TGridCoord{GetCol(), GetRow()}}) {
+      if (At.X < 0 || At.Y < 0) continue;
+      const TCell* Cell = GetCell(At.X, At.Y);
+      if (Cell && Cell->Activate) return true;
+    }
+    return false;
+  } catch (...) {
+    return true;
+  }
 }
 
 // The store keeps records by index, not by position: a request left on a
@@ -562,11 +580,13 @@ void TDrawGridSE::FollowEditorCell() {
 
 void TDrawGridSE::ColWidthsChanged() {
   TDrawGrid::ColWidthsChanged();
+  InvalidateActivationLooks();
   FollowEditorCell();
 }
 
 void TDrawGridSE::RowHeightsChanged() {
   TDrawGrid::RowHeightsChanged();
+  InvalidateActivationLooks();
   FollowEditorCell();
 }
 

@@ -40,7 +40,7 @@ void TDrawGridSE::DrawGroupTitle(TCell* Zelle, const TRect& ARect, int& Y, TColo
     Zelle->DisplayText = ModifyText(Zelle->Text, ARect.Right - (ARect.Left + W + 6), Zelle);
     Canvas->GetBrush()->SetColor(GetFixedColor());
     Canvas->FillRect(ARect);
-    Canvas->TextRect(ARect, ARect.Left + W + 6, Y, Zelle->DisplayText);
+    TextOverFill(ARect, ARect.Left + W + 6, Y, Zelle->DisplayText);
     Canvas->Draw(ARect.Left + 1, BoxTop, &Bitmap);
     if (!Zelle->Enabled) Canvas->GetFont()->SetColor(Color);
   });

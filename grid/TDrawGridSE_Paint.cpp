@@ -73,6 +73,16 @@ void TDrawGridSE::Paint() {
   TDrawGrid::Paint();
 }
 
+bool TDrawGridSE::PaintsWholeCell(int ACol, int ARow, TGridDrawState) {
+  if (typeid(*this) != typeid(TDrawGridSE) || FUpdating || FAutoSize) return false;
+  try {
+    const TCell* Cell = GetCell(ACol, ARow);
+    return Cell && !TakesActivationPaint(*Cell, ACol, ARow);
+  } catch (...) {
+    return false;
+  }
+}
+
 void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   if (FUpdating) return;
   TCell* Cell = GetCell(ACol, ARow);
@@ -115,11 +125,14 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
       Canvas->GetFont()->Assign(Cell->Font.Source());
       Canvas->GetFont()->SetColor(SavedFont.GetColor());
     }
-    if (TakesActivationPaint(*Cell, ACol, ARow))
+    const bool Activation = TakesActivationPaint(*Cell, ACol, ARow);
+    if (Activation) {
       PaintActivation(Cell, ACol, ARow, ARect, AState, SavedFontColor);
-    else
+    } else {
       PaintStatic(Cell, ARect, SavedBrushColor, SavedFontColor);
+    }
     if (!Alive) return;
+    if (!Activation) std::erase(FActivationLooks, TGridCoord{ACol, ARow});
 
     if (TCell* Done = LiveCell()) Done->Activate = false;
     Canvas->GetFont()->Assign(&SavedFont);
@@ -134,6 +147,13 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
     }
     throw E_DrawGridSE(0, "DrawCell: cell index out of range");
   }
+}
+
+void TDrawGridSE::TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text) {
+  TCanvas* Canvas = GetCanvas();
+  Canvas->GetBrush()->SetStyle(bsClear);
+  Canvas->TextRect(ARect, X, Y, Text);
+  Canvas->GetBrush()->SetStyle(bsSolid);
 }
 
 // Half of what the row has beyond the grid font's height, truncated toward
@@ -158,7 +178,7 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
   } else {
     Canvas->GetFont()->SetColor(Cell->Enabled ? std::as_const(*Cell).Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
-    Canvas->TextRect(ARect, ARect.Left + 2, Y, Cell->DisplayText);
+    TextOverFill(ARect, ARect.Left + 2, Y, Cell->DisplayText);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   }
   Canvas->GetBrush()->SetColor(SavedBrushColor);
@@ -176,7 +196,7 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
     const int W = Bitmap.GetWidth();
     const int H = Bitmap.GetHeight();
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - (ARect.Left + W + 6), Cell);
-    Canvas->TextRect(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
+    TextOverFill(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
     Canvas->Draw(ARect.Left + 1, ARect.Top + (ARect.Bottom - ARect.Top - H) / 2, &Bitmap);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   });
@@ -195,11 +215,11 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
   switch (Cell->Style) {
     case stReadOnlyText:
       FillCell(Canvas, ARect, FColorCellReadOnly);
-      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
+      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
       break;
     case stText:
       FillCell(Canvas, ARect, GetFixedColor());
-      Canvas->TextRect(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
+      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
       break;
     case stGroupTitle: {
       FillCell(Canvas, ARect, GetFixedColor());
@@ -211,8 +231,25 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     default:
       throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
+  if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) ==
+      FActivationLooks.end())
+    FActivationLooks.push_back(TGridCoord{ACol, ARow});
   const TColumnFitMemo::THostCall Call(FFitMemo, this);
   EnterCell(nullptr);
+}
+
+void TDrawGridSE::InvalidateActivationLooks() {
+  for (const TGridCoord& At : FActivationLooks) InvalidateCell(At.X, At.Y);
+}
+
+void TDrawGridSE::TopLeftChanged() {
+  InvalidateActivationLooks();
+  TDrawGrid::TopLeftChanged();
+}
+
+void TDrawGridSE::InvalidateFocusLook() {
+  TDrawGrid::InvalidateFocusLook();
+  InvalidateActivationLooks();
 }
 
 // The test is against the room left for the text beside "...", even before

@@ -8,6 +8,7 @@
 //   CreateWindow(owner, w, h, caption) -> a TBackendWindow per shown form
 //   SetWindowColor(window, rgb)        -> what a grown window shows at once
 //   Present(window, surface, dirty)    -> copies painted pixels to the screen
+//   PresentRects(window, surface, rs)  -> the same for several rectangles
 //   PumpEvents(sink, timeout)          -> raw input, as sink calls:
 //                                          sink.BackendMouseMove(owner, x, y)
 //                                          sink.BackendKeyDown(owner, vk, text)
@@ -21,6 +22,7 @@
 // UTF-8.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "drawgridse/platform/backends/Cursors.h"
 #include "drawgridse/platform/core/AnsiString.h"
@@ -94,6 +96,16 @@ public:
   // Copies the Dirty part (surface coordinates) of an ARGB32 image surface of
   // the window's size to the screen.
   virtual void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) = 0;
+  // The same for the disjoint rectangles Dirty; by default their extent,
+  // in one Present.
+  virtual void PresentRects(TBackendWindow* Window, cairo_surface_t* Surface, const std::vector<TRect>& Dirty) {
+    TRect all;
+    for (const TRect& r : Dirty) {
+      if (all.IsEmpty()) all = r;
+      else if (!r.IsEmpty()) UnionRect(all, all, r);
+    }
+    if (!all.IsEmpty()) Present(Window, Surface, all);
+  }
   // Gives the window the keyboard (raises it).
   virtual void ActivateWindow(TBackendWindow* Window) = 0;
 

@@ -237,8 +237,13 @@ void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
 }
 
 void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) {
+  PresentRects(Window, Surface, std::vector<TRect>{Dirty});
+}
+
+void TSdlBackend::PresentRects(TBackendWindow* Window, cairo_surface_t* Surface,
+                               const std::vector<TRect>& Dirty) {
   auto* w = dynamic_cast<TSdlWindow*>(Window);
-  if (!w || !Surface) return;
+  if (!w || !Surface || Dirty.empty()) return;
   SDL_Surface* target = SDL_GetWindowSurface(w->Get());
   if (!target) return;
   const int sw = cairo_image_surface_get_width(Surface);
@@ -250,11 +255,17 @@ void TSdlBackend::Present(TBackendWindow* Window, cairo_surface_t* Surface, cons
       SDL_PIXELFORMAT_ARGB8888);
   if (!source) return;
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_Rect r{Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height()};
-  SDL_Rect dst = r;
-  SDL_BlitSurface(source, &r, target, &dst);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(Dirty.size());
+  for (const TRect& d : Dirty) {
+    if (d.IsEmpty()) continue;
+    SDL_Rect r{d.Left, d.Top, d.Width(), d.Height()};
+    SDL_Rect dst = r;
+    SDL_BlitSurface(source, &r, target, &dst);
+    rects.push_back(r);
+  }
   SDL_FreeSurface(source);
-  SDL_UpdateWindowSurfaceRects(w->Get(), &r, 1);
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w->Get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 void TSdlBackend::ActivateWindow(TBackendWindow* Window) {

@@ -30,6 +30,8 @@ public:
   void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) override;
   void SetWindowColor(TBackendWindow* Window, TColor Color) override;
   void Present(TBackendWindow* Window, cairo_surface_t* Surface, const TRect& Dirty) override;
+  // Copies and updates only the rectangles, in one update of the window.
+  void PresentRects(TBackendWindow* Window, cairo_surface_t* Surface, const std::vector<TRect>& Dirty) override;
   void ActivateWindow(TBackendWindow* Window) override;
   bool PumpEvents(TBackendInputSink& Sink, int TimeoutMs) override;
   void Wake() override;

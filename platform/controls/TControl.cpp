@@ -15,7 +15,9 @@
 
 #include <algorithm>
 
+#include "drawgridse/platform/controls/ControlCover.h"
 #include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TWinControl.h"
@@ -152,13 +154,18 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
-  const TRect old = GetBoundsRect();
   const bool resized = AWidth != FWidth || AHeight != FHeight;
   FLeft = ALeft;
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
-  InvalidateParentArea(old);
+  // Only where its pixels show is anything uncovered; the control itself is
+  // then marked where it lies when the paint comes (see Invalidate), once,
+  // however many steps the move takes.
+  if (FParent) {
+    if (TForm* form = GetParentForm(); form && !FPaintedRect.IsEmpty()) form->InvalidateRect(FPaintedRect);
+    FPaintedRect = TRect();
+  }
   Invalidate();
   if (resized) Resize();
 }
@@ -318,12 +325,50 @@ void TControl::SetTextBuf(const AnsiString& Value) {
 
 // --- Painting ------------------------------------------------------------------
 
+// A control none of whose pixels show (not painted yet, or moved since) is
+// marked where it lies when the next paint begins: the places it passes
+// through on the way hold nothing of it.
 void TControl::Invalidate() {
   if (!FParent || !IsVisibleOnForm()) return;
   TForm* form = GetParentForm();
   if (!form) return;
+  if (FPaintedRect.IsEmpty()) {
+    form->InvalidateControlLater(this);
+    return;
+  }
   const TPoint o = GetFormOffset();
   form->InvalidateRect(TRect(o.x, o.y, o.x + FWidth, o.y + FHeight));
+}
+
+void TControl::NotePainted() {
+  const TRect r = VisibleFormRect(this, true);
+  if (FPaintedRect.IsEmpty()) FPaintedRect = r;
+  else if (!r.IsEmpty()) UnionRect(FPaintedRect, FPaintedRect, r);
+}
+
+void TControl::InvalidateRect(const TRect& Rect) {
+  if (!FParent || !IsVisibleOnForm()) return;
+  TForm* form = GetParentForm();
+  if (!form) return;
+  const TPoint o = GetClientFormOffset();
+  TRect r = Rect;
+  OffsetRect(r, o.x, o.y);
+  if (IntersectRect(r, r, VisibleFormRect(this, true))) form->InvalidateRect(r);
+}
+
+void TControl::ScrollPixels(const TRect& Rect, int DX, int DY) {
+  if (!FParent || !IsVisibleOnForm()) return;
+  TForm* form = GetParentForm();
+  if (!form) return;
+  const TPoint o = GetClientFormOffset();
+  TRect area = Rect;
+  OffsetRect(area, o.x, o.y);
+  if (!IntersectRect(area, area, VisibleFormRect(this, true))) return;
+  // Pixels of controls above it, and of its own children, do not move.
+  TRegion foreign = CoverAbove(this);
+  foreign.Union(CoverOfChildren(this));
+  foreign.Intersect(area);
+  form->ScrollArea(area, DX, DY, foreign);
 }
 
 void TControl::InvalidateParentArea(const TRect& BoundsInParent) {

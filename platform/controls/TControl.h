@@ -133,8 +133,29 @@ public:
   void SetCaption(const AnsiString& Value) { SetText(Value); }
 
   // --- Painting ----------------------------------------------------------
-  // Marks the control's area for the next paint pass of its form.
+  // Marks the control's area for the next paint pass of its form (where it
+  // lies when that begins, while none of its pixels show yet).
   virtual void Invalidate();
+  // Marks a part of it: Rect in client coordinates (a windowed control's
+  // frame lies left of and above 0 and past the client size), as far as it
+  // lies inside the control and its parents show it.
+  virtual void InvalidateRect(const TRect& Rect);
+  // Moves what the form shows of Rect (client coordinates) by DX, DY
+  // pixels, as the desktop's ScrollWindow does, and marks for painting what
+  // no moved pixel of the control fills: the strip the move uncovers, and
+  // where pixels of controls above it or of its children (or of the hint
+  // window) were moved, or pixels still waiting for their paint. A move
+  // while the form is painting marks the whole of Rect instead.
+  void ScrollPixels(const TRect& Rect, int DX, int DY);
+  // Notes that the form shows pixels of the control wherever it is visible,
+  // or is about to (the paint pass calls it for the controls in its damage
+  // before anything below them paints, an on-demand canvas as it binds), so
+  // that a move, a hide or a removal marks that place to be painted again.
+  void NotePainted();
+  // Whether the paint pass must paint the control even where controls above
+  // it cover all of its damage, because its paint does more than draw
+  // pixels (opens an editor, say). The pass then paints all of its damage.
+  virtual bool PaintsWhenHidden() { return false; }
   // Paints the form's pending areas now (Update), after invalidating this
   // control (Repaint, Refresh).
   void Update();
@@ -238,6 +259,7 @@ private:
   AnsiString FHint;
   AnsiString FText;
   std::uint64_t FSerial;
+  TRect FPaintedRect;  // form coordinates: where its pixels show, empty after a move
 };
 
 // Shift state of a mouse message's WParam (MK_ flags) and the Alt key.

@@ -6,6 +6,7 @@
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 #include "drawgridse/platform/graphics/TImageSurface.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 namespace dgse {
 
@@ -44,7 +45,7 @@ TControlCanvas::~TControlCanvas() { ReleaseOnDemand(); }
 
 void TControlCanvas::BeginPaintLike(TCanvas& Other) {
   ReleaseOnDemand();
-  BeginPaint(Other.GetSurface(), Other.GetOrigin(), Other.GetClipRect());
+  BeginPaint(Other.GetSurface(), Other.GetOrigin(), Other.GetClipRegion());
 }
 
 bool TControlCanvas::BindOnDemand() {
@@ -67,6 +68,7 @@ bool TControlCanvas::BindOnDemand() {
   FDemandArea = area;
   OffsetRect(area, -o.x, -o.y);
   BeginPaint(form->GetSurface(), o, area);
+  FControl->NotePainted();
   FOnDemand = true;
   OnDemandBindings().push_back(this);
   return true;

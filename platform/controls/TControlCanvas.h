@@ -19,7 +19,7 @@ public:
 
   TControl* GetControl() const { return FControl; }
 
-  // Binds like Other (surface, origin, clip) for one paint.
+  // Binds like Other (surface, origin, clip region) for one paint.
   void BeginPaintLike(TCanvas& Other);
   // Binds to the control's visible client area when not bound; a control
   // on no form gets a scratch surface that measures text and shows nothing.

@@ -23,6 +23,10 @@ bool IsInside(const TControl* Inner, const TControl* Outer) {
 // loop: a paint that always invalidates itself must not hang the program.
 constexpr int kMaxPassesPerPaint = 8;
 
+// Damage scattered over more rectangles than this is painted as their
+// extent: each rectangle costs every fill of the pass a loop step.
+constexpr int kMaxDamageRects = 32;
+
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TControlCanvas(this)) {
@@ -209,11 +213,63 @@ TCanvas* TForm::GetCanvas() const {
 void TForm::InvalidateRect(const TRect& Rect) {
   TRect r;
   if (!IntersectRect(r, Rect, TRect(0, 0, GetWidth(), GetHeight()))) return;
-  if (FInvalid.IsEmpty()) FInvalid = r;
-  else UnionRect(FInvalid, FInvalid, r);
+  FInvalid.Union(r);
+  if (FInvalid.GetRectCount() > kMaxDamageRects) FInvalid = TRegion(FInvalid.GetExtents());
+}
+
+void TForm::ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign) {
+  MarkPlacedLater();
+  TRect area;
+  if (!IntersectRect(area, Area, TRect(0, 0, GetWidth(), GetHeight()))) return;
+  TRect dest = area;
+  OffsetRect(dest, DX, DY);
+  if (FPainting || !FSurface.HandleAllocated() || !IntersectRect(dest, dest, area)) {
+    InvalidateRect(area);
+    return;
+  }
+  TRect source = dest;
+  OffsetRect(source, -DX, -DY);
+  // What came from pixels that were stale, or were not the mover's own
+  // (the hint window lies over everything), is stale where it lands; and
+  // those others are painted again where they are.
+  TRegion others = Foreign;
+  if (Application && Application->IsHintShowing()) others.Union(Application->GetHintWindowRect());
+  others.Intersect(area);
+  TRegion stale = FInvalid;
+  stale.Union(others);
+  stale.Intersect(source);
+  stale.Offset(DX, DY);
+  FSurface.MovePixels(dest, DX, DY);
+  TRegion damage(area);
+  damage.Subtract(dest);
+  damage.Union(stale);
+  damage.Union(others);
+  for (int i = 0; i < damage.GetRectCount(); ++i) InvalidateRect(damage.GetRect(i));
+  FPresentPending.Union(dest);
 }
 
 void TForm::Invalidate() { InvalidateRect(TRect(0, 0, GetWidth(), GetHeight())); }
+
+// A control destroyed before the paint came has nothing left to mark: the
+// list holds only live controls, however many come and go on a form that
+// does not paint meanwhile.
+void TForm::InvalidateControlLater(TControl* Control) {
+  std::erase_if(FPlacedLater, [](const TControlRef& ref) { return !ref.Get(); });
+  for (const TControlRef& ref : FPlacedLater)
+    if (ref.Get() == Control) return;
+  FPlacedLater.emplace_back(Control);
+}
+
+// A control that went meanwhile, or now lies hidden or on another form,
+// has marked whatever it left already.
+void TForm::MarkPlacedLater() {
+  std::vector<TControlRef> placed;
+  placed.swap(FPlacedLater);
+  for (const TControlRef& ref : placed) {
+    TControl* c = ref.Get();
+    if (c && c->GetParentForm() == this) InvalidateRect(VisibleFormRect(c, true));
+  }
+}
 
 void TForm::EnsureSurface() {
   const int w = std::max(GetWidth(), 1);
@@ -221,7 +277,8 @@ void TForm::EnsureSurface() {
   if (FSurface.HandleAllocated() && FSurface.GetWidth() == w && FSurface.GetHeight() == h) return;
   TControlCanvas::ReleaseOnDemandBindings();
   FSurface.SetSize(w, h);
-  FInvalid = TRect(0, 0, GetWidth(), GetHeight());
+  FInvalid = TRegion(TRect(0, 0, GetWidth(), GetHeight()));
+  FPresentPending.Clear();
 }
 
 cairo_surface_t* TForm::GetSurface() {
@@ -234,19 +291,33 @@ void TForm::ProcessPaint() {
   TControlRef self(this);
   EnsureSurface();
   TControlCanvas::ReleaseOnDemandBindings();
-  TRect painted;
+  TRegion painted = std::move(FPresentPending);
+  FPresentPending.Clear();
   {
     TFlagGuard painting(this, FPainting);
-    for (int pass = 0; pass < kMaxPassesPerPaint && self && !FInvalid.IsEmpty(); ++pass) {
-      const TRect area = FInvalid;
-      FInvalid = TRect();
+    for (int pass = 0; pass < kMaxPassesPerPaint && self && NeedsPaint(); ++pass) {
+      MarkPlacedLater();
+      const TRegion area = std::move(FInvalid);
+      FInvalid.Clear();
       TPaintPass(this, area).Run();
       TControlCanvas::ReleaseOnDemandBindings();
-      if (painted.IsEmpty()) painted = area;
-      else UnionRect(painted, painted, area);
+      painted.Union(area);
     }
   }
-  if (self && !painted.IsEmpty()) PresentNow(painted);
+  if (self && !painted.IsEmpty()) PresentRegion(painted);
+}
+
+// The backend gets the painted rectangles themselves; scattered ones are
+// shown as their extent, as the damage is painted.
+void TForm::PresentRegion(const TRegion& Painted) {
+  if (!FWindow || !FSurface.HandleAllocated() || !Application || Painted.IsEmpty()) return;
+  FSurface.Flush();
+  TBackend* backend = Application->GetBackend();
+  if (Painted.GetRectCount() > kMaxDamageRects) {
+    backend->Present(FWindow.get(), FSurface.GetHandle(), Painted.GetExtents());
+  } else {
+    backend->PresentRects(FWindow.get(), FSurface.GetHandle(), Painted.GetRects());
+  }
 }
 
 void TForm::PaintNow() {

@@ -9,18 +9,23 @@
 // Coordinates: a form's Left and Top are screen coordinates; its client area
 // is the whole of Width x Height (the desktop draws the title bar outside).
 //
-// Painting: Invalidate marks an area; the application's paint step (or
-// PaintNow) runs a paint pass over the marked area: the form's background
-// and Paint/OnPaint, then every visible control in z-order, each on a canvas
-// bound to the form surface at the control's origin and clipped to its
-// rectangle and its parents'. A control that throws while painting is
-// reported and the pass goes on with the next.
+// Painting: Invalidate and InvalidateRect add to the form's damage, a region
+// of rectangles; the application's paint step (or PaintNow) runs a paint
+// pass over it: the form's background and Paint/OnPaint where no control
+// covers the damage, then every visible control in z-order with damage
+// still showing, each on a canvas bound to the form surface at the
+// control's origin and clipped to its share of the damage (TPaintPass). A
+// control that throws while painting is reported and the pass goes on with
+// the next. ScrollArea moves pixels already painted instead of painting
+// them again.
 #include <memory>
+#include <vector>
 
 #include "drawgridse/platform/backends/TBackend.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 #include "drawgridse/platform/graphics/TImageSurface.h"
+#include "drawgridse/platform/graphics/TRegion.h"
 
 namespace dgse {
 
@@ -76,9 +81,19 @@ public:
 
   // --- Painting ----------------------------------------------------------
   // Marks Rect (form client coordinates) for the next paint pass.
-  void InvalidateRect(const TRect& Rect);
+  void InvalidateRect(const TRect& Rect) override;
   void Invalidate() override;
-  bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
+  bool NeedsPaint() const { return !FInvalid.IsEmpty() || !FPlacedLater.empty(); }
+  // Marks Control's area as it lies when the next paint begins.
+  void InvalidateControlLater(TControl* Control);
+  // The controls waiting for that: a count for the tests.
+  std::size_t GetPlacedLaterCount() const { return FPlacedLater.size(); }
+  // Moves the painted pixels of Area by DX, DY within Area, and marks what
+  // the move leaves stale: the part of Area no pixel of Area moved to, and
+  // where Foreign (pixels that did not belong to what moves) or pending
+  // damage was moved to, besides Foreign itself. While a pass is running,
+  // or when nothing would remain, it marks the whole of Area instead.
+  void ScrollArea(const TRect& Area, int DX, int DY, const TRegion& Foreign);
   // Paints the marked area now (again while painting marks more, a few times
   // at most), then hands the result to the backend.
   void ProcessPaint();
@@ -117,6 +132,8 @@ private:
   friend class TApplication;
   friend class TPaintPass;
   void EnsureSurface();
+  void MarkPlacedLater();
+  void PresentRegion(const TRegion& Painted);
   void UpdateWindow();
   void DestroyWindow();
 
@@ -124,8 +141,9 @@ private:
   TControlRef FLastFocus;  // innermost control that has had CM_ENTER
   bool FKeyPreview = false;
   bool FPainting = false;
-  TRect FInvalid;
-  TRect FPresentPending;
+  TRegion FInvalid;
+  std::vector<TControlRef> FPlacedLater;  // controls marked where they end up
+  TRegion FPresentPending;                // moved by ScrollArea, shown with the next paint
   TImageSurface FSurface;
   std::unique_ptr<TBackendWindow> FWindow;
   TControlCanvas* FCanvas;

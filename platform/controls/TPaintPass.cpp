@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "drawgridse/platform/controls/ControlCover.h"
 #include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TControlCanvas.h"
 #include "drawgridse/platform/controls/TControlRef.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TGraphicControl.h"
@@ -16,10 +18,10 @@ namespace {
 // Binds the scratch canvas for one step and unbinds it on every path.
 class TScratchBinding {
 public:
-  TScratchBinding(TCanvas& Canvas, cairo_surface_t* Surface, TPoint Origin, const TRect& FormClip)
+  TScratchBinding(TCanvas& Canvas, cairo_surface_t* Surface, TPoint Origin, const TRegion& FormClip)
       : FCanvas(Canvas) {
-    TRect clip = FormClip;
-    OffsetRect(clip, -Origin.x, -Origin.y);
+    TRegion clip = FormClip;
+    clip.Offset(-Origin.x, -Origin.y);
     FCanvas.BeginPaint(Surface, Origin, clip);
   }
   ~TScratchBinding() {
@@ -43,6 +45,20 @@ void PrepareScratch(TCanvas& Scratch, TControl* Control) {
   Scratch.GetPen()->SetWidth(1);
 }
 
+// Each child in the damage is painted by this pass, or covers what lies
+// below it, which leaves its share to the child: either way, what the child
+// leaves from now on (moved, hidden or destroyed, even by a paint below it)
+// must be painted again. So the children are noted before anything below
+// them paints.
+void NoteChildrenPainted(TControl* Parent, const TRegion& Damage) {
+  if (!Parent->IsWindowed()) return;
+  auto* win = static_cast<TWinControl*>(Parent);
+  for (int i = 0; i < win->GetControlCount(); ++i) {
+    TControl* c = win->GetControls(i);
+    if (c->GetVisible() && Damage.Intersects(VisibleFormRect(c, true))) c->NotePainted();
+  }
+}
+
 TRect ClientFormRect(TControl* C) {
   const TPoint o = C->GetClientFormOffset();
   return TRect(o.x, o.y, o.x + C->GetClientWidth(), o.y + C->GetClientHeight());
@@ -50,7 +66,7 @@ TRect ClientFormRect(TControl* C) {
 
 }  // namespace
 
-TPaintPass::TPaintPass(TForm* AForm, const TRect& Area) : FForm(AForm), FArea(Area) {}
+TPaintPass::TPaintPass(TForm* AForm, const TRegion& Area) : FForm(AForm), FArea(Area) {}
 
 void TPaintPass::Run() {
   TCanvas scratch;
@@ -65,51 +81,64 @@ void TPaintPass::Run() {
 
 void TPaintPass::PaintForm(TCanvas& Scratch) {
   TControlRef form(FForm);
+  NoteChildrenPainted(FForm, FArea);
   try {
-    TScratchBinding bind(Scratch, FForm->GetSurface(), TPoint(0, 0), FArea);
-    PrepareScratch(Scratch, FForm);
-    Scratch.FillRect(FArea);
-    FForm->PaintWindow(&Scratch);
+    TRegion own = FArea;
+    own.Subtract(CoverOfChildren(FForm));
+    if (!own.IsEmpty()) {
+      TScratchBinding bind(Scratch, FForm->GetSurface(), TPoint(0, 0), own);
+      PrepareScratch(Scratch, FForm);
+      Scratch.FillRect(own.GetExtents());
+      FForm->PaintWindow(&Scratch);
+    }
   } catch (...) {
     if (Application) Application->HandleException(form ? FForm : nullptr);
   }
   if (form) PaintChildren(FForm, FArea, Scratch);
 }
 
-void TPaintPass::PaintControl(TControl* Control, const TRect& ParentClip, TCanvas& Scratch) {
+void TPaintPass::PaintControl(TControl* Control, const TRegion& ParentDamage, TCanvas& Scratch) {
   if (!Control->GetVisible()) return;
   const TPoint o = Control->GetFormOffset();
-  TRect clip(o.x, o.y, o.x + Control->GetWidth(), o.y + Control->GetHeight());
-  if (!IntersectRect(clip, clip, ParentClip)) return;
+  TRegion damage = ParentDamage;
+  damage.Intersect(TRect(o.x, o.y, o.x + Control->GetWidth(), o.y + Control->GetHeight()));
+  if (damage.IsEmpty()) return;
+  TRegion own = damage;
+  if (!Control->PaintsWhenHidden()) own.Subtract(CoverAbove(Control));
+  NoteChildrenPainted(Control, damage);
   TControlRef self(Control);
-  try {
-    PaintOwn(Control, clip, Scratch);
-  } catch (...) {
-    // A control that destroyed itself before throwing is reported without
-    // a sender rather than with a dangling one.
-    if (Application) Application->HandleException(self ? Control : nullptr);
+  if (!own.IsEmpty()) {
+    try {
+      PaintOwn(Control, own, Scratch);
+    } catch (...) {
+      // A control that destroyed itself before throwing is reported without
+      // a sender rather than with a dangling one.
+      if (Application) Application->HandleException(self ? Control : nullptr);
+    }
   }
   if (self && Control->IsWindowed()) {
-    TRect inner = ClientFormRect(Control);
-    if (IntersectRect(inner, inner, clip)) PaintChildren(Control, inner, Scratch);
+    damage.Intersect(ClientFormRect(Control));
+    if (!damage.IsEmpty()) PaintChildren(Control, damage, Scratch);
   }
 }
 
-void TPaintPass::PaintOwn(TControl* Control, const TRect& Clip, TCanvas& Scratch) {
+void TPaintPass::PaintOwn(TControl* Control, const TRegion& Own, TCanvas& Scratch) {
   cairo_surface_t* surface = FForm->GetSurface();
   TControlRef self(Control);
   if (Control->IsWindowed()) {
     auto* win = static_cast<TWinControl*>(Control);
     const TRect f = win->GetFrameInsets();
     if (f.Left || f.Top || f.Right || f.Bottom) {
-      TScratchBinding bind(Scratch, surface, Control->GetFormOffset(), Clip);
+      TScratchBinding bind(Scratch, surface, Control->GetFormOffset(), Own);
       PrepareScratch(Scratch, Control);
       win->PaintFrame(&Scratch);
     }
     if (!self) return;
   }
-  TRect client = ClientFormRect(Control);
-  if (!IntersectRect(client, client, Clip)) return;
+  TRegion client = Own;
+  client.Intersect(ClientFormRect(Control));
+  if (!Control->PaintsWhenHidden()) client.Subtract(CoverOfChildren(Control));
+  if (client.IsEmpty()) return;
   const TPoint origin = Control->GetClientFormOffset();
   TScratchBinding bind(Scratch, surface, origin, client);
   PrepareScratch(Scratch, Control);
@@ -119,7 +148,7 @@ void TPaintPass::PaintOwn(TControl* Control, const TRect& Clip, TCanvas& Scratch
   else if (auto* g = dynamic_cast<TGraphicControl*>(Control)) g->PaintControl(&Scratch);
 }
 
-void TPaintPass::PaintChildren(TControl* Parent, const TRect& Clip, TCanvas& Scratch) {
+void TPaintPass::PaintChildren(TControl* Parent, const TRegion& Damage, TCanvas& Scratch) {
   auto* win = static_cast<TWinControl*>(Parent);
   std::vector<TControlRef> children;
   children.reserve(static_cast<std::size_t>(win->GetControlCount()));
@@ -130,7 +159,7 @@ void TPaintPass::PaintChildren(TControl* Parent, const TRect& Clip, TCanvas& Scr
     TControl* c = ref.Get();
     // Skip what a paint destroyed or moved elsewhere meanwhile.
     if (!c || c->GetParent() != win) continue;
-    PaintControl(c, Clip, Scratch);
+    PaintControl(c, Damage, Scratch);
   }
 }
 

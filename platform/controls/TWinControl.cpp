@@ -127,6 +127,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   AddChild(AControl);
   AControl->FParent = this;
   AControl->TakeParentAttributes();
+  AControl->FPaintedRect = TRect();
   AControl->Invalidate();
 }
 
@@ -432,10 +433,10 @@ void TWinControl::WMSysKeyUp(TMessage& Message) {
 void TWinControl::WMSetFocus(TMessage&) {
   TControlRef self(this);
   if (TForm* form = GetParentForm()) form->SetFocusedControl(this);
-  if (self) Invalidate();
+  if (self) InvalidateFocusLook();
 }
 
-void TWinControl::WMKillFocus(TMessage&) { Invalidate(); }
+void TWinControl::WMKillFocus(TMessage&) { InvalidateFocusLook(); }
 void TWinControl::WMGetDlgCode(TMessage& Message) { Message.Result = 0; }
 void TWinControl::WMVScroll(TMessage&) {}
 void TWinControl::WMHScroll(TMessage&) {}

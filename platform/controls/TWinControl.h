@@ -107,6 +107,9 @@ public:
   virtual void PaintFrame(TCanvas* ACanvas);
 
 protected:
+  // The focus came or went: marks what of the control looks different with
+  // it (by default all of it).
+  virtual void InvalidateFocusLook() { Invalidate(); }
   virtual void DoEnter();
   virtual void DoExit();
   virtual void KeyDown(Word& Key, TShiftState Shift);

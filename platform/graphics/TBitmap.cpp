@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawgridse/platform/core/Exception.h"
@@ -38,9 +40,50 @@ void CopyPixels(cairo_surface_t* From, cairo_surface_t* To) {
   cairo_surface_mark_dirty(To);
 }
 
+// The decoded pictures of the resources, by their bytes (which live as long
+// as the program; a resource registered anew under a name has new bytes).
+// Each holds one reference, dropped at exit.
+class TDecodedResources {
+public:
+  ~TDecodedResources() {
+    for (auto& [key, surface] : FSurfaces) cairo_surface_destroy(surface);
+  }
+  // A new reference to the picture of Res; null, with the reason in
+  // Problem, when it is not a picture.
+  cairo_surface_t* Get(const TResourceData& Res, std::string& Problem) {
+    const auto key = std::make_pair(Res.Data, Res.Size);
+    auto it = FSurfaces.find(key);
+    if (it == FSurfaces.end()) {
+      cairo_surface_t* decoded = DecodeImage(Res.Data, Res.Size, Problem);
+      if (!decoded) return nullptr;
+      it = FSurfaces.emplace(key, decoded).first;
+    }
+    return cairo_surface_reference(it->second);
+  }
+
+private:
+  std::map<std::pair<const unsigned char*, std::size_t>, cairo_surface_t*> FSurfaces;
+};
+
+TDecodedResources& DecodedResources() {
+  static TDecodedResources resources;
+  return resources;
+}
+
+// The pixels every new bitmap starts with: none, shared until it gets a
+// size or a canvas.
+cairo_surface_t* EmptySurface() {
+  struct THolder {
+    cairo_surface_t* Surface = BlankSurface(0, 0);
+    ~THolder() { cairo_surface_destroy(Surface); }
+  };
+  static THolder empty;
+  return cairo_surface_reference(empty.Surface);
+}
+
 }  // namespace
 
-TBitmap::TBitmap() : FSurface(BlankSurface(0, 0)) {}
+TBitmap::TBitmap() : FSurface(EmptySurface()), FShared(true) {}
 
 TBitmap::~TBitmap() {
   FCanvas.reset();
@@ -50,8 +93,23 @@ TBitmap::~TBitmap() {
 void TBitmap::Replace(cairo_surface_t* Surface) {
   cairo_surface_destroy(FSurface);
   FSurface = Surface;
+  FShared = false;
   if (FCanvas) FCanvas->SetSurface(FSurface);
   Changed();
+}
+
+void TBitmap::Unshare() const {
+  if (!FShared) return;
+  cairo_surface_t* own = BlankSurface(GetWidth(), GetHeight());
+  CopyPixels(FSurface, own);
+  cairo_surface_destroy(FSurface);
+  FSurface = own;
+  FShared = false;
+}
+
+cairo_surface_t* TBitmap::GetSurface() const {
+  Unshare();
+  return FSurface;
 }
 
 void TBitmap::Assign(TPersistent* Source) {
@@ -86,14 +144,25 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
 }
 
 TCanvas* TBitmap::GetCanvas() {
+  Unshare();
   if (!FCanvas) FCanvas = std::make_unique<TCanvas>(FSurface);
   return FCanvas.get();
 }
 
+// A bitmap with a canvas keeps pixels of its own, since the canvas may
+// draw on them.
 void TBitmap::LoadFromResourceName(HINSTANCE Instance, const AnsiString& ResName) {
   const TResourceData* res = FindResource(Instance, ResName.c_str());
   if (!res) throw EResNotFound("Resource " + ResName + " not found");
-  LoadFromMemory(res->Data, res->Size);
+  std::string problem;
+  cairo_surface_t* decoded = DecodedResources().Get(*res, problem);
+  if (!decoded) throw EInvalidGraphic("Bitmap image is not valid: " + AnsiString(problem));
+  Replace(decoded);
+  FShared = true;
+  if (FCanvas) {
+    Unshare();
+    FCanvas->SetSurface(FSurface);
+  }
 }
 
 void TBitmap::LoadFromMemory(const unsigned char* Data, std::size_t Size) {

@@ -2,6 +2,10 @@
 // TBitmap: a picture in memory (a Cairo ARGB32 image surface) with its own
 // canvas. Loaded from the module's resources or from a BMP or PNG file;
 // saved as PNG.
+//
+// A resource is decoded once per program run: the bitmaps loaded from it
+// share the decoded pixels until one of them is drawn on or handed out
+// (GetCanvas, GetSurface), which gives that one a copy of its own.
 #include <cairo.h>
 
 #include <cstddef>
@@ -48,7 +52,8 @@ public:
   TColor GetTransparentColor() const;
   void SetTransparentColor(TColor Value);
 
-  cairo_surface_t* GetSurface() const { return FSurface; }
+  // The bitmap's own pixels (a shared resource picture is copied first).
+  cairo_surface_t* GetSurface() const;
 
 protected:
   void Draw(TCanvas* ACanvas, const TRect& Rect) const override;
@@ -56,8 +61,11 @@ protected:
 private:
   // Takes over Surface (already referenced) as the bitmap's pixels.
   void Replace(cairo_surface_t* Surface);
+  // Gives a bitmap that shares a resource's pixels a copy of its own.
+  void Unshare() const;
 
-  cairo_surface_t* FSurface = nullptr;
+  mutable cairo_surface_t* FSurface = nullptr;
+  mutable bool FShared = false;  // FSurface is shared (a resource's, the empty one): read only
   std::unique_ptr<TCanvas> FCanvas;
   TColor FTransparentColor = clDefault;
 };

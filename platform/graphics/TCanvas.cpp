@@ -8,16 +8,22 @@
 //   shapes         FillRect, FrameRect, Rectangle, Ellipse, lines
 //                  (DrawThinLine: Bresenham with the pen's dash and mode;
 //                  DrawWideLine: Cairo)
-//   text           Face, DrawText (behind TextOut and TextRect), measuring
+//   text           Face, DrawText (behind TextOut and TextRect): a text's
+//                  kept mask (TTextMasks) or each run's glyph coverage added
+//                  up, blended in with Pixman's arithmetic; Cairo for colour
+//                  glyphs and what has no mask; measuring
 //   pictures       Draw, StretchDraw, DrawSurface
 //   state          SaveState / RestoreState
 //   PNG            SaveToPNG
 //
 // Rectangles, lines and pixels are written straight into the surface's
 // memory: that is what makes them land exactly on GDI's pixels, and it is
-// faster than building Cairo paths for one-pixel shapes. Cairo draws glyphs,
-// ellipses and wide lines; the surface is flushed before and marked dirty
-// after every direct write so the two never see stale pixels.
+// faster than building Cairo paths for one-pixel shapes. Text is blended in
+// directly as well, with Cairo's own glyph coverage and the arithmetic its
+// Pixman compositing uses, so its pixels are Cairo's to the bit, without
+// Cairo's cost for every string. Cairo draws colour glyphs, ellipses, wide
+// lines and glyphs too large to keep; the surface is flushed before and
+// marked dirty after every direct write so the two never see stale pixels.
 #include "drawgridse/platform/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -28,9 +34,15 @@
 #include <cwchar>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "drawgridse/platform/core/Exception.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
 #include "drawgridse/platform/graphics/TGraphic.h"
+#include "drawgridse/platform/graphics/TRegion.h"
+#include "drawgridse/platform/graphics/TTextMasks.h"
 
 namespace dgse {
 
@@ -56,6 +68,24 @@ static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
 void Fill32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
   std::wmemset(reinterpret_cast<wchar_t*>(Dst), static_cast<wchar_t>(Value), Count);
 }
+
+// Count pixels of Value stored past the caches: for a fill larger than they
+// are, which nothing reads back soon, this spares reading each line in
+// before it is written over.
+void Stream32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
+#if defined(__SSE2__)
+  while (Count && reinterpret_cast<std::uintptr_t>(Dst) % 16) {
+    *Dst++ = Value;
+    --Count;
+  }
+  const __m128i four = _mm_set1_epi32(static_cast<int>(Value));
+  for (; Count >= 4; Count -= 4, Dst += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(Dst), four);
+#endif
+  for (; Count; --Count) *Dst++ = Value;
+}
+
+// Fills this large or larger go past the caches.
+constexpr std::size_t kStreamedFill = 1u << 18;
 
 TRect Intersect(const TRect& a, const TRect& b) {
   TRect r(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -88,6 +118,104 @@ TDashPattern DashPattern(TPenStyle Style) {
   }
 }
 
+// Pixman's 8-bit arithmetic on the four channels of a pixel at once (two
+// at a time, in the 0x00ff00ff lanes): x * a / 255 rounded, and the
+// saturated sum; exact to the bit with its SIMD paths, which is what makes
+// a blended glyph the pixel Cairo would have made.
+std::uint32_t MulLanes(std::uint32_t Lanes, std::uint32_t A) {
+  std::uint32_t t = (Lanes & 0xFF00FFu) * A + 0x800080u;
+  return ((t + ((t >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
+std::uint32_t AddLanes(std::uint32_t X, std::uint32_t Y) {
+  std::uint32_t t = X + Y;
+  t |= 0x10000100u - ((t >> 8) & 0xFF00FFu);
+  return t & 0xFF00FFu;
+}
+
+// Source Src (premultiplied) in Coverage over Dest: Pixman's "over" with a
+// solid source and an A8 mask.
+std::uint32_t InOver(std::uint32_t Src, std::uint32_t Coverage, std::uint32_t Dest) {
+  const std::uint32_t inRB = MulLanes(Src, Coverage);
+  const std::uint32_t inAG = MulLanes(Src >> 8, Coverage);
+  const std::uint32_t rest = 255u - (inAG >> 16);
+  const std::uint32_t rb = AddLanes(MulLanes(Dest, rest), inRB);
+  const std::uint32_t ag = AddLanes(MulLanes(Dest >> 8, rest), inAG);
+  return rb | (ag << 8);
+}
+
+#if defined(__SSE2__)
+// The same on four pixels at once, as Pixman's SSE2 code computes it: the
+// channels in 16-bit lanes, x * a / 255 as ((x * a + 128) * 257) >> 16.
+inline __m128i MulUn8(__m128i X, __m128i A) {
+  return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(X, A), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
+}
+
+// Src (two pixels' channels in 16-bit lanes) in Coverage over Dest; the
+// sum saturates in the low byte of each lane, as Pixman's does.
+inline __m128i InOver2(__m128i Src, __m128i Coverage, __m128i Dest) {
+  const __m128i rest = _mm_xor_si128(Coverage, _mm_set1_epi16(0xFF));
+  return _mm_adds_epu8(MulUn8(Src, Coverage), MulUn8(Dest, rest));
+}
+
+// Four coverage bytes blended into four pixels.
+inline void InOver4(std::uint32_t* Dest, std::uint32_t Coverage4, __m128i Src16) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i m = _mm_cvtsi32_si128(static_cast<int>(Coverage4));
+  m = _mm_unpacklo_epi8(m, m);
+  m = _mm_unpacklo_epi16(m, m);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest));
+  const __m128i lo = InOver2(Src16, _mm_unpacklo_epi8(m, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i hi = InOver2(Src16, _mm_unpackhi_epi8(m, zero), _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+// Width x Height coverage bytes (CoverageStride apart) blended into as many
+// pixels (Stride apart) in the opaque colour Pixel. Runs of no coverage are
+// passed over four pixels at a time, and so are runs of full coverage,
+// which take the colour itself. Room is how many pixels of each row's
+// memory there are from Dst on: a last group of four that fits it is
+// blended whole, its coverage past Width taken as none, which leaves those
+// pixels as they were.
+void BlendRows(const std::uint8_t* Coverage, int CoverageStride, std::uint32_t* Dst, int Stride, int Width,
+               int Height, int Room, std::uint32_t Pixel) {
+#if defined(__SSE2__)
+  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Pixel)), _mm_setzero_si128());
+#endif
+  for (int y = 0; y < Height; ++y, Coverage += CoverageStride, Dst += Stride) {
+    const std::uint8_t* cov = Coverage;
+    std::uint32_t* row = Dst;
+    int x = 0;
+    for (; x + 4 <= Width; x += 4, cov += 4) {
+      std::uint32_t four;
+      std::memcpy(&four, cov, 4);
+      if (four == 0) continue;
+      if (four == 0xFFFFFFFFu) {
+        row[x] = row[x + 1] = row[x + 2] = row[x + 3] = Pixel;
+        continue;
+      }
+#if defined(__SSE2__)
+      InOver4(row + x, four, src16);
+#else
+      for (int i = 0; i < 4; ++i)
+        if (cov[i]) row[x + i] = cov[i] == 255 ? Pixel : InOver(Pixel, cov[i], row[x + i]);
+#endif
+    }
+    if (x == Width) continue;
+#if defined(__SSE2__)
+    if (x + 4 <= Room) {
+      std::uint32_t four = 0;
+      std::memcpy(&four, cov, static_cast<std::size_t>(Width - x));
+      if (four) InOver4(row + x, four, src16);
+      continue;
+    }
+#endif
+    for (; x < Width; ++x, ++cov)
+      if (*cov) row[x] = *cov == 255 ? Pixel : InOver(Pixel, *cov, row[x]);
+  }
+}
+
 void SetSourceColor(cairo_t* cr, TColor Color) {
   const TColor rgb = ColorToRGB(Color);
   cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
@@ -108,11 +236,14 @@ void TCanvas::Bind(cairo_surface_t* Surface, TPoint Origin, const TRect& DeviceC
   assert(cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_ARGB32 ||
          cairo_image_surface_get_format(Surface) == CAIRO_FORMAT_RGB24);
   FSurface = cairo_surface_reference(Surface);
+  FPixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(Surface));
+  FStride = cairo_image_surface_get_stride(Surface) / 4;
   FContext = cairo_create(Surface);
   cairo_set_antialias(FContext, CAIRO_ANTIALIAS_NONE);
   FOrigin = Origin;
   FBaseClip = Intersect(DeviceClip, SurfaceRect(Surface));
   FClip = FBaseClip;
+  FRegion.clear();
   FContextClipValid = false;
 }
 
@@ -124,8 +255,11 @@ void TCanvas::Unbind() {
   cairo_surface_destroy(FSurface);
   FContext = nullptr;
   FSurface = nullptr;
+  FPixels = nullptr;
+  FStride = 0;
   FOrigin = TPoint();
   FBaseClip = FClip = TRect();
+  FRegion.clear();
 }
 
 void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip) {
@@ -137,6 +271,15 @@ void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& C
     OffsetRect(deviceClip, Origin.x, Origin.y);
     Bind(keep, Origin, deviceClip);
     cairo_surface_destroy(keep);
+  }
+}
+
+void TCanvas::BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRegion& Clip) {
+  BeginPaint(Surface, Origin, Clip.GetExtents());
+  if (!FSurface || Clip.GetRectCount() < 2) return;
+  for (TRect r : Clip.GetRects()) {
+    r = Intersect(ToDevice(r), FBaseClip);
+    if (!r.IsEmpty()) FRegion.push_back(r);
   }
 }
 
@@ -177,6 +320,34 @@ TRect TCanvas::GetClipRect() const {
   return r;
 }
 
+TRegion TCanvas::GetClipRegion() const {
+  TRegion region;
+  if (FRegion.empty()) {
+    region.Union(FClip);
+  } else {
+    for (const TRect& r : FRegion) region.Union(Intersect(r, FClip));
+  }
+  region.Offset(-FOrigin.x, -FOrigin.y);
+  return region;
+}
+
+bool TCanvas::RectVisible(const TRect& Rect) const {
+  const TRect d = ClippedDevice(Rect);
+  if (d.IsEmpty()) return false;
+  if (FRegion.empty()) return true;
+  for (const TRect& r : FRegion)
+    if (!Intersect(d, r).IsEmpty()) return true;
+  return false;
+}
+
+bool TCanvas::InRegion(int X, int Y) const {
+  if (FRegion.empty()) return true;
+  const TPoint p(X, Y);
+  for (const TRect& r : FRegion)
+    if (r.Contains(p)) return true;
+  return false;
+}
+
 void TCanvas::IntersectClipRect(const TRect& Rect) {
   FClip = ClippedDevice(Rect);
   FContextClipValid = false;
@@ -195,18 +366,25 @@ void TCanvas::ResetClipRect() {
 void TCanvas::ApplyClip() {
   if (FContextClipValid) return;
   cairo_reset_clip(FContext);
-  cairo_rectangle(FContext, FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  if (FRegion.empty()) {
+    cairo_rectangle(FContext, FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  } else {
+    for (const TRect& region : FRegion) {
+      const TRect r = Intersect(region, FClip);
+      if (!r.IsEmpty()) cairo_rectangle(FContext, r.Left, r.Top, r.Width(), r.Height());
+    }
+  }
   cairo_clip(FContext);
   FContextClipValid = true;
 }
 
 // ---------------------------------------------------------------- pixels
 
-std::uint32_t* TCanvas::Pixels() const {
-  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(FSurface));
-}
+// Taken from the surface once per binding: an image surface keeps its
+// memory for its life.
+std::uint32_t* TCanvas::Pixels() const { return FPixels; }
 
-int TCanvas::Stride() const { return cairo_image_surface_get_stride(FSurface) / 4; }
+int TCanvas::Stride() const { return FStride; }
 
 void TCanvas::BeginDirect() { cairo_surface_flush(FSurface); }
 
@@ -216,22 +394,41 @@ void TCanvas::EndDirect(const TRect& DeviceRect) {
                                        DeviceRect.Height());
 }
 
+// DeviceRect lies within FClip already; a region binding fills only its
+// rectangles' share.
 void TCanvas::FillDevice(const TRect& DeviceRect, TColor Color) {
   if (DeviceRect.IsEmpty()) return;
   const std::uint32_t pixel = OpaquePixel(Color);
   BeginDirect();
-  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
-  if (DeviceRect.Width() == Stride()) {  // whole rows: one run
-    Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), pixel);
+  if (FRegion.empty()) {
+    FillDeviceRun(DeviceRect, pixel);
   } else {
-    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
-      Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), pixel);
+    for (const TRect& r : FRegion) FillDeviceRun(Intersect(DeviceRect, r), pixel);
   }
   EndDirect(DeviceRect);
 }
 
+void TCanvas::FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel) {
+  if (DeviceRect.IsEmpty()) return;
+  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(DeviceRect.Top) * Stride() + DeviceRect.Left;
+  const std::size_t width = static_cast<std::size_t>(DeviceRect.Width());
+  if (width * static_cast<std::size_t>(DeviceRect.Height()) >= kStreamedFill) {
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride()) Stream32(row, width, Pixel);
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+    return;
+  }
+  if (DeviceRect.Width() == Stride()) {  // whole rows: one run
+    Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), Pixel);
+  } else {
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
+      Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), Pixel);
+  }
+}
+
 void TCanvas::PlotDevice(int X, int Y, std::uint32_t Pixel) {
-  if (!FClip.Contains(TPoint(X, Y))) return;
+  if (!FClip.Contains(TPoint(X, Y)) || !InRegion(X, Y)) return;
   std::uint32_t& dst = Pixels()[static_cast<std::ptrdiff_t>(Y) * Stride() + X];
   switch (FPen.GetMode()) {
     case pmCopy: dst = Pixel; break;
@@ -266,6 +463,26 @@ void TCanvas::FillRect(const TRect& Rect) {
   RequireSurface();
   if (FBrush.GetStyle() == bsClear) return;
   FillDevice(ClippedDevice(Rect), FBrush.GetColor());
+}
+
+void TCanvas::FillChecked(const TRect& Rect, TColor Even, TColor Odd) {
+  RequireSurface();
+  const TRect d = ClippedDevice(Rect);
+  if (d.IsEmpty()) return;
+  const std::uint32_t even = OpaquePixel(Even), odd = OpaquePixel(Odd);
+  auto fill = [&](const TRect& Part) {
+    for (int y = Part.Top; y < Part.Bottom; ++y) {
+      std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
+      for (int x = Part.Left; x < Part.Right; ++x) row[x] = ((x + y) & 1) ? odd : even;
+    }
+  };
+  BeginDirect();
+  if (FRegion.empty()) {
+    fill(d);
+  } else {
+    for (const TRect& r : FRegion) fill(Intersect(d, r));
+  }
+  EndDirect(d);
 }
 
 void TCanvas::FrameRect(const TRect& Rect) {
@@ -463,15 +680,13 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
   if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
-  const int end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
-  if (!FGlyphs.Runs.empty()) {
-    ApplyClip();
-    SetSourceColor(FContext, FFont.GetColor());
-    // One run per face: the font's own glyphs and those of its fallbacks.
-    for (const TGlyphRun& run : FGlyphs.Runs) {
-      cairo_set_scaled_font(FContext, run.Face->Scaled);
-      cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
-    }
+  int end;
+  if (const TTextMasks::TMask* kept = KeptText(face, Text, dx)) {
+    BlendMask(*kept, dx, baseline, nullptr);
+    end = dx + kept->Advance;
+  } else {
+    end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
+    DrawGlyphs();
   }
   const TFontStyles style = FFont.GetStyle();
   if (!style.Contains(fsUnderline) && !style.Contains(fsStrikeOut)) return;
@@ -486,6 +701,169 @@ void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque
     const int top = baseline - face.StrikeOutOffset;
     FillDevice(Intersect(TRect(dx, top, end, top + thick), FClip), FFont.GetColor());
   }
+}
+
+// Text's kept mask, when the layout from X would keep every glyph: none
+// before the clip nor past it out of its reach (so the mask is what a
+// layout for this paint would compose).
+const TTextMasks::TMask* TCanvas::KeptText(const TFontFace& Face, const AnsiString& Text, int X) {
+  if (Face.Color) return nullptr;
+  const TTextMasks::TMask* kept = TTextMasks::For(Face).Get(Text.view());
+  if (!kept) return nullptr;
+  const int reach = 2 * Face.EmPixels + 2;
+  return X + reach > FClip.Left && X + kept->Advance < FClip.Right + reach ? kept : nullptr;
+}
+
+// One run per face in FGlyphs: the font's own glyphs and those of its
+// fallbacks, each blended in or, in colour or without masks, drawn by
+// Cairo, in the order Cairo would draw them.
+void TCanvas::DrawGlyphs() {
+  bool sourceSet = false;
+  for (const TGlyphRun& run : FGlyphs.Runs) {
+    if (!run.Face->Color &&
+        TTextMasks::Compose(run.Face->Scaled, FGlyphs.Glyphs.data() + run.First, run.Count, FRunMask, FPlaced)) {
+      BlendMask(FRunMask, 0, 0, &FPlaced);
+      continue;
+    }
+    if (!sourceSet) {
+      ApplyClip();
+      SetSourceColor(FContext, FFont.GetColor());
+      sourceSet = true;
+    }
+    cairo_set_scaled_font(FContext, run.Face->Scaled);
+    cairo_show_glyphs(FContext, FGlyphs.Glyphs.data() + run.First, static_cast<int>(run.Count));
+  }
+}
+
+// A run's mask, its origin moved by (DX, DY), in the font colour, as Cairo
+// composites the run: all at once when it finds the glyphs overlap,
+// otherwise glyph by glyph, which differs only where glyphs share a pixel
+// (then Placed has the glyphs' own masks). Cairo keeps what it draws to the
+// ink boxes' extent and to the clip, except when it composites glyph by
+// glyph and that extent lies in one rectangle of the clip: then it sets no
+// clip at all. That matters only for a glyph that FreeType made bold or
+// slanted itself, whose pixels may reach beyond its box.
+void TCanvas::BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
+                        const std::vector<TTextMasks::TPlacedGlyph>* Placed) {
+  if (Mask.Ink.IsEmpty() || Mask.Box.IsEmpty()) return;
+  TRect ink = Mask.Ink, box = Mask.Box;
+  OffsetRect(ink, DX, DY);
+  OffsetRect(box, DX, DY);
+  const bool clipped = Mask.Overlap || !InOneClipRect(ink);
+  const TRect part = Intersect(box, clipped ? Intersect(ink, FClip) : SurfaceRect(FSurface));
+  if (part.IsEmpty()) return;
+  const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
+  BeginDirect();
+  std::uint32_t background;
+  const std::uint32_t* sprite = nullptr;
+  if (!Placed && OneColor(part, background)) sprite = Sprite(Mask, pixel, background);
+  if (sprite) {
+    CopySprite(sprite, box, part, clipped);
+  } else if (Mask.Overlap || !Mask.Shared || !Placed) {
+    BlendCoverage(Mask.Coverage.data(), Mask.Stride, box, part, clipped, pixel);
+  } else {
+    for (const TTextMasks::TPlacedGlyph& p : *Placed)
+      BlendCoverage(p.Mask->Coverage.data(), p.Mask->Stride, p.Rect, part, clipped, pixel);
+  }
+  EndDirect(part);
+}
+
+// Whether every pixel of Rect (device pixels, on the surface) is Pixel's,
+// the first one's.
+bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
+  const std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(Rect.Top) * Stride() + Rect.Left;
+  Pixel = row[0];
+  const int w = Rect.Width();
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(Pixel));
+#endif
+  for (int y = Rect.Top; y < Rect.Bottom; ++y, row += Stride()) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 16 <= w; x += 16) {
+      const auto* p = reinterpret_cast<const __m128i*>(row + x);
+      const __m128i same = _mm_and_si128(
+          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), four), _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), four)),
+          _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), four),
+                        _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), four)));
+      if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    }
+    for (; x + 4 <= w; x += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, four)) != 0xFFFF) return false;
+    }
+#endif
+    for (; x < w; ++x)
+      if (row[x] != Pixel) return false;
+  }
+  return true;
+}
+
+// Mask's sprite in Color over Background, made now if it has none; null
+// when the kept masks have no room for it.
+const std::uint32_t* TCanvas::Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color,
+                                     std::uint32_t Background) {
+  for (const TTextMasks::TSprite& s : Mask.Sprites)
+    if (!s.Pixels.empty() && s.Color == Color && s.Background == Background) return s.Pixels.data();
+  TTextMasks::TSprite& s = Mask.Sprites[Mask.NextSprite];
+  const int w = Mask.Box.Width(), h = Mask.Box.Height();
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (s.Pixels.empty() && !TTextMasks::Reserve(count * sizeof(std::uint32_t))) return nullptr;
+  s.Pixels.assign(count, Background);
+  BlendRows(Mask.Coverage.data(), Mask.Stride, s.Pixels.data(), w, w, h, w, Color);
+  s.Color = Color;
+  s.Background = Background;
+  Mask.NextSprite = 1 - Mask.NextSprite;
+  return s.Pixels.data();
+}
+
+// Sprite (Box's pixels) copied where Part meets, when Clipped, the paint's
+// region.
+void TCanvas::CopySprite(const std::uint32_t* Sprite, const TRect& Box, const TRect& Part, bool Clipped) {
+  auto copy = [&](const TRect& r) {
+    if (r.IsEmpty()) return;
+    const std::uint32_t* src =
+        Sprite + static_cast<std::ptrdiff_t>(r.Top - Box.Top) * Box.Width() + (r.Left - Box.Left);
+    std::uint32_t* dst = Pixels() + static_cast<std::ptrdiff_t>(r.Top) * Stride() + r.Left;
+    for (int y = r.Top; y < r.Bottom; ++y, src += Box.Width(), dst += Stride())
+      std::memcpy(dst, src, static_cast<std::size_t>(r.Width()) * sizeof(std::uint32_t));
+  };
+  if (FRegion.empty() || !Clipped) {
+    copy(Part);
+  } else {
+    for (const TRect& r : FRegion) copy(Intersect(Part, r));
+  }
+}
+
+// Whether Rect (device pixels) lies inside the clip and, for a paint
+// through a region, inside one of its rectangles.
+bool TCanvas::InOneClipRect(const TRect& Rect) const {
+  if (Intersect(Rect, FClip) != Rect) return false;
+  if (FRegion.empty()) return true;
+  for (const TRect& r : FRegion)
+    if (Intersect(Rect, r) == Rect) return true;
+  return false;
+}
+
+// Coverage (Stride bytes a row, its first byte over Box's top left corner)
+// blended in where Box meets Within and, when Clipped, the paint's region.
+void TCanvas::BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within,
+                            bool Clipped, std::uint32_t Pixel) {
+  const TRect clipped = Intersect(Box, Within);
+  if (FRegion.empty() || !Clipped) {
+    BlendCoverageRows(Coverage, Stride, Box, clipped, Pixel);
+  } else {
+    for (const TRect& r : FRegion) BlendCoverageRows(Coverage, Stride, Box, Intersect(clipped, r), Pixel);
+  }
+}
+
+void TCanvas::BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box,
+                                const TRect& Part, std::uint32_t Pixel) {
+  if (Part.IsEmpty()) return;
+  const std::uint8_t* cov =
+      Coverage + static_cast<std::ptrdiff_t>(Part.Top - Box.Top) * CoverageStride + (Part.Left - Box.Left);
+  std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(Part.Top) * Stride() + Part.Left;
+  BlendRows(cov, CoverageStride, row, Stride(), Part.Width(), Part.Height(), Stride() - Part.Left, Pixel);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -510,16 +888,37 @@ void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTr
   const TRect target = Intersect(dest, FClip);
   if (target.IsEmpty() || src.IsEmpty()) return;
   cairo_surface_flush(Source);
+  BeginDirect();
+  if (FRegion.empty()) {
+    BlitSurface(target, dest, Source, UseTransparent, TransparentColor);
+  } else {
+    for (const TRect& r : FRegion)
+      BlitSurface(Intersect(target, r), dest, Source, UseTransparent, TransparentColor);
+  }
+  EndDirect(target);
+}
+
+// The pixels of Target (device pixels, within Dest) from Source scaled
+// onto Dest.
+void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_t* Source, bool UseTransparent,
+                          TColor TransparentColor) {
+  if (Target.IsEmpty()) return;
+  const TRect src = SurfaceRect(Source);
   const auto* srcPixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Source));
   const int srcStride = cairo_image_surface_get_stride(Source) / 4;
   const bool srcOpaque = cairo_image_surface_get_format(Source) == CAIRO_FORMAT_RGB24;
   const std::uint32_t key = OpaquePixel(TransparentColor) & 0xFFFFFFu;
-  BeginDirect();
-  for (int y = target.Top; y < target.Bottom; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y - dest.Top) * src.Height() / dest.Height());
+  // A picture drawn at its own size needs no scaling of its coordinates.
+  const bool unscaled = src.Width() == Dest.Width() && src.Height() == Dest.Height();
+  for (int y = Target.Top; y < Target.Bottom; ++y) {
+    const int sy = unscaled
+                       ? y - Dest.Top
+                       : static_cast<int>(static_cast<long long>(y - Dest.Top) * src.Height() / Dest.Height());
     std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
-    for (int x = target.Left; x < target.Right; ++x) {
-      const int sx = static_cast<int>(static_cast<long long>(x - dest.Left) * src.Width() / dest.Width());
+    for (int x = Target.Left; x < Target.Right; ++x) {
+      const int sx = unscaled
+                         ? x - Dest.Left
+                         : static_cast<int>(static_cast<long long>(x - Dest.Left) * src.Width() / Dest.Width());
       std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
       if (srcOpaque) s |= 0xFF000000u;
       if (UseTransparent && (s & 0xFFFFFFu) == key) continue;
@@ -538,7 +937,6 @@ void TCanvas::DrawSurface(const TRect& Dest, cairo_surface_t* Source, bool UseTr
       }
     }
   }
-  EndDirect(target);
 }
 
 // ---------------------------------------------------------------- state

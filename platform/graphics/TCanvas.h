@@ -17,6 +17,9 @@
 //     canvas had); EndPaint undoes any SaveState the paint left unbalanced,
 //     flushes and drops the reference. Font, brush, pen
 //     and PenPos survive from paint to paint, as a control's canvas does.
+//     A paint of damaged parts only binds with a region instead of Clip:
+//     nothing outside its rectangles is touched, GetClipRect is their
+//     extent, and RectVisible tells a painter what it may skip.
 // Drawing on a canvas that is not bound raises EInvalidOperation "Canvas does
 // not allow drawing"; measuring text works on any canvas.
 //
@@ -46,10 +49,12 @@
 #include "drawgridse/platform/graphics/TFont.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
 #include "drawgridse/platform/graphics/TPen.h"
+#include "drawgridse/platform/graphics/TTextMasks.h"
 
 namespace dgse {
 
 class TGraphic;
+class TRegion;
 
 struct TSize {
   int cx = 0;
@@ -68,6 +73,7 @@ public:
 
   // --- binding (see the file comment) ---
   void BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRect& Clip);
+  void BeginPaint(cairo_surface_t* Surface, TPoint Origin, const TRegion& Clip);
   void EndPaint();
   // Binds for good: origin (0, 0), the whole surface; null unbinds.
   void SetSurface(cairo_surface_t* Surface);
@@ -95,6 +101,10 @@ public:
   void LineTo(int X, int Y);
   void Polyline(const std::vector<TPoint>& Points);
   void FillRect(const TRect& Rect);
+  // Fills Rect with a checkerboard of two colours in whole pixels, Even
+  // where the surface pixel's x + y is even (a 2 x 2 pattern brush, aligned
+  // to the surface as the desktop aligns one).
+  void FillChecked(const TRect& Rect, TColor Even, TColor Odd);
   void FrameRect(const TRect& Rect);
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& Rect) { Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
@@ -133,7 +143,13 @@ public:
   void SetPixels(int X, int Y, TColor Color);
 
   // --- clipping (canvas coordinates) ---
+  // The extent of what may be drawn now.
   TRect GetClipRect() const;
+  // What may be drawn now, pixel for pixel: the clip rectangle within the
+  // binding's region.
+  TRegion GetClipRegion() const;
+  // Whether anything drawn in Rect could show.
+  bool RectVisible(const TRect& Rect) const;
   // Narrows the clip to its intersection with Rect.
   void IntersectClipRect(const TRect& Rect);
   // The clip becomes Rect within the binding's own clip.
@@ -162,12 +178,28 @@ private:
   const TFontFace& Face();
   TRect ToDevice(const TRect& R) const;
   TRect ClippedDevice(const TRect& R) const;
+  bool InRegion(int X, int Y) const;
   void FillDevice(const TRect& DeviceRect, TColor Color);
+  void FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel);
+  void BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_t* Source, bool UseTransparent,
+                   TColor TransparentColor);
   void PlotDevice(int X, int Y, std::uint32_t Pixel);
   void DrawThinLine(int X0, int Y0, int X1, int Y1);
   void DrawWideLine(int X0, int Y0, int X1, int Y1);
   bool DashOn();
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
+  const TTextMasks::TMask* KeptText(const TFontFace& Face, const AnsiString& Text, int X);
+  void DrawGlyphs();
+  void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
+                 const std::vector<TTextMasks::TPlacedGlyph>* Placed);
+  bool InOneClipRect(const TRect& Rect) const;
+  bool OneColor(const TRect& Rect, std::uint32_t& Pixel) const;
+  const std::uint32_t* Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background);
+  void CopySprite(const std::uint32_t* Sprite, const TRect& Box, const TRect& Part, bool Clipped);
+  void BlendCoverage(const std::uint8_t* Coverage, int Stride, const TRect& Box, const TRect& Within,
+                     bool Clipped, std::uint32_t Pixel);
+  void BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
+                         std::uint32_t Pixel);
   void ApplyClip();
   std::uint32_t* Pixels() const;
   int Stride() const;
@@ -181,10 +213,15 @@ private:
   int FDashStep = 0;
 
   cairo_surface_t* FSurface = nullptr;
+  std::uint32_t* FPixels = nullptr;  // FSurface's memory
+  int FStride = 0;                   // in pixels
   cairo_t* FContext = nullptr;
   TPoint FOrigin;
   TRect FBaseClip;  // device pixels: the binding's clip
   TRect FClip;      // device pixels: FBaseClip narrowed by the painter
+  // Device pixels: the disjoint rectangles of a region binding, FBaseClip
+  // their extent; empty when the binding is the one rectangle FBaseClip.
+  std::vector<TRect> FRegion;
   bool FContextClipValid = false;
 
   // The face resolved for FFont's attributes, looked up again only when
@@ -196,6 +233,9 @@ private:
   TFontStyles FFaceStyle;
 
   TTextGlyphs FGlyphs;  // reused by every text drawn
+  // A run's mask and the glyphs placed over it, reused.
+  TTextMasks::TMask FRunMask;
+  std::vector<TTextMasks::TPlacedGlyph> FPlaced;
 
   std::vector<std::unique_ptr<TSavedState>> FStates;
   int FStateDepth = 0;

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "drawgridse/platform/graphics/TGraphic.h"
 
 namespace dgse {
@@ -23,6 +26,29 @@ int TImageSurface::GetHeight() const { return FSurface ? cairo_image_surface_get
 
 void TImageSurface::Flush() {
   if (FSurface) cairo_surface_flush(FSurface);
+}
+
+// The rows go in the order that reads each source row before it is
+// overwritten.
+void TImageSurface::MovePixels(const TRect& Dest, int DX, int DY) {
+  if (!FSurface || Dest.IsEmpty()) return;
+  cairo_surface_flush(FSurface);
+  unsigned char* data = cairo_image_surface_get_data(FSurface);
+  const int stride = cairo_image_surface_get_stride(FSurface);
+  const std::size_t bytes = static_cast<std::size_t>(Dest.Width()) * 4;
+  auto row = [&](int Y) {
+    unsigned char* to =
+        data + static_cast<std::ptrdiff_t>(Y) * stride + static_cast<std::ptrdiff_t>(Dest.Left) * 4;
+    const unsigned char* from =
+        to - static_cast<std::ptrdiff_t>(DY) * stride - static_cast<std::ptrdiff_t>(DX) * 4;
+    std::memmove(to, from, bytes);
+  };
+  if (DY > 0) {
+    for (int y = Dest.Bottom - 1; y >= Dest.Top; --y) row(y);
+  } else {
+    for (int y = Dest.Top; y < Dest.Bottom; ++y) row(y);
+  }
+  cairo_surface_mark_dirty_rectangle(FSurface, Dest.Left, Dest.Top, Dest.Width(), Dest.Height());
 }
 
 void TImageSurface::SaveToPng(const AnsiString& FileName) {

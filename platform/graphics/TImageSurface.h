@@ -8,6 +8,7 @@
 // the old pixels. Canvases still bound to the old surface keep it alive
 // (they hold their own reference) until they unbind.
 #include "drawgridse/platform/core/AnsiString.h"
+#include "drawgridse/platform/core/Types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -35,6 +36,9 @@ public:
   // Completes pending drawing, so that the pixels can be read from memory
   // (the backend's present, a file).
   void Flush();
+  // Copies the pixels of Dest's size from Dest offset by (-DX, -DY) to
+  // Dest, both inside the surface (a scroll moves what is painted).
+  void MovePixels(const TRect& Dest, int DX, int DY);
   // Flushes and writes the pixels as a PNG file; raises EFCreateError when
   // the file cannot be written or there is no surface yet.
   void SaveToPng(const AnsiString& FileName);

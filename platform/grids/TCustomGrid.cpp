@@ -4,10 +4,12 @@
 //
 // Every change of a count or size ends in LayoutChanged, which lays out the
 // scroll bars again, pulls the current cell and the view back inside the grid
-// and repaints. Every change of the view goes through MoveTopLeft, the one
-// place that runs TopLeftChanged. Every move of the current cell goes through
-// MoveCurrent (asks SelectCell) or SetSelection / MoveAnchor (do not), which
-// end in SelectionMoved to repaint the cells that changed.
+// and repaints (a width or height only from its cell on, while nothing else
+// moved). Every change of the view goes through MoveTopLeft, the one place
+// that runs TopLeftChanged; it moves the painted pixels when it can. Every
+// move of the current cell goes through MoveCurrent (asks SelectCell) or
+// SetSelection / MoveAnchor (do not), which end in SelectionMoved to repaint
+// the cells that changed.
 #include "drawgridse/platform/grids/TCustomGrid.h"
 
 #include <algorithm>
@@ -143,12 +145,37 @@ void TCustomGrid::SetDefaultRowHeight(int Value) {
   RowHeightsChanged();
 }
 
+// The part of the client area a size change of one cell can change, for
+// the scope of the change: from where the cell starts to the far edge, or
+// nothing for a cell out of view (its change moves no pixel in view; a
+// move of the view it causes repaints by itself).
+struct TCustomGrid::TLayoutDamage {
+  TCustomGrid& Grid;
+  TRect Rect;
+  const TRect* Saved;
+  TLayoutDamage(TCustomGrid& AGrid, bool Cols, int Index) : Grid(AGrid), Saved(AGrid.FLayoutDamage) {
+    const int w = Grid.GetClientWidth(), h = Grid.GetClientHeight();
+    if (Cols) {
+      const int x = Grid.FCols.CellStart(Index, Grid.GetLeftCol(), w, Grid.VertLineWidth());
+      if (x >= 0) Rect = TRect(x, 0, w, h);
+    } else {
+      const int y = Grid.FRows.CellStart(Index, Grid.GetTopRow(), h, Grid.HorzLineWidth());
+      if (y >= 0) Rect = TRect(0, y, w, h);
+    }
+    Grid.FLayoutDamage = &Rect;
+  }
+  ~TLayoutDamage() { Grid.FLayoutDamage = Saved; }
+  TLayoutDamage(const TLayoutDamage&) = delete;
+  TLayoutDamage& operator=(const TLayoutDamage&) = delete;
+};
+
 // The first size that differs from the default makes the axis keep a size
 // per cell; a grid too large for that keeps its sizes.
 void TCustomGrid::SetColWidths(int Index, int Value) {
   if (Index < 0 || Index >= GetColCount()) InvalidOp(kIndexOutOfRange);
   Value = WithinCellExtent(Value);
   if (Value == GetColWidths(Index)) return;
+  const TLayoutDamage damage(*this, true, Index);
   try {
     FCols.SetSize(Index, Value);
   } catch (const std::bad_alloc&) {
@@ -161,6 +188,7 @@ void TCustomGrid::SetRowHeights(int Index, int Value) {
   if (Index < 0 || Index >= GetRowCount()) InvalidOp(kIndexOutOfRange);
   Value = WithinCellExtent(Value);
   if (Value == GetRowHeights(Index)) return;
+  const TLayoutDamage damage(*this, false, Index);
   try {
     FRows.SetSize(Index, Value);
   } catch (const std::bad_alloc&) {
@@ -246,19 +274,33 @@ void TCustomGrid::Resize() {
 void TCustomGrid::Initialize() {
   FCurrent = TGridCoord{GetFixedCols(), GetFixedRows()};
   FAnchor = FCurrent;
+  const TFlagGuard changing(this, FLayoutChanging);
   MoveTopLeft(GetFixedCols(), GetFixedRows());
 }
 
-// The view's move may run the host's OnTopLeftChanged, which may destroy
-// the grid.
+// The pixels on the form were painted for the old layout; only a change of
+// one size that moved neither the view nor the scroll bars (so not the
+// client area) repaints just from its cell on. The view's move may run the
+// host's OnTopLeftChanged, which may destroy the grid.
 void TCustomGrid::LayoutChanged() {
   ++FLayoutSerial;
+  const TRect* damage = FLayoutDamage;
+  const bool vertWas = FVertShown, horzWas = FHorzShown;
+  const TGridCoord topLeftWas = FTopLeft;
   UpdateScrollBarVisibility();
   TControlRef self(this);
-  ClampCurrentAndView();
+  {
+    const TFlagGuard changing(this, FLayoutChanging);
+    ClampCurrentAndView();
+  }
   if (!self) return;
   UpdateScrollBars();
-  Invalidate();
+  if (damage && vertWas == FVertShown && horzWas == FHorzShown && topLeftWas == FTopLeft) {
+    InvalidateRect(*damage);
+    InvalidateScrollBars();
+  } else {
+    Invalidate();
+  }
 }
 
 // After a count or size change: the current cell and the anchor stay inside
@@ -278,11 +320,62 @@ void TCustomGrid::MoveTopLeft(int ALeftCol, int ATopRow) {
   const TGridCoord next{std::clamp(ALeftCol, GetFixedCols(), maxLeft),
                         std::clamp(ATopRow, GetFixedRows(), maxTop)};
   if (next == FTopLeft) return;
+  const TGridCoord old = FTopLeft;
   FTopLeft = next;
   ++FLayoutSerial;
   UpdateScrollBars();
-  Invalidate();
+  ScrollView(old);
+  InvalidateScrollBars();
   TopLeftChanged();
+}
+
+// Along one axis the cells in view keep their pixels and only move; the
+// fixed cells stay. So the band of the scrollable cells (across the fixed
+// ones of the other axis) moves by the pixels of the cells that left, and
+// only the strip it uncovers is painted. A move along both axes, or by a
+// band or more, paints the band.
+void TCustomGrid::ScrollView(const TGridCoord& OldTopLeft) {
+  const int w = GetClientWidth(), h = GetClientHeight();
+  const bool rows = OldTopLeft.Y != FTopLeft.Y, cols = OldTopLeft.X != FTopLeft.X;
+  if (FLayoutChanging || (rows && cols)) {
+    InvalidateRect(TRect(0, 0, w, h));
+    return;
+  }
+  if (rows) {
+    const int line = HorzLineWidth();
+    const TRect band(0, std::min(FRows.FixedExtent(line), h), w, h);
+    const int shift = ScrolledPixels(FRows, OldTopLeft.Y, FTopLeft.Y, line, band.Height());
+    ScrollPixels(band, 0, FTopLeft.Y > OldTopLeft.Y ? -shift : shift);
+  } else {
+    const int line = VertLineWidth();
+    const TRect band(std::min(FCols.FixedExtent(line), w), 0, w, h);
+    const int shift = ScrolledPixels(FCols, OldTopLeft.X, FTopLeft.X, line, band.Width());
+    ScrollPixels(band, FTopLeft.X > OldTopLeft.X ? -shift : shift, 0);
+  }
+}
+
+// The pixels the cells between two first cells take with their lines;
+// Limit (the band moves out of itself) once they reach it, or when more
+// cells lie between than are worth adding up.
+int TCustomGrid::ScrolledPixels(const TGridAxis& Axis, int From, int To, int Line, int Limit) const {
+  constexpr int kMaxCellsAddedUp = 256;
+  const int lo = std::min(From, To), hi = std::max(From, To);
+  if (hi - lo > kMaxCellsAddedUp) return Limit;
+  int pixels = 0;
+  for (int i = lo; i < hi && pixels < Limit; ++i) pixels += Axis.GetSize(i) + Line;
+  return std::min(pixels, Limit);
+}
+
+// The scroll bars lie in the frame: left of and above the client area by
+// the border, past its right and bottom edges.
+void TCustomGrid::InvalidateScrollBars() {
+  const TRect frame = GetFrameInsets();
+  for (const TGridScrollBar* bar : {&FVertBar, &FHorzBar}) {
+    if (bar == &FVertBar ? !FVertShown : !FHorzShown) continue;
+    TRect r = bar->GetBounds();
+    OffsetRect(r, -frame.Left, -frame.Top);
+    InvalidateRect(r);
+  }
 }
 
 void TCustomGrid::SetTopRow(int Value) { MoveTopLeft(GetLeftCol(), Value); }
@@ -442,13 +535,16 @@ TRect TCustomGrid::GridRectToClient(const TGridRect& R) const {
 }
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& R) {
-  TRect r = GridRectToClient(R);
-  if (r.IsEmpty()) return;
-  TForm* form = GetParentForm();
-  if (!form) return;
-  const TPoint o = GetClientFormOffset();
-  OffsetRect(r, o.x, o.y);
-  form->InvalidateRect(r);
+  const TRect r = GridRectToClient(R);
+  if (!r.IsEmpty()) InvalidateRect(r);
+}
+
+// The focus changes the current cell's draw state (gdFocused: the focus
+// rectangle, the highlight) and, with goRowSelect, the focus rectangle
+// around the current row.
+void TCustomGrid::InvalidateFocusLook() {
+  if (FOptions.Contains(goRowSelect)) InvalidateRow(FCurrent.Y);
+  else InvalidateCell(FCurrent.X, FCurrent.Y);
 }
 
 void TCustomGrid::SetGridState(TGridState Value) { FGridState = Value; }

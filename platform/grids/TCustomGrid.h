@@ -28,6 +28,14 @@
 // and those in view only, so its cost does not grow with the counts; the
 // pure layout queries sit in TGridAxis.
 //
+// Repainting: every change marks only what it changes: the cells of the old
+// and the new selection, a cell, a row, the columns from a resized one to
+// the right edge (the rows from a resized one down), the current cell (its
+// row with goRowSelect) when the focus comes or goes, and the scroll bars
+// when the view moves. A move of the view along one axis moves the pixels
+// already painted (ScrollPixels) and paints the strip it uncovers; the
+// paint loop paints only the cells the canvas can show (RectVisible).
+//
 // Changing the current cell: Col / Row ask SelectCell, move, scroll the cell
 // into view and repaint old and new (MoveCurrent); Selection moves without
 // asking and without scrolling; a left press on a scrollable cell focuses the
@@ -131,6 +139,8 @@ public:
   // A pass that changed the layout (DrawCell set a width) is followed by
   // another, three passes at most.
   void Paint() override;
+  // Mark the cell, the row or the column (as far as it is in view, with its
+  // grid lines) for the next paint.
   void InvalidateCell(int ACol, int ARow);
   void InvalidateRow(int ARow);
   void InvalidateCol(int ACol);
@@ -143,6 +153,10 @@ public:
   // Paint). The paint loop saves the canvas state before and restores it
   // after; an exception is reported through Application and the loop goes on.
   virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
+  // Whether DrawCell will paint every pixel of the cell opaquely, so that
+  // the loop's own fill before it (DefaultDrawing) can be left out; false
+  // unless a subclass knows.
+  virtual bool PaintsWholeCell(int ACol, int ARow, TGridDrawState AState);
 
   // --- State for tests and subclasses --------------------------------------
   TGridState GetGridState() const { return FGridState; }
@@ -188,6 +202,7 @@ protected:
   void WMHScroll(TMessage& Message) override;
   void WMGetDlgCode(TMessage& Message) override;
   void WMKillFocus(TMessage& Message) override;
+  void InvalidateFocusLook() override;
   void WMCancelMode(TMessage& Message) override;
   void WMMouseMove(TMessage& Message) override;
   void WMLButtonDown(TMessage& Message) override;
@@ -206,6 +221,10 @@ private:
   void MoveAnchor(const TGridCoord& NewAnchor);
   void InvalidateGridRect(const TGridRect& R);
   TRect GridRectToClient(const TGridRect& R) const;
+  void ScrollView(const TGridCoord& OldTopLeft);
+  int ScrolledPixels(const TGridAxis& Axis, int From, int To, int Line, int Limit) const;
+  void InvalidateScrollBars();
+  struct TLayoutDamage;
   void SetGridState(TGridState Value);
 
   // --- painting (TCustomGridPaint.cpp) ---
@@ -216,7 +235,7 @@ private:
   void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
                  bool GridFocused);
   void PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State);
-  void PrepareCanvas(const TRect& Where, TGridDrawState State);
+  void PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDrawState State);
   void PaintFixedEdge(const TRect& Where);
   void PaintRowFocus(const TPaintAxis& Cols, const TPaintAxis& Rows, bool GridFocused);
   TGridDrawState CellDrawState(int ACol, int ARow, bool Fixed, bool GridFocused) const;
@@ -273,6 +292,12 @@ private:
   bool FSizingCursor = false;  // the split cursor was set by the sizing zone
   bool FFramePress = false;    // the button went down on the frame (a scroll bar)
   unsigned FLayoutSerial = 0;
+  // While a size changes: the client area it can change (from the cell to
+  // the right or bottom edge), or null when all of it.
+  const TRect* FLayoutDamage = nullptr;
+  // While the layout changes under the pixels painted for the old one, a
+  // move of the view repaints rather than moving them.
+  bool FLayoutChanging = false;
 };
 
 }  // namespace dgse

@@ -11,7 +11,8 @@
 //       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells:
 //         PaintCell       save the canvas state, clip to the cell
 //                         PrepareCanvas: grid font; FixedColor, Color, or the
-//                           highlight for a selected cell; fill (DefaultDrawing)
+//                           highlight for a selected cell; fill (DefaultDrawing,
+//                           unless DrawCell paints the whole cell itself)
 //                         DrawCell
 //                         the raised edge of a fixed cell, the focus rectangle
 //                         restore the canvas state; an exception is reported
@@ -179,18 +180,22 @@ void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaint
   const int c1 = FixedCols ? Cols.FixedEntries : static_cast<int>(Cols.Entries.size());
   const int r0 = FixedRows ? 0 : Rows.FixedEntries;
   const int r1 = FixedRows ? Rows.FixedEntries : static_cast<int>(Rows.Entries.size());
+  if (c0 >= c1 || r0 >= r1) return;
   const bool fixed = FixedCols || FixedRows;
-  const TRect clip = GetCanvas()->GetClipRect();
+  TCanvas* canvas = GetCanvas();
+  const int left = Cols.Entries[static_cast<size_t>(c0)].Start;
+  const auto& last = Cols.Entries[static_cast<size_t>(c1 - 1)];
+  const int right = last.Start + last.Size;
   const TControlRef self(this);
   for (int ri = r0; ri < r1; ++ri) {
     const auto& row = Rows.Entries[static_cast<size_t>(ri)];
+    if (!canvas->RectVisible(TRect(left, row.Start, right, row.Start + row.Size))) continue;
     for (int ci = c0; ci < c1; ++ci) {
       const auto& col = Cols.Entries[static_cast<size_t>(ci)];
       const TRect where(col.Start, row.Start, col.Start + col.Size, row.Start + row.Size);
-      TRect shown;
       // A cell without pixels, or outside what this paint may touch, is not
       // painted (as the original asks RectVisible).
-      if (where.IsEmpty() || !IntersectRect(shown, where, clip)) continue;
+      if (where.IsEmpty() || !canvas->RectVisible(where)) continue;
       PaintCell(col.Index, row.Index, where, CellDrawState(col.Index, row.Index, fixed, GridFocused));
       if (!self) return;
     }
@@ -207,7 +212,7 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
     // the part that fits, and the grid line and the next cell stay.
     TCanvasStateGuard guard(c, [self] { return static_cast<bool>(self); });
     c->IntersectClipRect(Where);
-    PrepareCanvas(Where, State);
+    PrepareCanvas(ACol, ARow, Where, State);
     DrawCell(ACol, ARow, Where, State);
     if (!self) return;
     if (FDefaultDrawing) {
@@ -221,7 +226,9 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
   }
 }
 
-void TCustomGrid::PrepareCanvas(const TRect& Where, TGridDrawState State) {
+bool TCustomGrid::PaintsWholeCell(int, int, TGridDrawState) { return false; }
+
+void TCustomGrid::PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDrawState State) {
   TCanvas* c = GetCanvas();
   c->SetFont(GetFont());
   c->GetBrush()->SetStyle(bsSolid);
@@ -236,7 +243,7 @@ void TCustomGrid::PrepareCanvas(const TRect& Where, TGridDrawState State) {
   } else {
     c->GetBrush()->SetColor(GetColor());
   }
-  if (FDefaultDrawing) c->FillRect(Where);
+  if (FDefaultDrawing && !PaintsWholeCell(ACol, ARow, State)) c->FillRect(Where);
 }
 
 // The raised inner edge of the classic fixed cells: white at the left and top,

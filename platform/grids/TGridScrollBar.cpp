@@ -110,40 +110,10 @@ void PaintButtonFace(TCanvas* C, TRect R, bool Pressed) {
 }
 
 // The dithered track of the classic look: button face and white in a
-// checkerboard (the dark shadow colour instead of white while pressed),
-// filled through Cairo with a repeating 2 x 2 pattern.
+// checkerboard (the dark shadow colour instead of white while pressed).
 void PaintTrack(TCanvas* C, const TRect& R, bool Pressed) {
   if (R.IsEmpty()) return;
-  const TColor face = ColorToRGB(clBtnFace);
-  const TColor dot = ColorToRGB(Pressed ? cl3DDkShadow : clBtnHighlight);
-  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
-  cairo_surface_flush(tile);
-  auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
-  const int stride = cairo_image_surface_get_stride(tile) / 4;
-  auto argb = [](TColor c) {
-    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
-  };
-  px[0] = argb(face);
-  px[1] = argb(dot);
-  px[stride] = argb(dot);
-  px[stride + 1] = argb(face);
-  cairo_surface_mark_dirty(tile);
-
-  cairo_t* cr = C->GetContext();
-  const TPoint o = C->GetOrigin();
-  cairo_save(cr);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-  cairo_set_source(cr, pattern);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr, o.x + R.Left, o.y + R.Top, R.Width(), R.Height());
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_pattern_destroy(pattern);
-  cairo_surface_destroy(tile);
-  C->Changed();
+  C->FillChecked(R, clBtnFace, Pressed ? cl3DDkShadow : clBtnHighlight);
 }
 
 }  // namespace

@@ -107,7 +107,12 @@ class TRecordingBackend : public THeadlessBackend {
 public:
   explicit TRecordingBackend(std::uint64_t Now) { AdvanceClock(Now); }
   void Beep(unsigned Type) override { Beeps.push_back(Type); }
+  void Present(TBackendWindow*, cairo_surface_t*, const TRect& Dirty) override { Presented.push_back({Dirty}); }
+  void PresentRects(TBackendWindow*, cairo_surface_t*, const std::vector<TRect>& Dirty) override {
+    Presented.push_back(Dirty);
+  }
   std::vector<unsigned> Beeps;
+  std::vector<std::vector<TRect>> Presented;  // one entry a present
 };
 
 class BackendUseTest : public ::testing::Test {
@@ -163,6 +168,28 @@ TEST_F(BackendUseTest, CursorOfTheControlUnderTheMouseAndTheScreen) {
   Form->SetCursor(crIBeam);
   TestInput::MouseMove(Form, 101, 80);
   EXPECT_EQ(Backend->GetCursor(), crIBeam);
+}
+
+// A paint shows the rectangles it painted, not their extent, and pixels a
+// scroll moved along with them.
+TEST_F(BackendUseTest, APaintPresentsWhatItPaintedAndWhatMoved) {
+  auto* c = new TCustomControl(Form);
+  c->SetBounds(0, 0, 200, 100);
+  c->SetParent(Form);
+  Form->Show();
+  Application->ProcessMessages();
+  Backend->Presented.clear();
+  Form->InvalidateRect(TRect(10, 10, 20, 20));
+  Form->InvalidateRect(TRect(150, 70, 160, 80));
+  Application->ProcessMessages();
+  ASSERT_EQ(Backend->Presented.size(), 1u);
+  EXPECT_EQ(Backend->Presented[0], (std::vector<TRect>{TRect(10, 10, 20, 20), TRect(150, 70, 160, 80)}));
+
+  Backend->Presented.clear();
+  c->ScrollPixels(TRect(0, 40, 200, 100), 0, -10);
+  Application->ProcessMessages();
+  ASSERT_EQ(Backend->Presented.size(), 1u);
+  EXPECT_EQ(Backend->Presented[0], (std::vector<TRect>{TRect(0, 40, 200, 100)})) << "moved and painted together";
 }
 
 TEST_F(BackendUseTest, BeepsAreLoggedAndSoundedAndTheClipboardIsTheBackends) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -346,6 +348,49 @@ TEST(TBitmap, AssignCopiesPixelsAndNullEmpties) {
   EXPECT_EQ(copy.GetCanvas()->GetPixels(0, 0), clRed);
   copy.Assign(nullptr);
   EXPECT_TRUE(copy.GetEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A resource is decoded once: bitmaps loaded from it share its pixels
+// until one is drawn on or handed out, and none sees another's drawing.
+TEST(TBitmap, AResourceIsDecodedOnceAndItsBitmapsCopyBeforeTheyChange) {
+  static std::vector<unsigned char> bytes = ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/PLUSKASTEN.bmp");
+  ASSERT_GT(bytes.size(), 54u);
+  RegisterResource(HInstance, "TESTSHARED", bytes.data(), bytes.size());
+  TBitmap first;
+  first.LoadFromResourceName(HInstance, "TESTSHARED");
+  // The bytes are read once: spoiling them afterwards changes no later load.
+  const std::vector<unsigned char> kept = bytes;
+  std::fill(bytes.begin() + 54, bytes.end(), 0xFF);
+  TBitmap second, third;
+  second.LoadFromResourceName(HInstance, "TESTSHARED");
+  third.LoadFromResourceName(HInstance, "TESTSHARED");
+  bytes = kept;
+  EXPECT_EQ(second.GetCanvas()->GetPixels(3, 3), clWhite);
+  EXPECT_EQ(second.GetCanvas()->GetPixels(5, 3), clBlack);
+
+  // Drawing on one leaves the others and later loads alone.
+  second.GetCanvas()->GetBrush()->SetColor(clRed);
+  second.GetCanvas()->FillRect(TRect(0, 0, 11, 11));
+  cairo_surface_t* handedOut = first.GetSurface();
+  cairo_surface_flush(handedOut);
+  std::memset(cairo_image_surface_get_data(handedOut), 0, 4);  // pixel (0, 0) through the raw surface
+  cairo_surface_mark_dirty(handedOut);
+  TBitmap fourth;
+  fourth.LoadFromResourceName(HInstance, "TESTSHARED");
+  auto under = MakeBitmap(11, 11, clYellow);
+  under->GetCanvas()->Draw(0, 0, &third);
+  for (TBitmap* b : {&third, &fourth}) {
+    EXPECT_EQ(b->GetCanvas()->GetPixels(0, 0), clBlack);
+    EXPECT_EQ(b->GetCanvas()->GetPixels(3, 3), clWhite);
+  }
+  EXPECT_EQ(under->GetCanvas()->GetPixels(3, 3), clWhite);
+  EXPECT_EQ(second.GetCanvas()->GetPixels(3, 3), clRed);
+  EXPECT_TRUE(UnregisterResource(HInstance, "TESTSHARED"));
+  EXPECT_THROW(fourth.LoadFromResourceName(HInstance, "TESTSHARED"), EResNotFound);
 }
 
 }  // namespace

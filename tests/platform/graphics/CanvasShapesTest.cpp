@@ -33,6 +33,21 @@ TEST_F(CanvasShapes, FillRectFillsLeftTopInclusiveRightBottomExclusive) {
   EXPECT_EQ(CountPixels(C, TRect(0, 0, 40, 30), clRed), 10 * 6);
 }
 
+// A fill of more pixels than the caches hold is written another way; it
+// fills the same pixels, from any first column to any last.
+TEST(CanvasLargeFill, FillsExactlyItsRectangle) {
+  auto Big = MakeBitmap(703, 401);
+  TCanvas* C = Big->GetCanvas();
+  C->GetBrush()->SetColor(clRed);
+  const TRect R(1, 2, 702, 400);
+  ASSERT_GE(R.Width() * R.Height(), 1 << 18);
+  C->FillRect(R);
+  int Wrong = 0;
+  for (int y = 0; y < 401; ++y)
+    for (int x = 0; x < 703; ++x) Wrong += C->GetPixels(x, y) != (R.Contains(TPoint(x, y)) ? clRed : clWhite);
+  EXPECT_EQ(Wrong, 0);
+}
+
 TEST_F(CanvasShapes, SystemColoursPaintTheirThemeValue) {
   C->GetBrush()->SetColor(clBtnFace);
   C->FillRect(TRect(0, 0, 2, 2));

@@ -282,3 +282,26 @@ TEST_F(GridPaint, TheScrollBarsAreDrawnInTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The track between the arrows and the thumb is the classic dither: button
+// face where the form pixel's x + y is even, white where it is odd.
+TEST_F(GridPaint, TheScrollBarTrackIsDitheredOnTheFormsPixelGrid) {
+  Form->PaintNow();
+  const TGridScrollBar& Bar = Grid->GetScrollBar(sbVertical);
+  const TRect Track = Bar.PartRect(sbpPageDown);
+  ASSERT_GT(Track.Height(), 4);
+  const TPoint o = Grid->GetFormOffset();
+  int Checked = 0;
+  for (int y = Track.Top; y < Track.Bottom; ++y)
+    for (int x = Track.Left; x < Track.Right; ++x) {
+      const int fx = o.x + x, fy = o.y + y;
+      EXPECT_EQ(Form->GetPixel(fx, fy), ColorToRGB((fx + fy) % 2 ? clBtnHighlight : clBtnFace))
+          << fx << "," << fy;
+      ++Checked;
+    }
+  EXPECT_GT(Checked, 100);
+}
+
+}  // namespace
