@@ -58,7 +58,7 @@ test-install: build
 
 # The layout last, so that a file laid out otherwise does not hide a
 # failing test.
-test: test-normal test-install test-asan test-fuzz
+test: test-normal test-install test-asan test-fuzz format-check
 
 # Each fuzz target for a few seconds on its kept corpus.
 test-fuzz: build-fuzz

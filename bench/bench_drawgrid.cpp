@@ -70,11 +70,17 @@ void Run(benchmark::State& state) {
   for (auto _ : state) Work(scene);
 }
 
-BENCHMARK((Run<kPaintRows, 1, Repaint>))->Name("repaint_1k")->Unit(benchmark::kMillisecond)
+BENCHMARK((Run<kPaintRows, 1, Repaint>))
+    ->Name("repaint_1k")
+    ->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK((Run<1000000, 500000, Repaint>))->Name("repaint_1m")->Unit(benchmark::kMillisecond)
+BENCHMARK((Run<1000000, 500000, Repaint>))
+    ->Name("repaint_1m")
+    ->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
-BENCHMARK((Run<1000000, 500000, ScrollAndRepaint>))->Name("scroll_1m")->Unit(benchmark::kMillisecond)
+BENCHMARK((Run<1000000, 500000, ScrollAndRepaint>))
+    ->Name("scroll_1m")
+    ->Unit(benchmark::kMillisecond)
     ->Apply(BenchReport::OneRunPerRepetition);
 
 }  // namespace

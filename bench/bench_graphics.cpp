@@ -190,7 +190,8 @@ struct TCutScene {
   TCutScene() {
     Canvas->GetFont()->SetName(kFontName);
     Canvas->GetFont()->SetHeight(kFontHeight);
-    for (int i = 0; i < kTexts; ++i) Cells[static_cast<std::size_t>(i)].Text = Texts()[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kTexts; ++i)
+      Cells[static_cast<std::size_t>(i)].Text = Texts()[static_cast<std::size_t>(i)];
   }
   ~TCutScene() { delete Grid; }
   TCutScene(const TCutScene&) = delete;
@@ -277,14 +278,30 @@ BENCHMARK(Run<TextWidthAll>)->Name("textwidth_1000_warm")->Unit(benchmark::kMicr
 BENCHMARK(Run<TextRectMega>)->Name("textrect_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 BENCHMARK(Run<TextOutMega>)->Name("textout_1m")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
 BENCHMARK(Run<RefuseHugeBmp>)->Name("bmp_huge_header")->Unit(benchmark::kMicrosecond)->Apply(ShortRepetitions);
-BENCHMARK((RunCut<CutShown, &GCutShownNs>))->Name("cut_1000_shown")->Unit(benchmark::kMicrosecond)
-    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
-BENCHMARK((RunCut<CutNew, &GCutNewNs>))->Name("cut_1000_new")->Unit(benchmark::kMicrosecond)
-    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
-BENCHMARK((RunCut<Fit, &GFitNs>))->Name("fit_1000")->Unit(benchmark::kMicrosecond)
-    ->Iterations(20)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
-BENCHMARK(RunCycled)->Name("textwidth_20000_cycled")->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(BenchReport::kTimed)->ReportAggregatesOnly(true);
+BENCHMARK((RunCut<CutShown, &GCutShownNs>))
+    ->Name("cut_1000_shown")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(BenchReport::kTimed)
+    ->ReportAggregatesOnly(true);
+BENCHMARK((RunCut<CutNew, &GCutNewNs>))
+    ->Name("cut_1000_new")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(BenchReport::kTimed)
+    ->ReportAggregatesOnly(true);
+BENCHMARK((RunCut<Fit, &GFitNs>))
+    ->Name("fit_1000")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(BenchReport::kTimed)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RunCycled)
+    ->Name("textwidth_20000_cycled")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchReport::kTimed)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

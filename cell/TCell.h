@@ -72,7 +72,7 @@ public:
   int UserData1 = 0;
   int UserData2 = 0;
   bool Enabled = true;
-  bool ParentFont = true;  // false: painted with Font instead of the grid's font
+  bool ParentFont = true;      // false: painted with Font instead of the grid's font
   TSharedDefault<TFont> Font;  // its colour is the cell's text colour
   AnsiString Hint;
   bool ShowHint = false;

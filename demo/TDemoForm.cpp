@@ -88,9 +88,7 @@ void TDemoForm::CreateSideControls() {
   FSpinEdit->SetMin(0);
   FSpinEdit->SetMax(10);
   FSpinEdit->SetPosition(3);
-  FSpinEdit->OnChange = [this](TObject* Sender) {
-    Report("TRaSpinEdit.OnChange", -1, -1, EditorValue(Sender));
-  };
+  FSpinEdit->OnChange = [this](TObject* Sender) { Report("TRaSpinEdit.OnChange", -1, -1, EditorValue(Sender)); };
   FSpinEdit->OnOverflow = [this](TObject*, double NewValue) {
     Report("TRaSpinEdit.OnOverflow", -1, -1, FloatToStr(NewValue));
   };
@@ -108,9 +106,7 @@ void TDemoForm::CreateSideControls() {
   FEditBtn->SetParent(this);
   FEditBtn->SetBounds(kSideLeft, editBtnTop, 200, 24);
   FEditBtn->SetText("report.txt");
-  FEditBtn->OnChange = [this](TObject* Sender) {
-    Report("TEditBtn.OnChange", -1, -1, EditorValue(Sender));
-  };
+  FEditBtn->OnChange = [this](TObject* Sender) { Report("TEditBtn.OnChange", -1, -1, EditorValue(Sender)); };
   FEditBtn->OnClick = [this](TObject* Sender) {
     Report("TEditBtn.OnClick", -1, -1, EditorValue(Sender));
     TakeFileName(static_cast<TEditBtn*>(Sender));

@@ -43,8 +43,7 @@ void TDemoForm::WireGridEvents() {
   };
   FGrid->OnEllipseClick = TCellEvent(this, &TDemoForm::EllipseClick);
   FGrid->OnGroupTitleClick = TGroupTitleClickEvent(this, &TDemoForm::GroupTitleClick);
-  FGrid->OnSpinEditOverflow = [this](TDrawGridSE*, TObject* Sender, TCell&, int ACol, int ARow,
-                                     double NewValue) {
+  FGrid->OnSpinEditOverflow = [this](TDrawGridSE*, TObject* Sender, TCell&, int ACol, int ARow, double NewValue) {
     SpinBound("OnSpinEditOverflow", Sender, ACol, ARow, NewValue);
   };
   FGrid->OnSpinEditUnderflow = [this](TDrawGridSE*, TObject* Sender, TCell&, int ACol, int ARow,
@@ -61,18 +60,16 @@ void TDemoForm::WireGridEvents() {
 // takes the place of its line, with the count, so that the list keeps room
 // for the others.
 void TDemoForm::Report(const std::string& Name, int ACol, int ARow, const AnsiString& Value) {
-  const bool again =
-      !FEvents.empty() && FEvents.back().Name == Name && FEvents.back().Col == ACol && FEvents.back().Row == ARow;
+  const bool again = !FEvents.empty() && FEvents.back().Name == Name && FEvents.back().Col == ACol &&
+                     FEvents.back().Row == ARow;
   FRepeats = again ? FRepeats + 1 : 1;
   FEvents.push_back(TDemoEvent{Name, ACol, ARow, Value});
   AnsiString line(Name);
   if (ACol >= 0) line += AnsiString(" (") + ACol + "," + ARow + ")";
   if (!Value.IsEmpty()) line += AnsiString(": ") + Value;
   if (FRepeats > 1) line += AnsiString("  (") + FRepeats + " times)";
-  if (again)
-    FEventLabel->ReplaceLastLine(line);
-  else
-    FEventLabel->AddLine(line);
+  if (again) FEventLabel->ReplaceLastLine(line);
+  else FEventLabel->AddLine(line);
 }
 
 void TDemoForm::ReportCell(const std::string& Name, TObject* Sender, const TCell& Zelle, int ACol, int ARow) {
@@ -87,8 +84,7 @@ int TDemoForm::CountEvents(const std::string& Name) const {
 
 // The value an editor shows now.
 AnsiString TDemoForm::EditorValue(TObject* Sender) {
-  if (auto* check = dynamic_cast<TCustomCheckBox*>(Sender))
-    return check->GetChecked() ? "checked" : "unchecked";
+  if (auto* check = dynamic_cast<TCustomCheckBox*>(Sender)) return check->GetChecked() ? "checked" : "unchecked";
   if (auto* control = dynamic_cast<TControl*>(Sender)) return AnsiString("\"") + control->GetText() + "\"";
   return AnsiString();
 }
@@ -135,8 +131,8 @@ void TDemoForm::CellCommitted(TDrawGridSE*, TCell& Zelle, int ACol, int ARow) {
 
 void TDemoForm::PasteRejected(TDrawGridSE*, TCell&, int ACol, int ARow, const AnsiString& Value,
                               TPasteRejection Reason) {
-  static const char* const reasons[] = {"outside the grid", "not editable", "disabled", "read-only",
-                                        "too long", "no number", "no such item", "no yes or no"};
+  static const char* const reasons[] = {"outside the grid", "not editable", "disabled",     "read-only",
+                                        "too long",         "no number",    "no such item", "no yes or no"};
   Report("OnPasteRejected", ACol, ARow, AnsiString("\"") + Value + "\" " + reasons[Reason]);
 }
 
@@ -157,10 +153,8 @@ AnsiString TDemoForm::DescribeValue(const TCell& Cell) const {
         return AnsiString("\"") + Cell.Text + "\" (" +
                FloatToStrF(Cell.CommaPosition, ffFixed, 15, Cell.CommaPostDecimalMax) + ")";
       return AnsiString(static_cast<int>(Cell.Position));
-    case stCheckBox:
-      return Cell.Checked ? "checked" : "unchecked";
-    default:
-      return AnsiString("\"") + Cell.Text + "\"";
+    case stCheckBox: return Cell.Checked ? "checked" : "unchecked";
+    default: return AnsiString("\"") + Cell.Text + "\"";
   }
 }
 

@@ -32,6 +32,7 @@ void TDemoReport::End(TDemoForm& Form) {
     if (!field || !value || field->Style == stGroupTitle) continue;
     FOut << "stored " << TDemoForm::ValueCol << " " << row << " " << Form.DescribeValue(*value).c_str() << "\n";
   }
-  for (int col = 0; col < grid->GetColCount(); ++col) FOut << "col-width " << col << " " << grid->GetColWidths(col) << "\n";
+  for (int col = 0; col < grid->GetColCount(); ++col)
+    FOut << "col-width " << col << " " << grid->GetColWidths(col) << "\n";
   FOut << "end" << std::endl;
 }

@@ -18,8 +18,8 @@ namespace dgse {
 class TControl;
 
 enum TCtrlTest {
-  ctHeld,           // bit 15: Ctrl is down now
-  ctPressedSince,   // bit 0: Ctrl went down since the previous query
+  ctHeld,          // bit 15: Ctrl is down now
+  ctPressedSince,  // bit 0: Ctrl went down since the previous query
 };
 
 // The modifier set of a forwarded key: ssCtrl by CtrlTest, ssShift while

@@ -65,11 +65,14 @@ bool TDrawGridSEComboBox::OpenListKey(TMessage& Message) {
       if (alive) OfferToOwner(Message);
       return true;
     }
-    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_ESCAPE:
-      TComboBox::Dispatch(&Message);
-      return true;
-    default:
-      return false;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+    case VK_ESCAPE: TComboBox::Dispatch(&Message); return true;
+    default: return false;
   }
 }
 
@@ -105,7 +108,9 @@ void TDrawGridSEComboBox::GetObjectList(TComboList<TComboPointer>& List) const {
 
 void TDrawGridSEComboBox::SetObjectList(const std::list<TComboWert>& List) { SetObjectList(ToComboList(List)); }
 
-void TDrawGridSEComboBox::SetObjectList(const std::list<TComboPointer>& List) { SetObjectList(ToComboList(List)); }
+void TDrawGridSEComboBox::SetObjectList(const std::list<TComboPointer>& List) {
+  SetObjectList(ToComboList(List));
+}
 
 void TDrawGridSEComboBox::GetObjectList(std::list<TComboWert>& List) const {
   List.assign(FComboWertList.begin(), FComboWertList.end());

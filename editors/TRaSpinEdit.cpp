@@ -64,7 +64,8 @@ double WithoutBinaryNoise(double V) {
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, V, std::chars_format::general, 15);
   double rounded = V;
-  if (written.ec == std::errc() && std::from_chars(buffer, written.ptr, rounded).ec == std::errc()) return rounded;
+  if (written.ec == std::errc() && std::from_chars(buffer, written.ptr, rounded).ec == std::errc())
+    return rounded;
   return V;
 }
 

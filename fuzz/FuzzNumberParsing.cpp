@@ -59,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Settings.ThousandSeparator = static_cast<char>(Data[1]);
   const AnsiString Text(reinterpret_cast<const char*>(Data + 2), Size - 2);
 
-  Agree<int>(Text, [](const AnsiString& S) { return StrToInt(S); },
-             [](const AnsiString& S, int& V) { return TryStrToInt(S, V); });
-  Agree<long long>(Text, [](const AnsiString& S) { return StrToInt64(S); },
-                   [](const AnsiString& S, long long& V) { return TryStrToInt64(S, V); });
-  Agree<double>(Text, [](const AnsiString& S) { return StrToFloat(S); },
-                [](const AnsiString& S, double& V) { return TryStrToFloat(S, V); });
+  Agree<int>(
+      Text, [](const AnsiString& S) { return StrToInt(S); },
+      [](const AnsiString& S, int& V) { return TryStrToInt(S, V); });
+  Agree<long long>(
+      Text, [](const AnsiString& S) { return StrToInt64(S); },
+      [](const AnsiString& S, long long& V) { return TryStrToInt64(S, V); });
+  Agree<double>(
+      Text, [](const AnsiString& S) { return StrToFloat(S); },
+      [](const AnsiString& S, double& V) { return TryStrToFloat(S, V); });
 
   int I = 0;
   if (TryStrToInt(Text, I)) {
@@ -85,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Syntax = "0123456789+-eE \t$xX";
     const bool PlainDec = Syntax.find(Dec) == std::string::npos && Dec != '\0';
     if (PlainDec) {
-      Check(Close(StrToFloat(FloatToStrF(D, ffGeneral, 15, 0)), D) ||
-            std::fabs(D) < 1e-300);
+      Check(Close(StrToFloat(FloatToStrF(D, ffGeneral, 15, 0)), D) || std::fabs(D) < 1e-300);
       const bool PlainTho = Syntax.find(Tho) == std::string::npos && Tho != Dec && Tho != '\0';
       if (PlainTho && std::fabs(D) < 1e13) {
         const AnsiString Grouped = FloatToStrF(D, ffNumber, 18, 4);

@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   // One arrow step from what the control shows now.
   bool Allow = true;
   const TUpDownDirection Direction = (Data[0] & 8) ? updUp : updDown;
-  Spin->ChangeWert(Spin->GetUpDown(), Allow, static_cast<short>(Spin->GetPosition() + (Direction == updUp ? 1 : -1)),
-                   Direction);
+  Spin->ChangeWert(Spin->GetUpDown(), Allow,
+                   static_cast<short>(Spin->GetPosition() + (Direction == updUp ? 1 : -1)), Direction);
   // Allow comes back false when the decimal value took the step.
   if (Decimal) CheckDecimal(Spin, !Allow);
 

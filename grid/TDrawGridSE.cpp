@@ -154,10 +154,8 @@ int TDrawGridSE::GetColCount() { return TCustomGrid::GetColCount(); }
 
 void TDrawGridSE::SetText(TStringList* Value) {
   if (Value == FText) return;
-  if (Value)
-    FText->Assign(Value);
-  else
-    FText->Clear();
+  if (Value) FText->Assign(Value);
+  else FText->Clear();
 }
 
 // What the form streaming stores: the grid's own properties with their

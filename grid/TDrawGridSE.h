@@ -343,7 +343,7 @@ public:
   TCellEvent OnEnterCell;
   TCellEvent OnEnterCellCheckBoxStyle;
   TGridCellEvent OnExitCell;
-  TGridCellEvent OnExit;          // hides TWinControl's, which runs ExitTabelle
+  TGridCellEvent OnExit;  // hides TWinControl's, which runs ExitTabelle
   TSpinEditBoundEvent OnSpinEditOverflow;
   TSpinEditBoundEvent OnSpinEditUnderflow;
   TDeleteCellComponentEvent OnDeleteCellComponent;
@@ -576,8 +576,22 @@ private:
   // one place that says what a key does; TakeCellKey does it.
   enum class TCellKeyAction {
     Classic,  // not the grid's: the key goes its classic way
-    Up, Down, Left, Right, First, Last, PageUp, PageDown,
-    ReturnDown, ReturnUp, Revert, PassOn, ToggleCheckBox, Copy, Cut, Paste
+    Up,
+    Down,
+    Left,
+    Right,
+    First,
+    Last,
+    PageUp,
+    PageDown,
+    ReturnDown,
+    ReturnUp,
+    Revert,
+    PassOn,
+    ToggleCheckBox,
+    Copy,
+    Cut,
+    Paste
   };
   TCellKeyAction DecideCellKey(Word Key, TShiftState Shift, bool FromEditor);
   bool TakeCellKey(Word Key, TShiftState Shift, bool FromEditor);

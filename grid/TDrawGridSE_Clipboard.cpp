@@ -170,7 +170,8 @@ int TDrawGridSE::ComboItemCount(const TCell& Cell) {
 AnsiString TDrawGridSE::ShownValue(const TCell& Cell) {
   switch (Cell.Style) {
     case stComboBox:
-      if (Cell.ItemIndex >= 0 && Cell.ItemIndex < ComboItemCount(Cell)) return Cell.GetComboBoxText(Cell.ItemIndex);
+      if (Cell.ItemIndex >= 0 && Cell.ItemIndex < ComboItemCount(Cell))
+        return Cell.GetComboBoxText(Cell.ItemIndex);
       return Cell.Text;
     case stCheckBox: return Cell.Checked ? "1" : "0";
     default: return Cell.Text;
@@ -266,10 +267,8 @@ void TDrawGridSE::PasteFromClipboard() {
         TCell* Cell = GetCell(C, R);
         bool Changed = false;
         TPasteRejection Reason = prOutsideGrid;
-        if (!Cell || !PasteInto(*Cell, Value, Changed, Reason))
-          ReportRejected(C, R, Value, Reason);
-        else if (Changed)
-          FireCellChange(C, R);
+        if (!Cell || !PasteInto(*Cell, Value, Changed, Reason)) ReportRejected(C, R, Value, Reason);
+        else if (Changed) FireCellChange(C, R);
         if (!Alive) return false;
       }
     }

@@ -598,10 +598,8 @@ void TDrawGridSE::RowHeightsChanged() {
 void TDrawGridSE::KeepEditWithCurrentCell() {
   if (!IsCurrent(FEditState.Requested.X, FEditState.Requested.Y)) DropActivationRequest();
   if (!OpenEditor()) return;
-  if (!HasCurrentCell() || IsCurrent(FEditState.Open.X, FEditState.Open.Y))
-    FollowEditorCell();
-  else
-    DeleteZellenKomponente();  // the last step: its host code may destroy the grid
+  if (!HasCurrentCell() || IsCurrent(FEditState.Open.X, FEditState.Open.Y)) FollowEditorCell();
+  else DeleteZellenKomponente();  // the last step: its host code may destroy the grid
 }
 
 }  // namespace dgse

@@ -141,10 +141,8 @@ void TDrawGridSE::ShowCellHints(const TMessage& Message) {
   }
   MouseToCell(X, Y, ACol, ARow);
   if (const TCell* Cell = GetCell(ACol, ARow)) {
-    if (Cell->TextCut)
-      GridTmpHint(true, Cell->Text);
-    else
-      GridTmpHint(false, "");
+    if (Cell->TextCut) GridTmpHint(true, Cell->Text);
+    else GridTmpHint(false, "");
   }
 }
 

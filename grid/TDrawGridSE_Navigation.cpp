@@ -21,9 +21,7 @@ namespace dgse {
 namespace {
 
 // Last row in view: TopRow + VisibleRowCount - 1, at least 0.
-int LastVisibleRow(TDrawGridSE& Grid) {
-  return std::max(0, Grid.GetTopRow() + Grid.GetVisibleRowCount() - 1);
-}
+int LastVisibleRow(TDrawGridSE& Grid) { return std::max(0, Grid.GetTopRow() + Grid.GetVisibleRowCount() - 1); }
 
 // One line of scrolling; false when the view did not move (it is at its
 // limit: fixed rows never scroll away, the last row never leaves the bottom)
@@ -155,10 +153,8 @@ void TDrawGridSE::SearchAndActivate(TGridCoord Start, bool Forward) {
   const TControlRef Alive(this);
   try {
     for (long long Step = 1;; ++Step) {
-      if (Forward)
-        StepForward(*this, Start, Reached);
-      else
-        StepBackward(*this, Start, Reached);
+      if (Forward) StepForward(*this, Start, Reached);
+      else StepBackward(*this, Start, Reached);
       if (!Alive) return;
       const TCell* Cell = GetCell(Reached.X, Reached.Y);
       if (!Cell || Cell->Style != stText) break;
@@ -187,10 +183,8 @@ void TDrawGridSE::AktivierPrevZelle(int ACol, int ARow) {
 
 // Wired to every editor's OnTabDown. Only Shift decides the direction.
 void TDrawGridSE::TabDown(TObject*, Word&, TShiftState Shift) {
-  if (Shift.Contains(ssShift))
-    AktivierPrevZelle(-1, -1);
-  else
-    AktivierNextZelle(-1, -1);
+  if (Shift.Contains(ssShift)) AktivierPrevZelle(-1, -1);
+  else AktivierNextZelle(-1, -1);
 }
 
 // Part of the grid's interface for hosts that wire it themselves; the grid
@@ -266,17 +260,12 @@ void TDrawGridSE::Dispatch(void* Message) {
     case WM_GETDLGCODE:
       M.Result = DLGC_WANTTAB | (FKeyboardModel == kmSpreadsheet ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0);
       return;
-    case WM_KEYDOWN:
-      GridKeyDown(M);
-      return;
-    case WM_MOUSEMOVE:
-      ShowCellHints(M);
-      break;
+    case WM_KEYDOWN: GridKeyDown(M); return;
+    case WM_MOUSEMOVE: ShowCellHints(M); break;
     case WM_GRIDSETFOCUS:
       if (FSpinEdit && CanFocus()) SetFocus();
       return;
-    default:
-      break;
+    default: break;
   }
   TDrawGrid::Dispatch(Message);
 }
@@ -284,10 +273,8 @@ void TDrawGridSE::Dispatch(void* Message) {
 // Shift is read from the keyboard as the message is handled.
 void TDrawGridSE::GridKeyDown(const TMessage& Message) {
   if (Message.WParam == VK_TAB) {
-    if (GetAsyncKeyState(VK_SHIFT) & 0x8000)
-      AktivierPrevZelle(-1, -1);
-    else
-      AktivierNextZelle(-1, -1);
+    if (GetAsyncKeyState(VK_SHIFT) & 0x8000) AktivierPrevZelle(-1, -1);
+    else AktivierNextZelle(-1, -1);
     return;
   }
   if (TakeCellKey(LOWORD(Message.WParam), KeyDataToShiftState(Message.LParam), false)) return;

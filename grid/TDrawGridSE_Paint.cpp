@@ -165,8 +165,8 @@ int TDrawGridSE::TextTop(const TRect& ARect, int Lift) {
 void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrushColor, TColor SavedFontColor) {
   TCanvas* Canvas = GetCanvas();
   const TColor Background = Cell->Style == stReadOnlyText ? FColorCellReadOnly
-                            : Cell->Style == stText        ? GetFixedColor()
-                                                           : FColorCell;
+                            : Cell->Style == stText       ? GetFixedColor()
+                                                          : FColorCell;
   FillCell(Canvas, ARect, Background);
   int Y = TextTop(ARect, 2);
 
@@ -228,8 +228,7 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
       DrawGroupTitle(Cell, ARect, Y, Color);
       break;
     }
-    default:
-      throw E_DrawGridSE(1, "DrawCell: unknown style");
+    default: throw E_DrawGridSE(1, "DrawCell: unknown style");
   }
   if (std::find(FActivationLooks.begin(), FActivationLooks.end(), TGridCoord{ACol, ARow}) ==
       FActivationLooks.end())

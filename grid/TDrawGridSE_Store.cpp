@@ -162,10 +162,8 @@ void TDrawGridSE::ChangeCount(bool Columns, int Value) {
   const char* Caller = Columns ? "SetColCount" : "SetRowCount";
   auto Count = [this, Columns] { return Columns ? TCustomGrid::GetColCount() : TCustomGrid::GetRowCount(); };
   auto SetCount = [this, Columns](int NewCount) {
-    if (Columns)
-      TCustomGrid::SetColCount(NewCount);
-    else
-      TCustomGrid::SetRowCount(NewCount);
+    if (Columns) TCustomGrid::SetColCount(NewCount);
+    else TCustomGrid::SetRowCount(NewCount);
   };
   std::vector<TCell> Block = Columns ? ReserveStoreFor(Value, TCustomGrid::GetRowCount(), Caller)
                                      : ReserveStoreFor(TCustomGrid::GetColCount(), Value, Caller);
@@ -210,10 +208,8 @@ bool TDrawGridSE::StoreFollowsCounts() {
 // count then took away, and goes unless its cell is the current one.
 void TDrawGridSE::EndCountChange(bool LeftOpen, unsigned Activations) {
   FStoreReady = true;
-  if (LeftOpen && FEditState.Activations == Activations)
-    FollowEditorCell();
-  else
-    KeepEditWithCurrentCell();
+  if (LeftOpen && FEditState.Activations == Activations) FollowEditorCell();
+  else KeepEditWithCurrentCell();
 }
 
 // The inherited setter runs host code once the count has changed (the

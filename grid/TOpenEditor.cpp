@@ -25,10 +25,10 @@ namespace {
 
 // How a kind lies over its cell for one way of laying it.
 struct TLayRule {
-  bool Clipped;    // up to the grid's client width, else the whole cell
-  int LeftShift;   // pixels right of the cell's left edge
-  int Narrower;    // pixels off the width
-  bool SetsHeight; // else the kind keeps its own height
+  bool Clipped;     // up to the grid's client width, else the whole cell
+  int LeftShift;    // pixels right of the cell's left edge
+  int Narrower;     // pixels off the width
+  bool SetsHeight;  // else the kind keeps its own height
 };
 
 constexpr TLayRule kWhole{false, 0, 0, true};
@@ -94,8 +94,8 @@ bool TypedPosition(const AnsiString& Text, short& Position) {
     if (!IsDecimalInteger(Digits, Negative)) return false;
     Typed = Negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
   }
-  Position = static_cast<short>(std::clamp<long long>(Typed, std::numeric_limits<short>::min(),
-                                                      std::numeric_limits<short>::max()));
+  Position = static_cast<short>(
+      std::clamp<long long>(Typed, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
   return true;
 }
 
@@ -136,9 +136,13 @@ AnsiString StoredComboText(const TCell& Cell) {
   return Cell.GetComboBoxText(Cell.ItemIndex);
 }
 
-bool ShowsValue(TDrawGridSEComboBox* Combo, const TCell& Cell) { return Combo->GetText() == StoredComboText(Cell); }
+bool ShowsValue(TDrawGridSEComboBox* Combo, const TCell& Cell) {
+  return Combo->GetText() == StoredComboText(Cell);
+}
 
-bool ShowsValue(TDrawGridSECheckBox* CheckBox, const TCell& Cell) { return CheckBox->GetChecked() == Cell.Checked; }
+bool ShowsValue(TDrawGridSECheckBox* CheckBox, const TCell& Cell) {
+  return CheckBox->GetChecked() == Cell.Checked;
+}
 
 template <class TEditor>
 bool ShowsValue(TEditor* Editor, const TCell& Cell) {
@@ -149,18 +153,14 @@ bool ShowsValue(TEditor* Editor, const TCell& Cell) {
 // events), and then the editor may be gone.
 void ShowValue(TDrawGridSEComboBox* Combo, const TCell& Cell) {
   const AnsiString Text = StoredComboText(Cell);
-  if (Combo->HasEdit())
-    Combo->SetText(Text);
-  else
-    Combo->SetItemIndex(Text.IsEmpty() ? -1 : Combo->GetItems()->IndexOf(Text));
+  if (Combo->HasEdit()) Combo->SetText(Text);
+  else Combo->SetItemIndex(Text.IsEmpty() ? -1 : Combo->GetItems()->IndexOf(Text));
 }
 
 void ShowValue(TRaSpinEdit* Spin, const TCell& Cell) {
   const TControlRef Alive(Spin);
-  if (Cell.CommaShow)
-    Spin->CommaPosition = Cell.CommaPosition;
-  else
-    Spin->SetPosition(Cell.Position);
+  if (Cell.CommaShow) Spin->CommaPosition = Cell.CommaPosition;
+  else Spin->SetPosition(Cell.Position);
   if (Alive) Spin->SetText(Cell.Text);
 }
 
@@ -237,10 +237,8 @@ template <class TResult, class TFn>
 TResult TDrawGridSE::TOpenEditor::Visit(TResult None, TFn&& Fn) const {
   return std::visit(
       [&](auto Editor) -> TResult {
-        if constexpr (std::is_same_v<decltype(Editor), std::monostate>)
-          return None;
-        else
-          return Fn(Editor);
+        if constexpr (std::is_same_v<decltype(Editor), std::monostate>) return None;
+        else return Fn(Editor);
       },
       FEditor);
 }

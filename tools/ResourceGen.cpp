@@ -31,10 +31,22 @@ namespace {
 // The standard 16-colour palette, as (red, green, blue): the dark colours,
 // silver at 7, grey at 8, then the bright ones, in the order Windows gives it.
 constexpr std::array<std::array<std::uint8_t, 3>, 16> kPalette = {{
-    {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
-    {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0xC0, 0xC0, 0xC0},
-    {0x80, 0x80, 0x80}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
-    {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x80, 0x00, 0x00},
+    {0x00, 0x80, 0x00},
+    {0x80, 0x80, 0x00},
+    {0x00, 0x00, 0x80},
+    {0x80, 0x00, 0x80},
+    {0x00, 0x80, 0x80},
+    {0xC0, 0xC0, 0xC0},
+    {0x80, 0x80, 0x80},
+    {0xFF, 0x00, 0x00},
+    {0x00, 0xFF, 0x00},
+    {0xFF, 0xFF, 0x00},
+    {0x00, 0x00, 0xFF},
+    {0xFF, 0x00, 0xFF},
+    {0x00, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 struct TSourceBitmap {
@@ -74,7 +86,8 @@ std::vector<TSourceBitmap> ParseSource(const std::string& text) {
         open = nullptr;
         continue;
       }
-      if (static_cast<int>(line.size()) != open->Width) Fail(where() + "row is not " + std::to_string(open->Width) + " wide");
+      if (static_cast<int>(line.size()) != open->Width)
+        Fail(where() + "row is not " + std::to_string(open->Width) + " wide");
       if (static_cast<int>(open->Rows.size()) == open->Height) Fail(where() + open->Name + " has too many rows");
       std::vector<int> row;
       for (char c : line) {
@@ -93,12 +106,14 @@ std::vector<TSourceBitmap> ParseSource(const std::string& text) {
       std::string letter;
       int index = -1;
       words >> letter >> index;
-      if (letter.size() != 1 || index < 0 || index > 15) Fail(where() + "colour needs a letter and an index 0..15");
+      if (letter.size() != 1 || index < 0 || index > 15)
+        Fail(where() + "colour needs a letter and an index 0..15");
       colours[letter[0]] = index;
     } else if (keyword == "bitmap") {
       TSourceBitmap b;
       words >> b.Name >> b.Width >> b.Height;
-      if (b.Name.empty() || b.Width <= 0 || b.Height <= 0) Fail(where() + "bitmap needs a name, a width and a height");
+      if (b.Name.empty() || b.Width <= 0 || b.Height <= 0)
+        Fail(where() + "bitmap needs a name, a width and a height");
       bitmaps.push_back(b);
       open = &bitmaps.back();
     } else {

@@ -1,11 +1,11 @@
 // The contacts form: the grid's cells, one style per column, and Save.
 #include "TContactsForm.h"
 
-#include "TCsvFile.h"
 #include <drawgridse/platform/core/SysUtils.h>
 #include <drawgridse/platform/core/TStringList.h>
 #include <drawgridse/platform/stdctrls/TButton.h>
 #include <drawgridse/using.h>
+#include "TCsvFile.h"
 
 namespace {
 
@@ -22,11 +22,9 @@ std::string CellValue(const TCell& Cell) {
     case stSpinEdit:
       return Cell.CommaShow ? FloatToStrF(Cell.CommaPosition, ffFixed, 15, Cell.CommaPostDecimalMax).ToStdString()
                             : std::to_string(Cell.Position);
-    case stCheckBox:
-      return Cell.Checked ? "yes" : "no";
+    case stCheckBox: return Cell.Checked ? "yes" : "no";
     case stComboBox:  // Text follows ItemIndex; ItemIndex says which item
-    default:
-      return Cell.Text.ToStdString();
+    default: return Cell.Text.ToStdString();
   }
 }
 

@@ -11,13 +11,13 @@
 #include <iostream>
 #include <string>
 
-#include "TContactsForm.h"
 #include <drawgridse/editors/TDrawGridSECheckBox.h>
 #include <drawgridse/platform/controls/TApplication.h>
 #include <drawgridse/platform/controls/TestInput.h>
 #include <drawgridse/platform/core/DrawGridSEVersion.h>
 #include <drawgridse/platform/stdctrls/TButton.h>
 #include <drawgridse/using.h>
+#include "TContactsForm.h"
 
 namespace {
 

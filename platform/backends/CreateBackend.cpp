@@ -89,8 +89,7 @@ std::unique_ptr<TBackend> CreateBackend() {
   const std::string requested = Environment("DGSE_BACKEND");
   if (requested == "headless") return std::make_unique<THeadlessBackend>();
   if (requested == "sdl") return RequireSdl();
-  if (!requested.empty())
-    throw EBackendError("DGSE_BACKEND=" + requested + " names no backend: " + kChoices);
+  if (!requested.empty()) throw EBackendError("DGSE_BACKEND=" + requested + " names no backend: " + kChoices);
   const std::string displays = NamedDisplays();
   if (displays.empty()) return std::make_unique<THeadlessBackend>();
   std::string failure;

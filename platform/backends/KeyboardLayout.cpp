@@ -14,14 +14,13 @@ struct TPunctKey {
 };
 
 constexpr Word VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD,
-               VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB,
-               VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE;
+               VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC,
+               VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE;
 
 constexpr TPunctKey kPunct[] = {
-    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},  {VK_OEM_COMMA, ',', '<'},
-    {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
-    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},     {VK_OEM_5, '\\', '|'},
-    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
+    {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
 };
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
@@ -32,22 +31,44 @@ namespace KeyboardLayout {
 
 bool KeyForChar(char Ch, Word& VKey, bool& Shift) {
   Shift = false;
-  if (Ch >= 'a' && Ch <= 'z') { VKey = static_cast<Word>(Ch - 'a' + 'A'); return true; }
-  if (Ch >= 'A' && Ch <= 'Z') { VKey = static_cast<Word>(Ch); Shift = true; return true; }
-  if (Ch >= '0' && Ch <= '9') { VKey = static_cast<Word>(Ch); return true; }
+  if (Ch >= 'a' && Ch <= 'z') {
+    VKey = static_cast<Word>(Ch - 'a' + 'A');
+    return true;
+  }
+  if (Ch >= 'A' && Ch <= 'Z') {
+    VKey = static_cast<Word>(Ch);
+    Shift = true;
+    return true;
+  }
+  if (Ch >= '0' && Ch <= '9') {
+    VKey = static_cast<Word>(Ch);
+    return true;
+  }
   switch (Ch) {
     case ' ': VKey = VK_SPACE; return true;
     case '\t': VKey = VK_TAB; return true;
-    case '\r': case '\n': VKey = VK_RETURN; return true;
+    case '\r':
+    case '\n': VKey = VK_RETURN; return true;
     case '\b': VKey = VK_BACK; return true;
     case 27: VKey = VK_ESCAPE; return true;
     default: break;
   }
   for (int d = 0; d < 10; ++d)
-    if (kShiftedDigits[d] == Ch) { VKey = static_cast<Word>('0' + d); Shift = true; return true; }
+    if (kShiftedDigits[d] == Ch) {
+      VKey = static_cast<Word>('0' + d);
+      Shift = true;
+      return true;
+    }
   for (const TPunctKey& k : kPunct) {
-    if (k.Plain == Ch) { VKey = k.VKey; return true; }
-    if (k.Shifted == Ch) { VKey = k.VKey; Shift = true; return true; }
+    if (k.Plain == Ch) {
+      VKey = k.VKey;
+      return true;
+    }
+    if (k.Shifted == Ch) {
+      VKey = k.VKey;
+      Shift = true;
+      return true;
+    }
   }
   return false;
 }

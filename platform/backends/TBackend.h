@@ -52,8 +52,7 @@ class TBackendInputSink {
 public:
   virtual ~TBackendInputSink() = default;
   virtual void BackendMouseMove(TObject* Owner, int X, int Y) = 0;
-  virtual void BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X,
-                                  int Y) = 0;
+  virtual void BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X, int Y) = 0;
   virtual void BackendMouseWheel(TObject* Owner, int Delta, int X, int Y) = 0;
   virtual void BackendMouseLeave(TObject* Owner) = 0;
   // Text is what the key types (empty for keys that type nothing); Repeat is
@@ -82,11 +81,9 @@ public:
   // Headless backends have a virtual clock and no screen.
   virtual bool IsHeadless() const = 0;
 
-  virtual std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY,
-                                                       int Width, int Height,
-                                                       const AnsiString& Caption) = 0;
-  virtual void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width,
-                               int Height) = 0;
+  virtual std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
+                                                       int Height, const AnsiString& Caption) = 0;
+  virtual void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width, int Height) = 0;
   virtual void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) = 0;
   // The colour (RGB) the desktop shows where the window has no painted
   // pixels yet: the new area of a window made larger, until the next

@@ -11,8 +11,8 @@ public:
   const char* GetName() const override { return "headless"; }
   bool IsHeadless() const override { return true; }
 
-  std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
-                                               int Height, const AnsiString& Caption) override;
+  std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width, int Height,
+                                               const AnsiString& Caption) override;
   void SetWindowBounds(TBackendWindow*, int, int, int, int) override {}
   void SetWindowCaption(TBackendWindow*, const AnsiString&) override {}
   void Present(TBackendWindow*, cairo_surface_t*, const TRect&) override { ++FPresentCount; }

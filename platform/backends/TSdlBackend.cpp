@@ -47,24 +47,28 @@ private:
 
 namespace {
 
-constexpr Word VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D,
-               VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91,
-               VK_APPS = 0x5D, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC,
-               VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0,
-               VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE;
+constexpr Word VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E,
+               VK_DIVIDE = 0x6F, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91, VK_APPS = 0x5D, VK_OEM_1 = 0xBA,
+               VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE,
+               VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD,
+               VK_OEM_7 = 0xDE;
 
 SDL_SystemCursor SystemCursorFor(TCursor Cursor) {
   switch (Cursor) {
     case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
     case crCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case crHourGlass: case crSQLWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case crHourGlass:
+    case crSQLWait: return SDL_SYSTEM_CURSOR_WAIT;
     case crAppStart: return SDL_SYSTEM_CURSOR_WAITARROW;
     case crSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
     case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case crSizeWE: case crHSplit: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case crSizeNS: case crVSplit: return SDL_SYSTEM_CURSOR_SIZENS;
+    case crSizeWE:
+    case crHSplit: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case crSizeNS:
+    case crVSplit: return SDL_SYSTEM_CURSOR_SIZENS;
     case crSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case crNo: case crNoDrop: return SDL_SYSTEM_CURSOR_NO;
+    case crNo:
+    case crNoDrop: return SDL_SYSTEM_CURSOR_NO;
     case crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
     default: return SDL_SYSTEM_CURSOR_ARROW;
   }
@@ -121,7 +125,8 @@ Word TSdlBackend::VirtualKeyFor(int Key) {
   switch (Key) {
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_SPACE: return VK_SPACE;
     case SDLK_PAGEUP: return VK_PRIOR;
@@ -185,9 +190,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   return std::unique_ptr<TSdlBackend>(new TSdlBackend());
 }
 
-TSdlBackend::TSdlBackend() : FStart(SDL_GetTicks64()), FWakeEvent(SDL_RegisterEvents(1)) {
-  SDL_StartTextInput();
-}
+TSdlBackend::TSdlBackend() : FStart(SDL_GetTicks64()), FWakeEvent(SDL_RegisterEvents(1)) { SDL_StartTextInput(); }
 
 // Everything SDL made for us goes before SDL_Quit, which then closes the
 // display connection and the D-Bus connections SDL_Init opened.
@@ -202,8 +205,7 @@ TSdlBackend::~TSdlBackend() {
 
 std::unique_ptr<TBackendWindow> TSdlBackend::CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
                                                           int Height, const AnsiString& Caption) {
-  SDL_Window* w = SDL_CreateWindow(Caption.c_str(), ScreenX, ScreenY,
-                                   std::max(Width, 1), std::max(Height, 1),
+  SDL_Window* w = SDL_CreateWindow(Caption.c_str(), ScreenX, ScreenY, std::max(Width, 1), std::max(Height, 1),
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!w) return std::make_unique<TBackendWindow>(Owner);
   auto window = std::make_unique<TSdlWindow>(Owner, w);
@@ -224,8 +226,7 @@ void TSdlBackend::SetWindowBounds(TBackendWindow* Window, int ScreenX, int Scree
 }
 
 void TSdlBackend::SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) {
-  if (auto* w = dynamic_cast<TSdlWindow*>(Window))
-    SDL_SetWindowTitle(w->Get(), Caption.c_str());
+  if (auto* w = dynamic_cast<TSdlWindow*>(Window)) SDL_SetWindowTitle(w->Get(), Caption.c_str());
 }
 
 void TSdlBackend::SetWindowColor(TBackendWindow* Window, TColor Color) {
@@ -250,9 +251,9 @@ void TSdlBackend::PresentRects(TBackendWindow* Window, cairo_surface_t* Surface,
   const int sh = cairo_image_surface_get_height(Surface);
   // Cairo's ARGB32 is SDL's ARGB8888 in native byte order; the forms paint
   // opaquely, so the premultiplied alpha is 255 everywhere.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(Surface), sw, sh, 32, cairo_image_surface_get_stride(Surface),
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(Surface), sw, sh, 32,
+                                                           cairo_image_surface_get_stride(Surface),
+                                                           SDL_PIXELFORMAT_ARGB8888);
   if (!source) return;
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   std::vector<SDL_Rect> rects;
@@ -370,11 +371,8 @@ void TSdlBackend::HandleEvent(const SDL_Event& E, TBackendInputSink& Sink) {
         default: return;
       }
     }
-    case SDL_QUIT:
-      Sink.BackendQuit();
-      return;
-    default:
-      return;
+    case SDL_QUIT: Sink.BackendQuit(); return;
+    default: return;
   }
 }
 
@@ -421,9 +419,7 @@ AnsiString TSdlBackend::GetClipboardText() {
   return result;
 }
 
-void TSdlBackend::SetClipboardText(const AnsiString& Text) {
-  SDL_SetClipboardText(Text.c_str());
-}
+void TSdlBackend::SetClipboardText(const AnsiString& Text) { SDL_SetClipboardText(Text.c_str()); }
 
 void TSdlBackend::SetTextInputRect(TBackendWindow*, const TRect& Caret) {
   SDL_Rect r{Caret.Left, Caret.Top, Caret.Width(), Caret.Height()};

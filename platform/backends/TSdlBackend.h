@@ -24,8 +24,8 @@ public:
   const char* GetName() const override { return "sdl"; }
   bool IsHeadless() const override { return false; }
 
-  std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width,
-                                               int Height, const AnsiString& Caption) override;
+  std::unique_ptr<TBackendWindow> CreateWindow(TObject* Owner, int ScreenX, int ScreenY, int Width, int Height,
+                                               const AnsiString& Caption) override;
   void SetWindowBounds(TBackendWindow* Window, int ScreenX, int ScreenY, int Width, int Height) override;
   void SetWindowCaption(TBackendWindow* Window, const AnsiString& Caption) override;
   void SetWindowColor(TBackendWindow* Window, TColor Color) override;

@@ -39,7 +39,8 @@ void Set(SDL_Window* Window, std::uint32_t Rgb) {
   const Visual* visual = current.visual;
   XSetWindowAttributes wanted{};
   wanted.background_pixel = Channel((Rgb >> 16) & 0xFF, visual->red_mask) |
-                            Channel((Rgb >> 8) & 0xFF, visual->green_mask) | Channel(Rgb & 0xFF, visual->blue_mask);
+                            Channel((Rgb >> 8) & 0xFF, visual->green_mask) |
+                            Channel(Rgb & 0xFF, visual->blue_mask);
   wanted.bit_gravity = NorthWestGravity;
   XChangeWindowAttributes(display, window, CWBackPixel | CWBitGravity, &wanted);
   XFlush(display);

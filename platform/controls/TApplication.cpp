@@ -160,9 +160,7 @@ void TApplication::HandleException(TObject* Sender) {
   }
 }
 
-void TApplication::ShowException(Exception* E) {
-  std::cerr << E->GetMessage().c_str() << std::endl;
-}
+void TApplication::ShowException(Exception* E) { std::cerr << E->GetMessage().c_str() << std::endl; }
 
 void TApplication::Guard(TObject* Sender, const std::function<void()>& Fn) {
   try {
@@ -309,7 +307,9 @@ void TApplication::SetShowHint(bool Value) {
 }
 
 bool TApplication::IsHintShowing() const { return FHints->IsShowing(); }
-AnsiString TApplication::GetHintWindowText() const { return FHints->IsShowing() ? FHints->GetText() : AnsiString(); }
+AnsiString TApplication::GetHintWindowText() const {
+  return FHints->IsShowing() ? FHints->GetText() : AnsiString();
+}
 TRect TApplication::GetHintWindowRect() const { return FHints->GetRect(); }
 TControl* TApplication::GetHintControl() const { return FHints->GetHintControl(); }
 void TApplication::CancelHint() { FHints->Cancel(); }
@@ -380,8 +380,7 @@ void TApplication::InputMouseMove(TForm* Form, int X, int Y) {
   TControlCanvas::ReleaseOnDemandBindings();
 }
 
-void TApplication::InputMouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X,
-                                    int Y) {
+void TApplication::InputMouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X, int Y) {
   if (Form) FInput->MouseButton(Form, Button, Down, DoubleClick, X, Y);
   TControlCanvas::ReleaseOnDemandBindings();
 }
@@ -429,8 +428,7 @@ TForm* TApplication::LiveForm(TObject* Owner) const {
 }
 
 void TApplication::BackendMouseMove(TObject* Owner, int X, int Y) { InputMouseMove(LiveForm(Owner), X, Y); }
-void TApplication::BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X,
-                                      int Y) {
+void TApplication::BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X, int Y) {
   InputMouseButton(LiveForm(Owner), Button, Down, Down && Clicks >= 2, X, Y);
 }
 void TApplication::BackendMouseWheel(TObject* Owner, int Delta, int X, int Y) {
@@ -450,7 +448,8 @@ void TApplication::BackendClose(TObject* Owner) {
 }
 void TApplication::BackendMoved(TObject* Owner, int ScreenX, int ScreenY) {
   // The window manager moved the window: only the recorded position follows.
-  if (TForm* f = LiveForm(Owner)) Guard(f, [&] { f->SetBounds(ScreenX, ScreenY, f->GetWidth(), f->GetHeight()); });
+  if (TForm* f = LiveForm(Owner))
+    Guard(f, [&] { f->SetBounds(ScreenX, ScreenY, f->GetWidth(), f->GetHeight()); });
 }
 void TApplication::BackendResized(TObject* Owner, int Width, int Height) {
   if (TForm* f = LiveForm(Owner)) Guard(f, [&] { f->SetBounds(f->GetLeft(), f->GetTop(), Width, Height); });

@@ -102,8 +102,7 @@ public:
   std::uint64_t GetTickCount();
   // Starts a timer that calls Proc every IntervalMs (once when not Repeat);
   // a timer with an Owner stops when the owner is destroyed. Returns its id.
-  int SetTimer(int IntervalMs, std::function<void()> Proc, bool Repeat = true,
-               TComponent* Owner = nullptr);
+  int SetTimer(int IntervalMs, std::function<void()> Proc, bool Repeat = true, TComponent* Owner = nullptr);
   void KillTimer(int Id);
   // Moves the clock forward, running every timer when it falls due, with the
   // loop's work (posted messages, paints) after each.
@@ -195,8 +194,7 @@ private:
 
   // TBackendInputSink
   void BackendMouseMove(TObject* Owner, int X, int Y) override;
-  void BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X,
-                          int Y) override;
+  void BackendMouseButton(TObject* Owner, TMouseButton Button, bool Down, int Clicks, int X, int Y) override;
   void BackendMouseWheel(TObject* Owner, int Delta, int X, int Y) override;
   void BackendMouseLeave(TObject* Owner) override;
   void BackendKeyDown(TObject* Owner, Word VKey, const AnsiString& Text, bool Repeat) override;

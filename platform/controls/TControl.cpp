@@ -398,8 +398,7 @@ void TControl::BringToFront() {
   std::erase(list, this);
   // Windowless controls stay below every windowed sibling, as in the original.
   auto at = list.end();
-  if (!IsWindowed())
-    at = std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
+  if (!IsWindowed()) at = std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
   list.insert(at, this);
   Invalidate();
 }
@@ -409,15 +408,12 @@ void TControl::SendToBack() {
   auto& list = FParent->FControls;
   std::erase(list, this);
   auto at = list.begin();
-  if (IsWindowed())
-    at = std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
+  if (IsWindowed()) at = std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
   list.insert(at, this);
   InvalidateParentArea(GetBoundsRect());
 }
 
-bool TControl::GetMouseCapture() const {
-  return Application && Application->GetCaptureControl() == this;
-}
+bool TControl::GetMouseCapture() const { return Application && Application->GetCaptureControl() == this; }
 
 void TControl::SetMouseCapture(bool Value) {
   if (!Application) return;
@@ -446,8 +442,7 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) 
   // Each whole notch is one step down or up.
   const int notches = WheelDelta / WHEEL_DELTA;
   for (int i = 0; i < std::abs(notches) && self; ++i)
-    handled = (notches < 0 ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos)) ||
-              handled;
+    handled = (notches < 0 ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos)) || handled;
   return handled;
 }
 
@@ -479,8 +474,7 @@ void TControl::DoMouseUpMessage(TMessage& Message, TMouseButton Button) {
 
 void TControl::WMMouseMove(TMessage& Message) {
   if (FControlStyle.Contains(csNoStdEvents)) return;
-  MouseMove(KeysToShiftState(Message.WParam), GET_X_LPARAM(Message.LParam),
-            GET_Y_LPARAM(Message.LParam));
+  MouseMove(KeysToShiftState(Message.WParam), GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }
 
 void TControl::WMLButtonDown(TMessage& Message) { DoMouseDownMessage(Message, mbLeft, false); }
@@ -510,7 +504,10 @@ void TControl::WMMouseWheel(TMessage& Message) {
   if (self && FParent) Message.Result = FParent->Perform(WM_MOUSEWHEEL, Message.WParam, Message.LParam);
 }
 
-void TControl::WMCancelMode(TMessage&) { SetMouseCapture(false); FClicked = false; }
+void TControl::WMCancelMode(TMessage&) {
+  SetMouseCapture(false);
+  FClicked = false;
+}
 void TControl::CMMouseEnter(TMessage&) { OnMouseEnter(this); }
 void TControl::CMMouseLeave(TMessage&) { OnMouseLeave(this); }
 

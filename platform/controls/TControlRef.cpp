@@ -31,9 +31,7 @@ std::uint64_t TControlRef::Register(TControl* AControl) {
 
 void TControlRef::Unregister(TControl* AControl) { Live().Serials.erase(AControl); }
 
-bool TControlRef::IsLive(const TControl* AControl) {
-  return AControl && Live().Serials.count(AControl) != 0;
-}
+bool TControlRef::IsLive(const TControl* AControl) { return AControl && Live().Serials.count(AControl) != 0; }
 
 TControlRef::TControlRef(TControl* AControl) {
   if (!AControl) return;

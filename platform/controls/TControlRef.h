@@ -20,11 +20,16 @@ public:
 
   TControl* Get() const;
   template <class T>
-  T* As() const { return dynamic_cast<T*>(Get()); }
+  T* As() const {
+    return dynamic_cast<T*>(Get());
+  }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const TControlRef& Other) const { return Get() == Other.Get(); }
   bool Refers(const TControl* AControl) const { return AControl && Get() == AControl; }
-  void Reset() { FControl = nullptr; FSerial = 0; }
+  void Reset() {
+    FControl = nullptr;
+    FSerial = 0;
+  }
 
   // The registry of live controls: a control registers in its constructor
   // and leaves as its destruction begins.

@@ -8,8 +8,7 @@ namespace dgse {
 
 DGSE_PUBLISHED_CLASS(TCustomControl, TWinControl);
 
-TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), FCanvas(new TControlCanvas(this)) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TControlCanvas(this)) {}
 
 TCustomControl::~TCustomControl() { delete FCanvas; }
 

@@ -5,8 +5,7 @@
 
 namespace dgse {
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), FCanvas(new TControlCanvas(this)) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(new TControlCanvas(this)) {}
 
 TGraphicControl::~TGraphicControl() { delete FCanvas; }
 

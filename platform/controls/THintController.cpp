@@ -71,9 +71,7 @@ void THintController::Reevaluate() {
   AnsiString text;
   const bool applies = FindHint(FMouseControl.Get(), hintControl, text);
   switch (FState) {
-    case hsIdle:
-      StartWaiting();
-      return;
+    case hsIdle: StartWaiting(); return;
     case hsWaiting:
       if (!applies) Hide(hsIdle);
       return;
@@ -89,8 +87,7 @@ void THintController::Reevaluate() {
         ShowNow();
       }
       return;
-    case hsExpired:
-      return;
+    case hsExpired: return;
   }
 }
 
@@ -100,18 +97,21 @@ void THintController::StartWaiting() {
   if (!FindHint(FMouseControl.Get(), hintControl, text)) return;
   StopTimer();
   FState = hsWaiting;
-  FTimer = Application->SetTimer(Application->GetHintPause(), [this] {
-    FTimer = 0;
-    TControl* hc = nullptr;
-    AnsiString t;
-    if (FState != hsWaiting || !FindHint(FMouseControl.Get(), hc, t)) {
-      FState = hsIdle;
-      return;
-    }
-    FHintControl = hc;
-    FText = t;
-    ShowNow();
-  }, false);
+  FTimer = Application->SetTimer(
+      Application->GetHintPause(),
+      [this] {
+        FTimer = 0;
+        TControl* hc = nullptr;
+        AnsiString t;
+        if (FState != hsWaiting || !FindHint(FMouseControl.Get(), hc, t)) {
+          FState = hsIdle;
+          return;
+        }
+        FHintControl = hc;
+        FText = t;
+        ShowNow();
+      },
+      false);
 }
 
 void THintController::ShowNow() {
@@ -134,10 +134,13 @@ void THintController::ShowNow() {
   if (wasShowing) return;  // a new text keeps the running hide timer
   StopTimer();
   if (Application->GetHintHidePause() > 0)
-    FTimer = Application->SetTimer(Application->GetHintHidePause(), [this] {
-      FTimer = 0;
-      Hide(hsExpired);
-    }, false);
+    FTimer = Application->SetTimer(
+        Application->GetHintHidePause(),
+        [this] {
+          FTimer = 0;
+          Hide(hsExpired);
+        },
+        false);
 }
 
 void THintController::Hide(TState NewState) {

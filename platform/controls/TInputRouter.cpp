@@ -13,11 +13,17 @@ constexpr int kRepeatInterval = 33;
 
 bool IsModifier(Word VKey) {
   switch (VKey) {
-    case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_LSHIFT: case VK_RSHIFT:
-    case VK_LCONTROL: case VK_RCONTROL: case VK_LMENU: case VK_RMENU: case VK_CAPITAL:
-      return true;
-    default:
-      return false;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_CAPITAL: return true;
+    default: return false;
   }
 }
 
@@ -43,8 +49,12 @@ UINT ButtonMessage(TMouseButton Button, bool Down, bool Double) {
 LRESULT DialogMask(Word VKey) {
   switch (VKey) {
     case VK_TAB: return DLGC_WANTTAB;
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: return DLGC_WANTARROWS;
-    case VK_RETURN: case VK_ESCAPE: return DLGC_WANTALLKEYS;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: return DLGC_WANTARROWS;
+    case VK_RETURN:
+    case VK_ESCAPE: return DLGC_WANTALLKEYS;
     default: return 0;
   }
 }
@@ -104,8 +114,7 @@ void TInputRouter::MouseMove(TForm* Form, int X, int Y) {
   FApp.UpdateCursor();
 }
 
-void TInputRouter::MouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X,
-                               int Y) {
+void TInputRouter::MouseButton(TForm* Form, TMouseButton Button, bool Down, bool DoubleClick, int X, int Y) {
   const TPoint p(X, Y);
   Mouse->SetCursorPos(Form->ClientToScreen(p));
   bool& held = Button == mbLeft ? FLeft : Button == mbRight ? FRight : FMiddle;
@@ -240,16 +249,22 @@ void TInputRouter::StartRepeat(TForm* Form, Word VKey, const AnsiString& Text) {
   FRepeatForm = Form;
   FRepeatKey = VKey;
   FRepeatText = Text;
-  FRepeatTimer = FApp.SetTimer(kRepeatDelay, [this] {
-    FRepeatTimer = FApp.SetTimer(kRepeatInterval, [this] {
-      TForm* form = FRepeatForm.As<TForm>();
-      if (!form || GetKeyState(FRepeatKey) >= 0) {
-        StopRepeat();
-        return;
-      }
-      KeyDown(form, FRepeatKey, FRepeatText, true);
-    }, true);
-  }, false);
+  FRepeatTimer = FApp.SetTimer(
+      kRepeatDelay,
+      [this] {
+        FRepeatTimer = FApp.SetTimer(
+            kRepeatInterval,
+            [this] {
+              TForm* form = FRepeatForm.As<TForm>();
+              if (!form || GetKeyState(FRepeatKey) >= 0) {
+                StopRepeat();
+                return;
+              }
+              KeyDown(form, FRepeatKey, FRepeatText, true);
+            },
+            true);
+      },
+      false);
 }
 
 void TInputRouter::StopRepeat() {

@@ -30,7 +30,8 @@ void TTimer::UpdateTimer() {
   FTimerId = 0;
   // As in the original, an interval of 0 stops the timer.
   if (FEnabled && FInterval > 0)
-    FTimerId = Application->SetTimer(static_cast<int>(FInterval), [this] { Timer(); }, true, this);
+    FTimerId = Application->SetTimer(
+        static_cast<int>(FInterval), [this] { Timer(); }, true, this);
 }
 
 }  // namespace dgse

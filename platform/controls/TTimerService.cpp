@@ -4,12 +4,11 @@
 
 namespace dgse {
 
-int TTimerService::Start(std::uint64_t Now, int IntervalMs, TProc Proc, bool Repeat,
-                         const TComponent* Owner) {
+int TTimerService::Start(std::uint64_t Now, int IntervalMs, TProc Proc, bool Repeat, const TComponent* Owner) {
   const int interval = std::max(IntervalMs, 1);
   const int id = FNextId++;
-  FTimers.push_back(TTimer{id, Now + static_cast<std::uint64_t>(interval), FNextSequence++, interval,
-                           Repeat, Owner, std::move(Proc)});
+  FTimers.push_back(TTimer{id, Now + static_cast<std::uint64_t>(interval), FNextSequence++, interval, Repeat,
+                           Owner, std::move(Proc)});
   return id;
 }
 
@@ -42,8 +41,8 @@ void TTimerService::RunDue(std::uint64_t Now, const std::function<void(const TPr
     if (t.Due <= Now) due.emplace_back(t.Due, t.Sequence);
   std::sort(due.begin(), due.end());
   for (const auto& [when, sequence] : due) {
-    const auto it = std::find_if(FTimers.begin(), FTimers.end(),
-                                 [s = sequence](const TTimer& t) { return t.Sequence == s; });
+    const auto it =
+        std::find_if(FTimers.begin(), FTimers.end(), [s = sequence](const TTimer& t) { return t.Sequence == s; });
     if (it == FTimers.end()) continue;  // stopped by an earlier proc
     TProc proc = it->Proc;
     if (it->Repeat) {

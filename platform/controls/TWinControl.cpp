@@ -220,15 +220,13 @@ TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForwar
   do {
     i = GoForward ? (i + 1) % count : (i + count - 1) % count;
     TWinControl* c = list[static_cast<std::size_t>(i)];
-    if (c->CanFocus() && (!CheckTabStop || c->GetTabStop()) && (!CheckParent || c->GetParent() == this))
-      return c;
+    if (c->CanFocus() && (!CheckTabStop || c->GetTabStop()) && (!CheckParent || c->GetParent() == this)) return c;
   } while (i != start);
   return nullptr;
 }
 
 void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
-  if (TWinControl* next = FindNextControl(CurControl, GoForward, CheckTabStop, !CheckTabStop))
-    next->SetFocus();
+  if (TWinControl* next = FindNextControl(CurControl, GoForward, CheckTabStop, !CheckTabStop)) next->SetFocus();
 }
 
 // --- Focus ---------------------------------------------------------------------
@@ -289,8 +287,7 @@ TRect TWinControl::GetFrameInsets() const {
 
 TRect TWinControl::GetClientRect() const {
   const TRect f = GetFrameInsets();
-  return TRect(0, 0, std::max(GetWidth() - f.Left - f.Right, 0),
-               std::max(GetHeight() - f.Top - f.Bottom, 0));
+  return TRect(0, 0, std::max(GetWidth() - f.Left - f.Right, 0), std::max(GetHeight() - f.Top - f.Bottom, 0));
 }
 
 TPoint TWinControl::GetClientOrigin() const {
@@ -415,7 +412,8 @@ void TWinControl::WMChar(TMessage& Message) {
 void TWinControl::WMImeComposition(TMessage& Message) {
   AnsiString text;
   int caret = 0;
-  if (!(Message.LParam & GCS_RESULTSTR) || !Application || !Application->GetImeText(Message.WParam, text, caret)) return;
+  if (!(Message.LParam & GCS_RESULTSTR) || !Application || !Application->GetImeText(Message.WParam, text, caret))
+    return;
   TControlRef self(this);
   for (int i = 1; i <= text.Length() && self; ++i) {
     TMessage ch{WM_CHAR, static_cast<unsigned char>(text[i]), 0, 0};

@@ -134,7 +134,8 @@ void TypeText(TForm* Form, const AnsiString& Text) {
     bool shift = false;
     if (next - at > 1 || !KeyboardLayout::KeyForChar(ch, vk, shift)) {
       // A character no key types comes as an input method would give it.
-      Application->InputText(Form, AnsiString(text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at))));
+      Application->InputText(
+          Form, AnsiString(text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at))));
       Settle();
       continue;
     }

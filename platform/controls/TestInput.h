@@ -15,10 +15,8 @@ namespace dgse {
 namespace TestInput {
 
 void MouseMove(TForm* Form, int X, int Y, TShiftState Shift = TShiftState());
-void MouseDown(TForm* Form, int X, int Y, TMouseButton Button = mbLeft,
-               TShiftState Shift = TShiftState());
-void MouseUp(TForm* Form, int X, int Y, TMouseButton Button = mbLeft,
-             TShiftState Shift = TShiftState());
+void MouseDown(TForm* Form, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = TShiftState());
+void MouseUp(TForm* Form, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = TShiftState());
 // Move, press, release.
 void Click(TForm* Form, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = TShiftState());
 // Move, press, release, the double-click press, release.

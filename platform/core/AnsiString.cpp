@@ -46,8 +46,12 @@ AnsiString FromInteger(T value) {
 
 }  // namespace
 
-AnsiString::AnsiString(const char* s) { if (s) Assign(s, std::strlen(s)); }
-AnsiString::AnsiString(const char* s, std::size_t len) { if (s) Assign(s, len); }
+AnsiString::AnsiString(const char* s) {
+  if (s) Assign(s, std::strlen(s));
+}
+AnsiString::AnsiString(const char* s, std::size_t len) {
+  if (s) Assign(s, len);
+}
 AnsiString::AnsiString(std::string_view s) { Assign(s.data(), s.size()); }
 AnsiString::AnsiString(char c) { Assign(&c, 1); }
 AnsiString::AnsiString(int value) : AnsiString(FromInteger(value)) {}
@@ -116,8 +120,7 @@ char* AnsiString::MutableData() {
 }
 
 static void CheckIndex(int index, int length) {
-  if (index < 1 || index > length)
-    throw ERangeError("AnsiString index out of range: " + AnsiString(index));
+  if (index < 1 || index > length) throw ERangeError("AnsiString index out of range: " + AnsiString(index));
 }
 
 char AnsiString::operator[](int index) const {
@@ -190,17 +193,22 @@ AnsiString AnsiString::Trim() const { return TrimLeft().TrimRight(); }
 
 AnsiString AnsiString::UpperCase() const {
   std::string s(view());
-  for (char& c : s) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return AnsiString(s);
 }
 AnsiString AnsiString::LowerCase() const {
   std::string s(view());
-  for (char& c : s) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return AnsiString(s);
 }
 
 void AnsiString::SetLength(int newLength) {
-  if (newLength <= 0) { Release(); return; }
+  if (newLength <= 0) {
+    Release();
+    return;
+  }
   // Only the bytes that stay are copied.
   std::string s(view().substr(0, static_cast<std::size_t>(newLength)));
   s.resize(static_cast<std::size_t>(newLength), '\0');
@@ -223,10 +231,26 @@ int AnsiString::Compare(const AnsiString& rhs) const noexcept {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-AnsiString operator+(const AnsiString& a, const AnsiString& b) { AnsiString r(a); r += b; return r; }
-AnsiString operator+(const AnsiString& a, const char* b) { AnsiString r(a); r += b; return r; }
-AnsiString operator+(const char* a, const AnsiString& b) { AnsiString r(a); r += b; return r; }
-AnsiString operator+(const AnsiString& a, char b) { AnsiString r(a); r += b; return r; }
+AnsiString operator+(const AnsiString& a, const AnsiString& b) {
+  AnsiString r(a);
+  r += b;
+  return r;
+}
+AnsiString operator+(const AnsiString& a, const char* b) {
+  AnsiString r(a);
+  r += b;
+  return r;
+}
+AnsiString operator+(const char* a, const AnsiString& b) {
+  AnsiString r(a);
+  r += b;
+  return r;
+}
+AnsiString operator+(const AnsiString& a, char b) {
+  AnsiString r(a);
+  r += b;
+  return r;
+}
 AnsiString operator+(const AnsiString& a, int b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, unsigned b) { return a + AnsiString(b); }
 AnsiString operator+(const AnsiString& a, long b) { return a + AnsiString(b); }

@@ -96,9 +96,7 @@ public:
   AnsiString ToWin1252() const;
 
   int Compare(const AnsiString& rhs) const noexcept;
-  friend bool operator==(const AnsiString& a, const AnsiString& b) noexcept {
-    return a.view() == b.view();
-  }
+  friend bool operator==(const AnsiString& a, const AnsiString& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const AnsiString& a, const char* b) noexcept {
     return a.view() == std::string_view(b ? b : "");
   }

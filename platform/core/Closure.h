@@ -76,7 +76,9 @@ public:
                                               std::is_invocable_r_v<R, F&, A...>>>
   TClosure(F&& fn) : FImpl(new FunctorImpl<std::decay_t<F>>(std::forward<F>(fn))) {}
 
-  TClosure(const TClosure& other) noexcept : FImpl(other.FImpl) { if (FImpl) ++FImpl->Refs; }
+  TClosure(const TClosure& other) noexcept : FImpl(other.FImpl) {
+    if (FImpl) ++FImpl->Refs;
+  }
   TClosure(TClosure&& other) noexcept : FImpl(other.FImpl) { other.FImpl = nullptr; }
   TClosure& operator=(const TClosure& other) noexcept {
     if (other.FImpl) ++other.FImpl->Refs;
@@ -85,10 +87,17 @@ public:
     return *this;
   }
   TClosure& operator=(TClosure&& other) noexcept {
-    if (this != &other) { Release(); FImpl = other.FImpl; other.FImpl = nullptr; }
+    if (this != &other) {
+      Release();
+      FImpl = other.FImpl;
+      other.FImpl = nullptr;
+    }
     return *this;
   }
-  TClosure& operator=(std::nullptr_t) noexcept { Release(); return *this; }
+  TClosure& operator=(std::nullptr_t) noexcept {
+    Release();
+    return *this;
+  }
   ~TClosure() { Release(); }
 
   bool Assigned() const noexcept { return FImpl != nullptr; }
@@ -109,7 +118,12 @@ public:
     // the very event that called it.
     Impl* keep = FImpl;
     ++keep->Refs;
-    struct Guard { Impl* p; ~Guard() { if (--p->Refs == 0) delete p; } } guard{keep};
+    struct Guard {
+      Impl* p;
+      ~Guard() {
+        if (--p->Refs == 0) delete p;
+      }
+    } guard{keep};
     return keep->Call(std::forward<A>(args)...);
   }
 
@@ -135,6 +149,8 @@ static_assert(sizeof(TClosure<void()>) == sizeof(void*));
 
 // Shorthand for binding: Bind(this, &TMyGrid::Handler).
 template <class Sig, class C, class M>
-TClosure<Sig> Bind(C* obj, M method) { return TClosure<Sig>(obj, method); }
+TClosure<Sig> Bind(C* obj, M method) {
+  return TClosure<Sig>(obj, method);
+}
 
 }  // namespace dgse

@@ -9,8 +9,7 @@ namespace dgse {
 
 class Exception : public std::exception {
 public:
-  explicit Exception(const AnsiString& msg, int helpContext = 0)
-      : FMessage(msg), FHelpContext(helpContext) {}
+  explicit Exception(const AnsiString& msg, int helpContext = 0) : FMessage(msg), FHelpContext(helpContext) {}
   ~Exception() override = default;
 
   const char* what() const noexcept override { return FMessage.c_str(); }
@@ -25,11 +24,10 @@ protected:
   int FHelpContext;
 };
 
-#define DGSE_DECLARE_EXCEPTION(Name, Base)                               \
-  class Name : public Base {                                              \
-  public:                                                                 \
-    explicit Name(const AnsiString& msg, int helpContext = 0)             \
-        : Base(msg, helpContext) {}                                       \
+#define DGSE_DECLARE_EXCEPTION(Name, Base)                                                \
+  class Name : public Base {                                                              \
+  public:                                                                                 \
+    explicit Name(const AnsiString& msg, int helpContext = 0) : Base(msg, helpContext) {} \
   };
 
 DGSE_DECLARE_EXCEPTION(EConvertError, Exception)

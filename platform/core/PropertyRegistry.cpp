@@ -71,7 +71,11 @@ std::vector<TPublishedProperty> PublishedProperties(const AnsiString& ClassName)
     for (const TPublishedProperty& p : (*it)->Properties) {
       bool replaced = false;
       for (TPublishedProperty& r : result)
-        if (r.Name == p.Name) { r = p; replaced = true; break; }
+        if (r.Name == p.Name) {
+          r = p;
+          replaced = true;
+          break;
+        }
       if (!replaced) result.push_back(p);
     }
   }

@@ -49,12 +49,12 @@ AnsiString PublishedBaseClass(const AnsiString& ClassName);
 #define DGSE_PP_CAT2(a, b) a##b
 #define DGSE_PP_CAT(a, b) DGSE_PP_CAT2(a, b)
 
-#define DGSE_PUBLISHED_CLASS(Class, Base)                                             \
-  [[maybe_unused]] static const bool DGSE_PP_CAT(DgsePublishedClass_, __LINE__) =   \
+#define DGSE_PUBLISHED_CLASS(Class, Base)                                         \
+  [[maybe_unused]] static const bool DGSE_PP_CAT(DgsePublishedClass_, __LINE__) = \
       RegisterPublishedClass(#Class, #Base)
 
-#define DGSE_PUBLISHED(Class, Name, Type, Default)                                    \
-  [[maybe_unused]] static const bool DGSE_PP_CAT(DgsePublished_, __LINE__) =        \
+#define DGSE_PUBLISHED(Class, Name, Type, Default)                           \
+  [[maybe_unused]] static const bool DGSE_PP_CAT(DgsePublished_, __LINE__) = \
       RegisterPublishedProperty(#Class, Name, Type, Default)
 
 }  // namespace dgse

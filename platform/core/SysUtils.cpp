@@ -43,8 +43,7 @@ void ApplySeparators(TFormatSettings& fs, TTextChar decimal, TTextChar numericTh
   TTextChar thousands = numericThousands.IsEmpty() ? monetaryThousands : numericThousands;
   // The C locale has no grouping character at all; grouped output still
   // needs one, so take the one that cannot be mistaken for the decimal point.
-  if (thousands.IsEmpty() || thousands == fs.DecimalSeparator)
-    thousands = fs.DecimalSeparator == ',' ? '.' : ',';
+  if (thousands.IsEmpty() || thousands == fs.DecimalSeparator) thousands = fs.DecimalSeparator == ',' ? '.' : ',';
   fs.ThousandSeparator = thousands;
 }
 
@@ -68,7 +67,8 @@ TFormatSettings SettingsFromEnvironment() {
   ApplySeparators(fs, Separator(nl_langinfo_l(RADIXCHAR, loc)), Separator(nl_langinfo_l(THOUSEP, loc)),
                   Separator(nl_langinfo_l(__MON_THOUSANDS_SEP, loc)));
   fs.CurrencyString = nl_langinfo_l(__CURRENCY_SYMBOL, loc);
-  fs.CurrencyFormat = CurrencyFormatOf(*nl_langinfo_l(__P_CS_PRECEDES, loc), *nl_langinfo_l(__P_SEP_BY_SPACE, loc));
+  fs.CurrencyFormat =
+      CurrencyFormatOf(*nl_langinfo_l(__P_CS_PRECEDES, loc), *nl_langinfo_l(__P_SEP_BY_SPACE, loc));
   freelocale(loc);
   return fs;
 }
@@ -142,8 +142,13 @@ bool ParseInteger(std::string_view text, T& out) {
   if (v.empty()) return false;
 
   bool hex = false;
-  if (v.front() == '$') { hex = true; v.remove_prefix(1); }
-  else if (v.size() > 1 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) { hex = true; v.remove_prefix(2); }
+  if (v.front() == '$') {
+    hex = true;
+    v.remove_prefix(1);
+  } else if (v.size() > 1 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+    hex = true;
+    v.remove_prefix(2);
+  }
   if (v.empty()) return false;
 
   if (hex) {
@@ -160,7 +165,8 @@ bool ParseInteger(std::string_view text, T& out) {
   }
 
   // Accumulate the magnitude; the negative range is one larger.
-  const U limit = negative ? static_cast<U>(U(std::numeric_limits<T>::max()) + 1) : U(std::numeric_limits<T>::max());
+  const U limit = negative ? static_cast<U>(U(std::numeric_limits<T>::max()) + 1)
+                           : U(std::numeric_limits<T>::max());
   U magnitude = 0;
   for (char c : v) {
     if (c < '0' || c > '9') return false;
@@ -222,13 +228,14 @@ bool ParseFloat(std::string_view text, std::string_view decimal, double& out) {
   bool point = false;
   for (; i < v.size(); ++i) {
     const char c = v[i];
-    if (c >= '0' && c <= '9') { norm += c; ++digits; }
-    else if (!point && !decimal.empty() && v.substr(i, decimal.size()) == decimal) {
+    if (c >= '0' && c <= '9') {
+      norm += c;
+      ++digits;
+    } else if (!point && !decimal.empty() && v.substr(i, decimal.size()) == decimal) {
       norm += '.';
       point = true;
       i += decimal.size() - 1;
-    }
-    else break;
+    } else break;
   }
   if (digits == 0) return false;
   if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
@@ -315,20 +322,28 @@ void StripTrailingZeros(TDecimal& d) {
 // Keeps the first Count digits, rounding the rest half away from zero.
 void RoundToDigits(TDecimal& d, int count) {
   if (d.IsZero() || count >= static_cast<int>(d.Digits.size())) return;
-  if (count < 0) { d.Digits.clear(); d.Exponent = 0; return; }
+  if (count < 0) {
+    d.Digits.clear();
+    d.Exponent = 0;
+    return;
+  }
   const bool up = d.Digits[static_cast<std::size_t>(count)] >= '5';
   d.Digits.resize(static_cast<std::size_t>(count));
   if (up) {
     int i = count - 1;
     while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') d.Digits[static_cast<std::size_t>(i--)] = '0';
     if (i >= 0) ++d.Digits[static_cast<std::size_t>(i)];
-    else { d.Digits.insert(d.Digits.begin(), '1'); ++d.Exponent; }
+    else {
+      d.Digits.insert(d.Digits.begin(), '1');
+      ++d.Exponent;
+    }
   }
   StripTrailingZeros(d);
 }
 
 char DigitAt(const TDecimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.Digits.size()) ? d.Digits[static_cast<std::size_t>(index)] : '0';
+  return index >= 0 && index < static_cast<int>(d.Digits.size()) ? d.Digits[static_cast<std::size_t>(index)]
+                                                                 : '0';
 }
 
 // "E" with a sign ('+' only when asked) and at least minDigits digits.

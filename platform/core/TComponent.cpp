@@ -57,8 +57,7 @@ TComponent* TComponent::FindComponent(const AnsiString& AName) const {
 void TComponent::SetName(const AnsiString& NewName) {
   if (FOwner && !NewName.IsEmpty()) {
     TComponent* other = FOwner->FindComponent(NewName);
-    if (other && other != this)
-      throw EComponentError("A component named " + NewName + " already exists");
+    if (other && other != this) throw EComponentError("A component named " + NewName + " already exists");
   }
   FName = NewName;
 }

@@ -36,8 +36,7 @@ std::string_view WithoutQualifiers(std::string_view name) {
 AnsiString TObject::ClassName() const {
   int status = 0;
   const char* mangled = typeid(*this).name();
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                             std::free);
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   if (status != 0 || !name) return AnsiString(mangled);
   return AnsiString(WithoutQualifiers(name.get()));
 }

@@ -31,8 +31,7 @@ public:
   }
   // Without an owner only where none can go away: a null weak reference
   // would never put the old value back.
-  TScopedChange(TValue& Target, TValue Value)
-    requires std::is_same_v<TOwnerRef, TOutlivesScope>
+  TScopedChange(TValue& Target, TValue Value) requires std::is_same_v<TOwnerRef, TOutlivesScope>
       : TScopedChange(TOutlivesScope(), Target, std::move(Value)) {}
   ~TScopedChange() {
     if (FOwner) FTarget = std::move(FOld);
@@ -52,8 +51,7 @@ class TScopedFlag : public TScopedChange<bool, TOwnerRef> {
 public:
   TScopedFlag(TOwnerRef Owner, bool& Flag, bool Value = true)
       : TScopedChange<bool, TOwnerRef>(std::move(Owner), Flag, Value) {}
-  explicit TScopedFlag(bool& Flag, bool Value = true)
-    requires std::is_same_v<TOwnerRef, TOutlivesScope>
+  explicit TScopedFlag(bool& Flag, bool Value = true) requires std::is_same_v<TOwnerRef, TOutlivesScope>
       : TScopedChange<bool, TOwnerRef>(Flag, Value) {}
 };
 
@@ -63,9 +61,9 @@ public:
 template <class TEvent, class TOwnerRef = TOutlivesScope>
 class TScopedAside : public TScopedChange<TEvent, TOwnerRef> {
 public:
-  TScopedAside(TOwnerRef Owner, TEvent& Event) : TScopedChange<TEvent, TOwnerRef>(std::move(Owner), Event, TEvent()) {}
-  explicit TScopedAside(TEvent& Event)
-    requires std::is_same_v<TOwnerRef, TOutlivesScope>
+  TScopedAside(TOwnerRef Owner, TEvent& Event)
+      : TScopedChange<TEvent, TOwnerRef>(std::move(Owner), Event, TEvent()) {}
+  explicit TScopedAside(TEvent& Event) requires std::is_same_v<TOwnerRef, TOutlivesScope>
       : TScopedChange<TEvent, TOwnerRef>(Event, TEvent()) {}
 };
 

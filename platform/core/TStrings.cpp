@@ -123,7 +123,10 @@ AnsiString TStrings::GetCommaText() const {
     if (i > 0) out += ',';
     const std::string_view s = Get(i).view();
     const bool quote = s.empty() || s.find_first_of(" ,\"\t\r\n") != std::string_view::npos;
-    if (!quote) { out.append(s); continue; }
+    if (!quote) {
+      out.append(s);
+      continue;
+    }
     out += '"';
     for (char c : s) {
       if (c == '"') out += '"';

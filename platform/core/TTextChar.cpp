@@ -22,7 +22,8 @@ TTextChar::TTextChar(std::string_view Utf8) {
   if (Utf8.empty()) return;
   // A character longer than the room (a long emoji sequence) keeps its
   // first code points.
-  const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(TextBoundaries::NextCharacter(Utf8, 0)), kMaxBytes);
+  const std::size_t n =
+      std::min<std::size_t>(static_cast<std::size_t>(TextBoundaries::NextCharacter(Utf8, 0)), kMaxBytes);
   std::size_t keep = n;
   while (keep < static_cast<std::size_t>(TextBoundaries::NextCharacter(Utf8, 0)) && keep > 0 &&
          (static_cast<unsigned char>(Utf8[keep]) & 0xC0) == 0x80)

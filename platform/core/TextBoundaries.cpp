@@ -84,7 +84,9 @@ bool CrLfAt(std::string_view Text, int At) {
 // Two ASCII bytes side by side always have a boundary between them, but CR LF.
 bool AsciiPair(std::string_view Text, int Before, int After) {
   const int n = static_cast<int>(Text.size());
-  const auto at = [&](int i) { return i < 0 || i >= n || static_cast<unsigned char>(Text[static_cast<std::size_t>(i)]) < 0x80; };
+  const auto at = [&](int i) {
+    return i < 0 || i >= n || static_cast<unsigned char>(Text[static_cast<std::size_t>(i)]) < 0x80;
+  };
   return at(Before) && at(After);
 }
 
@@ -109,8 +111,7 @@ int PreviousCharacter(std::string_view Text, int At) {
   const int n = static_cast<int>(Text.size());
   if (At <= 0) return 0;
   if (At > n) return n;
-  if (AsciiPair(Text, At - 2, At - 1) && AsciiPair(Text, At - 1, At) && !CrLfAt(Text, At - 1))
-    return At - 1;
+  if (AsciiPair(Text, At - 2, At - 1) && AsciiPair(Text, At - 1, At) && !CrLfAt(Text, At - 1)) return At - 1;
   TSegmentedText text(Text);
   UBreakIterator* it = text.Iterator();
   if (!it) return At - 1;

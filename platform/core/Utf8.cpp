@@ -9,10 +9,19 @@ int SequenceLength(std::string_view Text, std::size_t At) {
   if (b0 < 0x80) return 1;
   int extra = 0;
   char32_t cp = 0, min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) { extra = 1; cp = b0 & 0x1F; min = 0x80; }
-  else if (b0 >= 0xE0 && b0 <= 0xEF) { extra = 2; cp = b0 & 0x0F; min = 0x800; }
-  else if (b0 >= 0xF0 && b0 <= 0xF4) { extra = 3; cp = b0 & 0x07; min = 0x10000; }
-  else return 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    extra = 1;
+    cp = b0 & 0x1F;
+    min = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    extra = 2;
+    cp = b0 & 0x0F;
+    min = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    extra = 3;
+    cp = b0 & 0x07;
+    min = 0x10000;
+  } else return 0;
   if (At + static_cast<std::size_t>(extra) >= Text.size()) return 0;
   for (int k = 1; k <= extra; ++k) {
     const auto b = static_cast<unsigned char>(Text[At + static_cast<std::size_t>(k)]);
@@ -35,7 +44,8 @@ char32_t Decode(std::string_view Text, std::size_t& At) {
     return kReplacement;
   }
   char32_t cp = b0 & (0x7F >> n);
-  for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(Text[At + static_cast<std::size_t>(k)]) & 0x3F);
+  for (int k = 1; k < n; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(Text[At + static_cast<std::size_t>(k)]) & 0x3F);
   At += static_cast<std::size_t>(n);
   return cp;
 }

@@ -39,7 +39,8 @@ std::string HeaderProblem(const unsigned char* Data, std::size_t Size) {
     return "it is not a BMP or PNG picture";
   // The decoder's own look at the header refuses sizes past its limits too.
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(Data, static_cast<int>(Size), &w, &h, &channels)) return "its PNG header is not valid";
+  if (!stbi_info_from_memory(Data, static_cast<int>(Size), &w, &h, &channels))
+    return "its PNG header is not valid";
   return CheckImageSize(w, h);
 }
 

@@ -30,7 +30,8 @@ bool KnownBitDepth(unsigned long long Bits) {
 }  // namespace
 
 std::string CheckImageSize(long long Width, long long Height) {
-  if (Width <= 0 || Height <= 0) return "its size " + std::to_string(Width) + " x " + std::to_string(Height) + " is empty";
+  if (Width <= 0 || Height <= 0)
+    return "its size " + std::to_string(Width) + " x " + std::to_string(Height) + " is empty";
   if (Width > kMaxImageSide || Height > kMaxImageSide || Width * Height > kMaxImagePixels)
     return "its size " + std::to_string(Width) + " x " + std::to_string(Height) + " is beyond the limit of " +
            std::to_string(kMaxImagePixels) + " pixels, " + std::to_string(kMaxImageSide) + " a side";
@@ -95,7 +96,8 @@ bool TablesEnd(const TBmpHeader& b, unsigned long long& End, std::string& Proble
 std::string CheckBmpHeader(const unsigned char* Data, std::size_t Size) {
   if (Size < kFileHeaderSize + 4) return "the file header is truncated";
   const std::uint32_t headerSize = Get32(Data + kFileHeaderSize);
-  if (!KnownHeaderSize(headerSize)) return "its header size " + std::to_string(headerSize) + " is not one of a BMP";
+  if (!KnownHeaderSize(headerSize))
+    return "its header size " + std::to_string(headerSize) + " is not one of a BMP";
   if (Size < kFileHeaderSize + headerSize) return "the bitmap header is truncated";
   const TBmpHeader b = ReadBmpHeader(Data);
 
@@ -121,8 +123,8 @@ std::string CheckBmpHeader(const unsigned char* Data, std::size_t Size) {
   const unsigned long long need = stride * (static_cast<unsigned long long>(rows) - 1) + (rowBits + 7) / 8;
   const unsigned long long have = b.PixelOffset <= Size ? Size - b.PixelOffset : 0;
   if (have < need)
-    return "its " + std::to_string(b.Width) + " x " + std::to_string(rows) + " pixels need " + std::to_string(need) +
-           " bytes, the file holds " + std::to_string(have);
+    return "its " + std::to_string(b.Width) + " x " + std::to_string(rows) + " pixels need " +
+           std::to_string(need) + " bytes, the file holds " + std::to_string(have);
   return std::string();
 }
 

@@ -605,10 +605,17 @@ void TCanvas::DrawThinLine(int X0, int Y0, int X1, int Y1) {
   while (x != X1 || y != Y1) {
     if (DashOn()) PlotDevice(x, y, pixel);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
-  EndDirect(Intersect(TRect(std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1) + 1, std::max(Y0, Y1) + 1), FClip));
+  EndDirect(
+      Intersect(TRect(std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1) + 1, std::max(Y0, Y1) + 1), FClip));
 }
 
 // Pens wider than one pixel draw solid in copy mode, as GDI's cosmetic pens
@@ -978,7 +985,8 @@ bool TCanvas::SaveToPNG(const AnsiString& FileName, const TRect& Area) const {
   cairo_surface_flush(FSurface);
   if (d == SurfaceRect(FSurface))
     return cairo_surface_write_to_png(FSurface, FileName.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_t* part = cairo_image_surface_create(cairo_image_surface_get_format(FSurface), d.Width(), d.Height());
+  cairo_surface_t* part =
+      cairo_image_surface_create(cairo_image_surface_get_format(FSurface), d.Width(), d.Height());
   const int srcStride = cairo_image_surface_get_stride(FSurface);
   const int dstStride = cairo_image_surface_get_stride(part);
   const unsigned char* src = cairo_image_surface_get_data(FSurface);

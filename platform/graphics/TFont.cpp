@@ -10,8 +10,9 @@ namespace {
 int MulDivRound(int a, int b, int c) {
   const long long num = static_cast<long long>(a) * b;
   const long long half = std::llabs(static_cast<long long>(c)) / 2;
-  const long long q = (num >= 0) == (c >= 0) ? (std::llabs(num) + half) / std::llabs(static_cast<long long>(c))
-                                             : -((std::llabs(num) + half) / std::llabs(static_cast<long long>(c)));
+  const long long q = (num >= 0) == (c >= 0)
+                          ? (std::llabs(num) + half) / std::llabs(static_cast<long long>(c))
+                          : -((std::llabs(num) + half) / std::llabs(static_cast<long long>(c)));
   return static_cast<int>(q);
 }
 
@@ -26,8 +27,7 @@ AnsiString TFont::DefaultName() {
   return name;
 }
 
-TFont::TFont()
-    : FName(DefaultName()), FHeight(-MulDivRound(kDefaultSize, 96, 72)), FColor(clWindowText) {}
+TFont::TFont() : FName(DefaultName()), FHeight(-MulDivRound(kDefaultSize, 96, 72)), FColor(clWindowText) {}
 
 void TFont::Assign(TPersistent* Source) {
   if (auto* src = dynamic_cast<TFont*>(Source)) {
@@ -79,8 +79,7 @@ void TFont::SetPitch(TFontPitch Value) {
 }
 
 bool TFont::SameAttributes(const TFont& Other) const {
-  return FHeight == Other.FHeight && FStyle == Other.FStyle && FPitch == Other.FPitch &&
-         FName == Other.FName;
+  return FHeight == Other.FHeight && FStyle == Other.FStyle && FPitch == Other.FPitch && FName == Other.FName;
 }
 
 void TFont::Changed() { OnChange(this); }

@@ -54,7 +54,8 @@ TPattern MatchFamily(const std::string& Family, int EmPixels, bool Bold, bool It
 
 bool Covers(FcPattern* Font, char32_t CodePoint) {
   FcCharSet* set = nullptr;
-  return FcPatternGetCharSet(Font, FC_CHARSET, 0, &set) == FcResultMatch && set && FcCharSetHasChar(set, CodePoint);
+  return FcPatternGetCharSet(Font, FC_CHARSET, 0, &set) == FcResultMatch && set &&
+         FcCharSetHasChar(set, CodePoint);
 }
 
 // The font fontconfig puts first for the family among those that have the
@@ -82,7 +83,8 @@ TPattern MatchCovering(const std::string& Family, int EmPixels, bool Bold, bool 
   TPattern found;
   if (sorted) {
     for (int i = 0; i < sorted->nfont && !found; ++i)
-      if (Covers(sorted->fonts[i], CodePoint)) found.reset(FcFontRenderPrepare(nullptr, pat.get(), sorted->fonts[i]));
+      if (Covers(sorted->fonts[i], CodePoint))
+        found.reset(FcFontRenderPrepare(nullptr, pat.get(), sorted->fonts[i]));
     FcFontSetDestroy(sorted);
   }
   return found;
@@ -438,7 +440,9 @@ int TFontEngine::HintedAdvance(const TFontFace& Face, unsigned Glyph) {
 
 namespace {
 
-bool IsDefaultIgnorable(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT); }
+bool IsDefaultIgnorable(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 bool HasGlyph(const TFontFace& Face, char32_t c) {
   hb_codepoint_t glyph = 0;
@@ -447,7 +451,7 @@ bool HasGlyph(const TFontFace& Face, char32_t c) {
 
 // Shown as an emoji picture rather than a text symbol.
 bool WantsEmoji(std::string_view Character, char32_t Base) {
-  if (Character.find("\xEF\xB8\x8F") != std::string_view::npos) return true;  // U+FE0F
+  if (Character.find("\xEF\xB8\x8F") != std::string_view::npos) return true;   // U+FE0F
   if (Character.find("\xEF\xB8\x8E") != std::string_view::npos) return false;  // U+FE0E: text
   return u_hasBinaryProperty(static_cast<UChar32>(Base), UCHAR_EMOJI_PRESENTATION);
 }
@@ -464,11 +468,13 @@ bool IsRealScript(hb_script_t s) {
 const TFontFace* TFontEngine::FindFallback(const TFontFace& Primary, char32_t CodePoint, bool Emoji) {
   const std::uint64_t key = CodePoint | (Emoji ? (1ull << 32) : 0);
   if (auto it = Primary.Fallbacks.find(key); it != Primary.Fallbacks.end()) return it->second;
-  TPattern match = MatchCovering(Primary.Family, Primary.EmPixels, Primary.Bold, Primary.Italic, CodePoint, Emoji);
+  TPattern match =
+      MatchCovering(Primary.Family, Primary.EmPixels, Primary.Bold, Primary.Italic, CodePoint, Emoji);
   const TFontFace* found = &Primary;
   if (match) {
     // At the primary's em, so that every script stands at one size.
-    const TFontFace* candidate = FaceForMatch(match.get(), -Primary.EmPixels, Primary.Bold, Primary.Italic).Face.get();
+    const TFontFace* candidate =
+        FaceForMatch(match.get(), -Primary.EmPixels, Primary.Bold, Primary.Italic).Face.get();
     if (HasGlyph(*candidate, CodePoint)) found = candidate;
   }
   if (Primary.Fallbacks.size() >= kMaxFallbacksPerFace) Primary.Fallbacks.clear();
@@ -497,7 +503,8 @@ const TFontFace& TFontEngine::FaceForCharacter(const TFontFace& Primary, std::st
 // One run: the characters [Begin, End) of Text in one face and script.
 void TFontEngine::ShapeRun(const TFontFace& Face, std::string_view Text, int Begin, int End, unsigned Script) {
   hb_buffer_clear_contents(FBuffer);
-  hb_buffer_add_utf8(FBuffer, Text.data(), static_cast<int>(Text.size()), static_cast<unsigned>(Begin), End - Begin);
+  hb_buffer_add_utf8(FBuffer, Text.data(), static_cast<int>(Text.size()), static_cast<unsigned>(Begin),
+                     End - Begin);
   const auto script = static_cast<hb_script_t>(Script);
   hb_direction_t direction = hb_script_get_horizontal_direction(script);
   if (direction != HB_DIRECTION_RTL) direction = HB_DIRECTION_LTR;
@@ -561,12 +568,14 @@ int TFontEngine::ShapeValid(const TFontFace& Face, std::string_view Text) {
   const std::vector<int> bounds = FBoundaries;
   for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
     const int b0 = bounds[k], b1 = bounds[k + 1];
-    const std::string_view character = Text.substr(static_cast<std::size_t>(b0), static_cast<std::size_t>(b1 - b0));
+    const std::string_view character =
+        Text.substr(static_cast<std::size_t>(b0), static_cast<std::size_t>(b1 - b0));
     const TFontFace& face = FaceForCharacter(Face, character);
     hb_script_t script = HB_SCRIPT_COMMON;
     for (std::size_t i = 0; i < character.size() && !IsRealScript(script);)
       script = hb_unicode_script(unicode, Utf8::Decode(character, i));
-    const bool newRun = runFace && (&face != runFace || (IsRealScript(script) && IsRealScript(runScript) && script != runScript));
+    const bool newRun =
+        runFace && (&face != runFace || (IsRealScript(script) && IsRealScript(runScript) && script != runScript));
     if (newRun) {
       ShapeRun(*runFace, Text, runBegin, b0, runScript);
       runBegin = b0;
@@ -590,7 +599,8 @@ int TFontEngine::ShapePrefix(const TFontFace& Face, std::string_view Text, std::
     // that holds any character short of a pathological one.
     const std::string_view window = Text.substr(0, std::min(Text.size(), length + 256));
     const int at = static_cast<int>(length);
-    if (!TextBoundaries::IsCharacterBoundary(window, at)) length = static_cast<std::size_t>(TextBoundaries::NextCharacter(window, at));
+    if (!TextBoundaries::IsCharacterBoundary(window, at))
+      length = static_cast<std::size_t>(TextBoundaries::NextCharacter(window, at));
   }
   Shape(Face, Text.substr(0, length));
   return static_cast<int>(length);
@@ -616,7 +626,8 @@ int TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, int X, i
     }
     ++walked;
     const TFontFace::TByteGlyph& g = ByteGlyph(Face, static_cast<unsigned char>(c));
-    if (x + g.Advance + reach > Left) Out.Glyphs.push_back(cairo_glyph_t{g.Index, static_cast<double>(x), static_cast<double>(Baseline)});
+    if (x + g.Advance + reach > Left)
+      Out.Glyphs.push_back(cairo_glyph_t{g.Index, static_cast<double>(x), static_cast<double>(Baseline)});
     x += g.Advance;
   }
   FBytesWalked += walked;
@@ -639,8 +650,10 @@ int TFontEngine::ToGlyphs(const TFontFace& Face, std::string_view Text, int X, i
   for (const TShapedGlyph& g : FShaped) {
     if (x >= Right + reach) break;
     if (x + g.Advance + reach > Left) {
-      if (Out.Runs.empty() || Out.Runs.back().Face != g.Face) Out.Runs.push_back(TGlyphRun{g.Face, Out.Glyphs.size(), 0});
-      Out.Glyphs.push_back(cairo_glyph_t{g.Index, static_cast<double>(x + g.DX), static_cast<double>(Baseline + g.DY)});
+      if (Out.Runs.empty() || Out.Runs.back().Face != g.Face)
+        Out.Runs.push_back(TGlyphRun{g.Face, Out.Glyphs.size(), 0});
+      Out.Glyphs.push_back(
+          cairo_glyph_t{g.Index, static_cast<double>(x + g.DX), static_cast<double>(Baseline + g.DY)});
       ++Out.Runs.back().Count;
     }
     x += g.Advance;
@@ -734,7 +747,8 @@ void TFontEngine::CaretPositions(const TFontFace& Face, std::string_view Text, s
   Out.assign(Text.size() + 1, 0);
   if (Utf8::IsAscii(Text)) {
     const auto& bytes = ByteGlyphs(Face);
-    for (std::size_t i = 0; i < Text.size(); ++i) Out[i + 1] = Out[i] + bytes[static_cast<unsigned char>(Text[i])].Advance;
+    for (std::size_t i = 0; i < Text.size(); ++i)
+      Out[i + 1] = Out[i] + bytes[static_cast<unsigned char>(Text[i])].Advance;
     FBytesWalked += Text.size();
   } else {
     Shape(Face, Text);

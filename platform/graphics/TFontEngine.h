@@ -64,15 +64,15 @@ class TFont;
 struct TFontFace {
   cairo_scaled_font_t* Scaled = nullptr;
   int EmPixels = 0;
-  int Ascent = 0;   // baseline below the cell top
-  int Descent = 0;  // cell bottom below the baseline
+  int Ascent = 0;           // baseline below the cell top
+  int Descent = 0;          // cell bottom below the baseline
   int UnderlineOffset = 1;  // first underline row below the baseline
   int UnderlineThickness = 1;
   int StrikeOutOffset = 3;  // first strike-out row above the baseline
-  std::string File;    // the font file fontconfig chose
-  std::string Family;  // its family name
-  bool Color = false;  // colour glyphs (emoji bitmaps)
-  bool Bold = false;   // the style asked for, which fallbacks are asked for too
+  std::string File;         // the font file fontconfig chose
+  std::string Family;       // its family name
+  bool Color = false;       // colour glyphs (emoji bitmaps)
+  bool Bold = false;        // the style asked for, which fallbacks are asked for too
   bool Italic = false;
   hb_font_t* Shaper = nullptr;  // HarfBuzz over the same file, in 1/64 pixels
   int Height() const { return Ascent + Descent; }

@@ -10,9 +10,21 @@ namespace dgse {
 class TObject;
 
 enum TGridOption {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
-  goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
-  goAlwaysShowEditor, goThumbTracking
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
 };
 using TGridOptions = Set<TGridOption, goFixedVertLine, goThumbTracking>;
 
@@ -34,13 +46,13 @@ constexpr int kMaxCellExtent = 1000000;
 // What a press on the grid started. The mouse handlers switch on it, and
 // only TCustomGrid::SetGridState changes it.
 enum TGridState {
-  gsNormal,       // nothing under way
-  gsSelecting,    // left button held after a press on a cell (range selection)
-  gsRowSizing,    // a row border is being dragged (goRowSizing)
-  gsColSizing,    // a column border is being dragged (goColSizing)
-  gsRowMoving,    // reserved: row moving is not offered
-  gsColMoving,    // reserved: column moving is not offered
-  gsScrolling     // a scroll bar holds the mouse (arrow, page area or thumb)
+  gsNormal,     // nothing under way
+  gsSelecting,  // left button held after a press on a cell (range selection)
+  gsRowSizing,  // a row border is being dragged (goRowSizing)
+  gsColSizing,  // a column border is being dragged (goColSizing)
+  gsRowMoving,  // reserved: row moving is not offered
+  gsColMoving,  // reserved: column moving is not offered
+  gsScrolling   // a scroll bar holds the mouse (arrow, page area or thumb)
 };
 
 using TSelectCellEvent = TClosure<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;

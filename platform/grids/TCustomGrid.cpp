@@ -430,8 +430,7 @@ void TCustomGrid::SetRow(int Value) {
 }
 
 void TCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchorToo, bool Show) {
-  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount())
-    InvalidOp(kIndexOutOfRange);
+  if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount()) InvalidOp(kIndexOutOfRange);
   TControlRef self(this);
   if (!SelectCell(ACol, ARow) || !self) return;
   const TGridRect oldSel = GetSelection();
@@ -490,21 +489,16 @@ void TCustomGrid::SelectionMoved(const TGridRect& OldSel) {
 
 void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridRect{ACol, ARow, ACol, ARow}); }
 
-void TCustomGrid::InvalidateRow(int ARow) {
-  InvalidateGridRect(TGridRect{0, ARow, GetColCount() - 1, ARow});
-}
+void TCustomGrid::InvalidateRow(int ARow) { InvalidateGridRect(TGridRect{0, ARow, GetColCount() - 1, ARow}); }
 
-void TCustomGrid::InvalidateCol(int ACol) {
-  InvalidateGridRect(TGridRect{ACol, 0, ACol, GetRowCount() - 1});
-}
+void TCustomGrid::InvalidateCol(int ACol) { InvalidateGridRect(TGridRect{ACol, 0, ACol, GetRowCount() - 1}); }
 
 namespace {
 
 // The pixels [Start, End) that the cells From..To (with their lines) take on
 // screen along one axis; empty when none of them is in view. Walks the fixed
 // cells and the cells in view only.
-void AxisSpan(const TGridAxis& Axis, int From, int To, int First, int Extent, int Line, int& Start,
-              int& End) {
+void AxisSpan(const TGridAxis& Axis, int From, int To, int First, int Extent, int Line, int& Start, int& End) {
   Start = Extent;
   End = 0;
   From = std::max(From, 0);
@@ -512,12 +506,18 @@ void AxisSpan(const TGridAxis& Axis, int From, int To, int First, int Extent, in
   int pos = 0;
   for (int i = 0; i < Axis.GetFixed() && pos < Extent; ++i) {
     const int next = pos + Axis.GetSize(i) + Line;
-    if (i >= From && i <= To) { Start = std::min(Start, pos); End = std::max(End, next); }
+    if (i >= From && i <= To) {
+      Start = std::min(Start, pos);
+      End = std::max(End, next);
+    }
     pos = next;
   }
   for (int i = First; i < Axis.GetCount() && pos < Extent && i <= To; ++i) {
     const int next = pos + Axis.GetSize(i) + Line;
-    if (i >= From) { Start = std::min(Start, pos); End = std::max(End, next); }
+    if (i >= From) {
+      Start = std::min(Start, pos);
+      End = std::max(End, next);
+    }
     pos = next;
   }
   End = std::min(End, Extent);

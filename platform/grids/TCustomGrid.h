@@ -279,15 +279,15 @@ private:
   TGridCoord FAnchor;
 
   TGridState FGridState = gsNormal;
-  int FSizingIndex = -1;   // the column or row whose border is dragged
-  int FSizingStart = 0;    // its start on screen
+  int FSizingIndex = -1;  // the column or row whose border is dragged
+  int FSizingStart = 0;   // its start on screen
   TGridScrollBar FVertBar{sbVertical};
   TGridScrollBar FHorzBar{sbHorizontal};
   TGridScrollBar* FActiveBar = nullptr;  // the bar that holds the mouse
   int FThumbGrab = 0;                    // where in the thumb it was grabbed
   TPoint FLastBarPoint;
   int FScrollTimer = 0;
-  bool FVertShown = false;   // the scroll bars in the frame, as last laid out
+  bool FVertShown = false;  // the scroll bars in the frame, as last laid out
   bool FHorzShown = false;
   bool FSizingCursor = false;  // the split cursor was set by the sizing zone
   bool FFramePress = false;    // the button went down on the frame (a scroll bar)

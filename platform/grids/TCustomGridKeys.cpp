@@ -42,8 +42,18 @@ void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
     switch (Key) {
       case VK_UP: --topLeft.Y; break;
       case VK_DOWN: ++topLeft.Y; break;
-      case VK_LEFT: if (!rowSelect) { cur.X -= pageWidth; topLeft.X -= pageWidth; } break;
-      case VK_RIGHT: if (!rowSelect) { cur.X += pageWidth; topLeft.X += pageWidth; } break;
+      case VK_LEFT:
+        if (!rowSelect) {
+          cur.X -= pageWidth;
+          topLeft.X -= pageWidth;
+        }
+        break;
+      case VK_RIGHT:
+        if (!rowSelect) {
+          cur.X += pageWidth;
+          topLeft.X += pageWidth;
+        }
+        break;
       case VK_PRIOR: cur.Y = GetTopRow(); break;
       case VK_NEXT: cur.Y = GetTopRow() + page - 1; break;
       case VK_HOME: cur = TGridCoord{GetFixedCols(), GetFixedRows()}; break;
@@ -54,12 +64,30 @@ void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
     switch (Key) {
       case VK_UP: --cur.Y; break;
       case VK_DOWN: ++cur.Y; break;
-      case VK_LEFT: if (rowSelect) --cur.Y; else --cur.X; break;
-      case VK_RIGHT: if (rowSelect) ++cur.Y; else ++cur.X; break;
-      case VK_NEXT: cur.Y += page; topLeft.Y += page; break;
-      case VK_PRIOR: cur.Y -= page; topLeft.Y -= page; break;
-      case VK_HOME: if (rowSelect) cur.Y = GetFixedRows(); else cur.X = GetFixedCols(); break;
-      case VK_END: if (rowSelect) cur.Y = GetRowCount() - 1; else cur.X = GetColCount() - 1; break;
+      case VK_LEFT:
+        if (rowSelect) --cur.Y;
+        else --cur.X;
+        break;
+      case VK_RIGHT:
+        if (rowSelect) ++cur.Y;
+        else ++cur.X;
+        break;
+      case VK_NEXT:
+        cur.Y += page;
+        topLeft.Y += page;
+        break;
+      case VK_PRIOR:
+        cur.Y -= page;
+        topLeft.Y -= page;
+        break;
+      case VK_HOME:
+        if (rowSelect) cur.Y = GetFixedRows();
+        else cur.X = GetFixedCols();
+        break;
+      case VK_END:
+        if (rowSelect) cur.Y = GetRowCount() - 1;
+        else cur.X = GetColCount() - 1;
+        break;
       case VK_TAB:
         if (FOptions.Contains(goTabs) && !Shift.Contains(ssAlt)) {
           TabToNextCell(!Shift.Contains(ssShift));

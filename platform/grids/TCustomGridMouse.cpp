@@ -113,8 +113,7 @@ void TCustomGrid::WMCancelMode(TMessage& Message) {
 void TCustomGrid::WMKillFocus(TMessage& Message) {
   // A selection or sizing drag ends with the focus; the mouse belongs to
   // whoever took it.
-  if (FGridState == gsSelecting || FGridState == gsColSizing || FGridState == gsRowSizing)
-    SetGridState(gsNormal);
+  if (FGridState == gsSelecting || FGridState == gsColSizing || FGridState == gsRowSizing) SetGridState(gsNormal);
   TCustomControl::WMKillFocus(Message);
 }
 
@@ -126,11 +125,17 @@ bool TCustomGrid::SizingZoneAt(int X, int Y, TGridState& State, int& Index) cons
   int start = 0;
   if (FOptions.Contains(goColSizing) && Y >= 0 && Y < FRows.FixedExtent(hl)) {
     Index = BorderNear(FCols, GetLeftCol(), GetClientWidth(), vl, X, start);
-    if (Index >= 0) { State = gsColSizing; return true; }
+    if (Index >= 0) {
+      State = gsColSizing;
+      return true;
+    }
   }
   if (FOptions.Contains(goRowSizing) && X >= 0 && X < FCols.FixedExtent(vl)) {
     Index = BorderNear(FRows, GetTopRow(), GetClientHeight(), hl, Y, start);
-    if (Index >= 0) { State = gsRowSizing; return true; }
+    if (Index >= 0) {
+      State = gsRowSizing;
+      return true;
+    }
   }
   return false;
 }

@@ -174,8 +174,8 @@ TGridDrawState TCustomGrid::CellDrawState(int ACol, int ARow, bool Fixed, bool G
   return state;
 }
 
-void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows,
-                            bool FixedRows, bool GridFocused) {
+void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
+                            bool GridFocused) {
   const int c0 = FixedCols ? 0 : Cols.FixedEntries;
   const int c1 = FixedCols ? Cols.FixedEntries : static_cast<int>(Cols.Entries.size());
   const int r0 = FixedRows ? 0 : Rows.FixedEntries;
@@ -218,8 +218,7 @@ void TCustomGrid::PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawSta
     if (FDefaultDrawing) {
       if (State.Contains(gdFixed)) PaintFixedEdge(Where);
       const bool editorShown = FOptions.Contains(goEditing) && FOptions.Contains(goAlwaysShowEditor);
-      if (State.Contains(gdFocused) && !editorShown && !FOptions.Contains(goRowSelect))
-        DrawFocusRect(c, Where);
+      if (State.Contains(gdFocused) && !editorShown && !FOptions.Contains(goRowSelect)) DrawFocusRect(c, Where);
     }
   } catch (...) {
     if (Application) Application->HandleException(self ? this : nullptr);
@@ -232,9 +231,9 @@ void TCustomGrid::PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDra
   TCanvas* c = GetCanvas();
   c->SetFont(GetFont());
   c->GetBrush()->SetStyle(bsSolid);
-  const bool highlight = State.Contains(gdSelected) &&
-                         (!State.Contains(gdFocused) || FOptions.Contains(goDrawFocusSelected) ||
-                          FOptions.Contains(goRowSelect));
+  const bool highlight =
+      State.Contains(gdSelected) &&
+      (!State.Contains(gdFocused) || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
   if (State.Contains(gdFixed)) {
     c->GetBrush()->SetColor(FFixedColor);
   } else if (highlight) {

@@ -165,12 +165,12 @@ void TCustomGrid::PlaceScrollBars() {
   const int w = GetWidth();
   const int h = GetHeight();
   const int size = TGridScrollBar::Size;
-  FVertBar.SetBounds(FVertShown ? TRect(w - b.Right - size, b.Top, w - b.Right,
-                                        h - b.Bottom - (FHorzShown ? size : 0))
-                                : TRect());
-  FHorzBar.SetBounds(FHorzShown ? TRect(b.Left, h - b.Bottom - size,
-                                        w - b.Right - (FVertShown ? size : 0), h - b.Bottom)
-                                : TRect());
+  FVertBar.SetBounds(FVertShown
+                         ? TRect(w - b.Right - size, b.Top, w - b.Right, h - b.Bottom - (FHorzShown ? size : 0))
+                         : TRect());
+  FHorzBar.SetBounds(FHorzShown
+                         ? TRect(b.Left, h - b.Bottom - size, w - b.Right - (FVertShown ? size : 0), h - b.Bottom)
+                         : TRect());
 }
 
 void TCustomGrid::UpdateScrollBars() {
@@ -241,7 +241,8 @@ bool TCustomGrid::ScrollBarPress(const TPoint& ClientPos) {
   TControlRef self(this);
   ScrollBarStep();
   if (self && FActiveBar && Application)
-    FScrollTimer = Application->SetTimer(kFirstRepeatMs, [this] { ScrollBarRepeat(); }, false, this);
+    FScrollTimer = Application->SetTimer(
+        kFirstRepeatMs, [this] { ScrollBarRepeat(); }, false, this);
   return true;
 }
 
@@ -260,7 +261,8 @@ void TCustomGrid::ScrollBarStep() {
 void TCustomGrid::ScrollBarRepeat() {
   FScrollTimer = 0;  // the first, one-shot timer has run out
   if (FGridState != gsScrolling || !Application) return;
-  FScrollTimer = Application->SetTimer(kRepeatMs, [this] { ScrollBarStep(); }, true, this);
+  FScrollTimer = Application->SetTimer(
+      kRepeatMs, [this] { ScrollBarStep(); }, true, this);
   ScrollBarStep();
 }
 

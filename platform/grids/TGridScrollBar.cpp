@@ -15,13 +15,9 @@ void TGridScrollBar::SetRange(int AMax, int APage) {
 
 void TGridScrollBar::SetPosition(int Value) { FPosition = std::clamp(Value, 0, FMax); }
 
-int TGridScrollBar::Breadth() const {
-  return FKind == sbVertical ? FBounds.Width() : FBounds.Height();
-}
+int TGridScrollBar::Breadth() const { return FKind == sbVertical ? FBounds.Width() : FBounds.Height(); }
 
-int TGridScrollBar::Length() const {
-  return FKind == sbVertical ? FBounds.Height() : FBounds.Width();
-}
+int TGridScrollBar::Length() const { return FKind == sbVertical ? FBounds.Height() : FBounds.Width(); }
 
 int TGridScrollBar::ButtonLength() const { return std::min(Breadth(), Length() / 2); }
 
@@ -134,8 +130,7 @@ void TGridScrollBar::PaintButton(TCanvas* Canvas, TScrollBarPart Part) const {
       const int half = i;                         // the tip row is one pixel wide
       if (FKind == sbVertical)
         Canvas->FillRect(TRect(cx - half + dx, cy + depth + dy, cx + half + 1 + dx, cy + depth + 1 + dy));
-      else
-        Canvas->FillRect(TRect(cx + depth + dx, cy - half + dy, cx + depth + 1 + dx, cy + half + 1 + dy));
+      else Canvas->FillRect(TRect(cx + depth + dx, cy - half + dy, cx + depth + 1 + dx, cy + half + 1 + dy));
     }
   };
   if (GetEnabled()) {
@@ -146,9 +141,7 @@ void TGridScrollBar::PaintButton(TCanvas* Canvas, TScrollBarPart Part) const {
   }
 }
 
-void TGridScrollBar::PaintThumb(TCanvas* Canvas) const {
-  PaintButtonFace(Canvas, PartRect(sbpThumb), false);
-}
+void TGridScrollBar::PaintThumb(TCanvas* Canvas) const { PaintButtonFace(Canvas, PartRect(sbpThumb), false); }
 
 void TGridScrollBar::Paint(TCanvas* Canvas) const {
   if (FBounds.IsEmpty()) return;

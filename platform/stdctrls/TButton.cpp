@@ -54,8 +54,7 @@ void TButton::WMKeyDown(TMessage& Message) {
 
 void TButton::CMDialogKey(TMessage& Message) {
   const Word key = static_cast<Word>(Message.WParam);
-  const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
-                     GetKeyState(VK_MENU) >= 0;
+  const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
   if (plain && CanFocus() && ((key == VK_RETURN && OwnsReturn()) || (key == VK_ESCAPE && FCancel))) {
     Message.Result = 1;
     Click();

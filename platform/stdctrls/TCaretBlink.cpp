@@ -11,7 +11,8 @@ void TCaretBlink::Start() {
   KillTimer();
   FVisible = true;
   if (Application)
-    FTimerId = Application->SetTimer(kBlinkMs, [this] { Toggle(); }, true, FControl);
+    FTimerId = Application->SetTimer(
+        kBlinkMs, [this] { Toggle(); }, true, FControl);
   FControl->Invalidate();
 }
 

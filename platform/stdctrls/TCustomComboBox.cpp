@@ -56,7 +56,9 @@ constexpr int kEdge = 2;
 }  // namespace
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TWinControl(AOwner), FItems(new TStringList), FEditor(std::make_unique<TLineEditor>(GetFont())),
+    : TWinControl(AOwner),
+      FItems(new TStringList),
+      FEditor(std::make_unique<TLineEditor>(GetFont())),
       FCaret(this) {
   FItems->OnChange = TNotifyEvent(this, &TCustomComboBox::ItemsChanged);
   // OnClick reports a change of the selection, not a click on the box.
@@ -377,8 +379,14 @@ bool TCustomComboBox::HandleComboKey(Word Key, TShiftState Shift) {
     case VK_PRIOR: StepSelection(-page); return true;
     case VK_NEXT: StepSelection(page); return true;
     // With an edit, Home and End belong to it.
-    case VK_HOME: if (HasEdit()) return false; StepSelection(-1, true); return true;
-    case VK_END: if (HasEdit()) return false; StepSelection(1, true); return true;
+    case VK_HOME:
+      if (HasEdit()) return false;
+      StepSelection(-1, true);
+      return true;
+    case VK_END:
+      if (HasEdit()) return false;
+      StepSelection(1, true);
+      return true;
     default: return false;
   }
 }

@@ -278,8 +278,7 @@ void TCustomEdit::PaintWindow(TCanvas* ACanvas) {
   const bool focused = Focused();
   const TLineEditorColors colors{IsEnabledOnForm() ? GetFont()->GetColor() : clGrayText, GetColor(),
                                  clHighlightText, clHighlight};
-  FEditor->Paint(ACanvas, GetTextArea(), GetTextTop(), colors, focused || !FHideSelection,
-                 FCaret.GetVisible());
+  FEditor->Paint(ACanvas, GetTextArea(), GetTextTop(), colors, focused || !FHideSelection, FCaret.GetVisible());
   if (focused) ReportCaret();
 }
 

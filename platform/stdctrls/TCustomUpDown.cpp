@@ -54,7 +54,8 @@ AnsiString TCustomUpDown::FormatPosition(short Value) const {
   std::string digits = std::to_string(std::abs(static_cast<int>(Value)));
   if (FThousands) {
     const std::string_view sep = FormatSettings().ThousandSeparator.view();
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), sep);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+      digits.insert(static_cast<std::size_t>(i), sep);
   }
   return AnsiString(Value < 0 ? "-" + digits : digits);
 }
@@ -242,10 +243,14 @@ void TCustomUpDown::StartRepeat() {
   StopRepeat();
   FHolding = true;
   if (!Application) return;
-  FRepeatTimer = Application->SetTimer(kRepeatDelay, [this] {
-    FRepeatTimer = Application->SetTimer(kRepeatInterval, [this] { Repeat(); }, true, this);
-    Repeat();
-  }, false, this);
+  FRepeatTimer = Application->SetTimer(
+      kRepeatDelay,
+      [this] {
+        FRepeatTimer = Application->SetTimer(
+            kRepeatInterval, [this] { Repeat(); }, true, this);
+        Repeat();
+      },
+      false, this);
 }
 
 void TCustomUpDown::Repeat() {
@@ -299,8 +304,9 @@ void TCustomUpDown::WMGetDlgCode(TMessage& Message) { Message.Result = FArrowKey
 void TCustomUpDown::PaintButton(TCanvas* ACanvas, TUDBtnType Button) {
   const TRect r = GetButtonRect(Button);
   const bool vertical = FOrientation == udVertical;
-  const ClassicLook::TArrowDirection dir = vertical ? (Button == btNext ? ClassicLook::adUp : ClassicLook::adDown)
-                                                    : (Button == btNext ? ClassicLook::adRight : ClassicLook::adLeft);
+  const ClassicLook::TArrowDirection dir = vertical
+                                               ? (Button == btNext ? ClassicLook::adUp : ClassicLook::adDown)
+                                               : (Button == btNext ? ClassicLook::adRight : ClassicLook::adLeft);
   // Five pixels across in the usual small buttons, seven in large ones.
   const int across = vertical ? r.Width() : r.Height();
   const int deep = vertical ? r.Height() : r.Width();

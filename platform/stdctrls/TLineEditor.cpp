@@ -60,8 +60,22 @@ struct TEditString {
 constexpr int kKeyDown = 0x10000;
 constexpr int kShift = 0x20000;
 enum : int {
-  kLeft = kKeyDown | 1, kRight, kUp, kDown, kPageUp, kPageDown, kLineStart, kLineEnd,
-  kTextStart, kTextEnd, kDelete, kBackspace, kUndo, kRedo, kWordLeft, kWordRight
+  kLeft = kKeyDown | 1,
+  kRight,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kLineStart,
+  kLineEnd,
+  kTextStart,
+  kTextEnd,
+  kDelete,
+  kBackspace,
+  kUndo,
+  kRedo,
+  kWordLeft,
+  kWordRight
 };
 
 inline float CharWidth(TEditString* S, int Index) {
@@ -93,7 +107,7 @@ inline bool InsertChars(TEditString* S, int Index, const char* Chars, int Count)
 #define STB_TEXTEDIT_STRINGLEN(obj) (static_cast<int>((obj)->Text.size()))
 #define STB_TEXTEDIT_LAYOUTROW(r, obj, n) LayoutRowImpl((r), (obj), (n))
 #define STB_TEXTEDIT_GETWIDTH(obj, n, i) CharWidth((obj), (n) + (i))
-#define STB_TEXTEDIT_KEYTOTEXT(k) (((k) & kKeyDown) ? -1 : (k))
+#define STB_TEXTEDIT_KEYTOTEXT(k) (((k)&kKeyDown) ? -1 : (k))
 #define STB_TEXTEDIT_GETCHAR(obj, i) ((obj)->Text[static_cast<std::size_t>(i)])
 #define STB_TEXTEDIT_NEWLINE '\n'
 #define STB_TEXTEDIT_IS_SPACE(ch) ((ch) == ' ' || (ch) == '\t')
@@ -151,8 +165,10 @@ struct TLineEditor::TImpl {
   bool Key(int Code) {
     const int before = Str.Changes;
     switch (Code & ~kShift) {
-      case kLeft: case kRight: StepCaret((Code & ~kShift) == kRight, (Code & kShift) != 0); break;
-      case kBackspace: case kDelete: DeleteCharacter((Code & ~kShift) == kDelete); break;
+      case kLeft:
+      case kRight: StepCaret((Code & ~kShift) == kRight, (Code & kShift) != 0); break;
+      case kBackspace:
+      case kDelete: DeleteCharacter((Code & ~kShift) == kDelete); break;
       default: stb_textedit_key(&Str, &State, Code); break;
     }
     OnBoundaries();
@@ -173,7 +189,8 @@ struct TLineEditor::TImpl {
     if (Extend) {
       if (!Selected()) State.select_start = State.select_end = State.cursor;
       else State.cursor = State.select_end;
-      State.select_end = Right ? (State.select_end < len ? Next(State.select_end) : len) : Previous(State.select_end);
+      State.select_end = Right ? (State.select_end < len ? Next(State.select_end) : len)
+                               : Previous(State.select_end);
       State.cursor = State.select_end;
     } else if (Selected()) {
       const int first = std::min(State.select_start, State.select_end);
@@ -255,8 +272,9 @@ int TLineEditor::GetSelLength() const {
 }
 
 AnsiString TLineEditor::GetSelText() const {
-  return AnsiString(std::string_view(FImpl->Str.Text).substr(static_cast<std::size_t>(GetSelStart()),
-                                                              static_cast<std::size_t>(GetSelLength())));
+  return AnsiString(
+      std::string_view(FImpl->Str.Text)
+          .substr(static_cast<std::size_t>(GetSelStart()), static_cast<std::size_t>(GetSelLength())));
 }
 
 void TLineEditor::SetSelection(int Start, int Length) {
@@ -443,7 +461,8 @@ void TLineEditor::SelectWordAt(int X) {
   const std::string& t = FImpl->Str.Text;
   int s = GetCaret();
   int e = s;
-  while (s > 0 && !IsBlankCharacter(t, TextBoundaries::PreviousCharacter(t, s))) s = TextBoundaries::PreviousCharacter(t, s);
+  while (s > 0 && !IsBlankCharacter(t, TextBoundaries::PreviousCharacter(t, s)))
+    s = TextBoundaries::PreviousCharacter(t, s);
   while (e < GetLength() && !IsBlankCharacter(t, e)) e = TextBoundaries::NextCharacter(t, e);
   // The word takes its trailing blanks along, as a double click does on the desktop.
   while (e < GetLength() && IsBlankCharacter(t, e)) e = TextBoundaries::NextCharacter(t, e);
@@ -495,8 +514,8 @@ void TLineEditor::ScrollCaretIntoView(int ViewWidth) {
   scroll = std::clamp(scroll, 0, std::max(0, width + 1 - ViewWidth));
 }
 
-void TLineEditor::Paint(TCanvas* Canvas, const TRect& Area, int TextTop,
-                        const TLineEditorColors& Colors, bool ShowSelection, bool ShowCaret) const {
+void TLineEditor::Paint(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors,
+                        bool ShowSelection, bool ShowCaret) const {
   if (!FImpl->Composition.empty()) {
     PaintComposing(Canvas, Area, TextTop, Colors, ShowCaret);
     return;
@@ -512,8 +531,7 @@ void TLineEditor::Paint(TCanvas* Canvas, const TRect& Area, int TextTop,
   font->SetColor(Colors.Text);
   Canvas->TextRect(Area, x0, TextTop, text);
   if (ShowSelection && HasSelection()) {
-    TRect sel(x0 + IndexToX(GetSelStart()), TextTop, x0 + IndexToX(GetSelStart() + GetSelLength()),
-              TextTop + h);
+    TRect sel(x0 + IndexToX(GetSelStart()), TextTop, x0 + IndexToX(GetSelStart() + GetSelLength()), TextTop + h);
     TRect visible;
     if (IntersectRect(visible, sel, Area)) {
       brush->SetColor(Colors.SelectionBackground);

@@ -132,8 +132,8 @@ public:
   // Paints the visible part of the line inside Area (canvas coordinates):
   // the text starts at (Area.Left - scroll, TextTop). The canvas font must be
   // the control's font. The caret is a one-pixel bar in the text colour.
-  void Paint(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors,
-             bool ShowSelection, bool ShowCaret) const;
+  void Paint(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors, bool ShowSelection,
+             bool ShowCaret) const;
 
 private:
   void PaintComposing(TCanvas* Canvas, const TRect& Area, int TextTop, const TLineEditorColors& Colors,

@@ -62,15 +62,43 @@ TEST(TCell, DefaultCellHasTheDocumentedValues) {
 // starts after the one declared before it.
 TEST(TCell, FieldsAreDeclaredInTheirFixedOrder) {
   TCell c;
-  const void* const Fields[] = {
-      &c.Text,       &c.DisplayText, &c.TextCut,     &c.Activate,     &c.Selectable,
-      &c.UserData1,  &c.UserData2,   &c.Enabled,     &c.ParentFont,   &c.Font,
-      &c.Hint,       &c.ShowHint,    &c.Style,       &c.ReadOnly,     &c.MaxLength,
-      &c.ItemIndex,  &c.Sorted,      &c.ComboStyle,  &c.Items,        &c.WertList,
-      &c.PointerList, &c.Max,        &c.Min,         &c.Position,     &c.Increment,
-      &c.Thousands,  &c.Wrap,        &c.CommaShow,   &c.CommaPostDecimalMax,
-      &c.CommaPosition, &c.CommaMin, &c.CommaMax,    &c.Checked,      &c.GroupState,
-      &c.UserFlag,   &c.UserData3,   &c.UserData4};
+  const void* const Fields[] = {&c.Text,
+                                &c.DisplayText,
+                                &c.TextCut,
+                                &c.Activate,
+                                &c.Selectable,
+                                &c.UserData1,
+                                &c.UserData2,
+                                &c.Enabled,
+                                &c.ParentFont,
+                                &c.Font,
+                                &c.Hint,
+                                &c.ShowHint,
+                                &c.Style,
+                                &c.ReadOnly,
+                                &c.MaxLength,
+                                &c.ItemIndex,
+                                &c.Sorted,
+                                &c.ComboStyle,
+                                &c.Items,
+                                &c.WertList,
+                                &c.PointerList,
+                                &c.Max,
+                                &c.Min,
+                                &c.Position,
+                                &c.Increment,
+                                &c.Thousands,
+                                &c.Wrap,
+                                &c.CommaShow,
+                                &c.CommaPostDecimalMax,
+                                &c.CommaPosition,
+                                &c.CommaMin,
+                                &c.CommaMax,
+                                &c.Checked,
+                                &c.GroupState,
+                                &c.UserFlag,
+                                &c.UserData3,
+                                &c.UserData4};
   static_assert(std::size(Fields) == 37);
   for (std::size_t i = 1; i < std::size(Fields); ++i)
     EXPECT_LT(static_cast<const char*>(Fields[i - 1]), static_cast<const char*>(Fields[i])) << "field " << i;
@@ -85,8 +113,8 @@ TEST(TCell, FieldsHaveTheirDeclaredTypes) {
   static_assert(std::is_same_v<decltype(c.DisplayText), AnsiString>);
   // Font and Items read as pointers: ->, * and a TFont* / TStringList* of
   // the cell's own; through a const cell, read-only ones.
-  static_assert(std::is_convertible_v<decltype(c.Font)&, TFont*> &&
-                std::is_same_v<decltype(&*c.Font), TFont*> && std::is_same_v<decltype(c.Font.operator->()), TFont*>);
+  static_assert(std::is_convertible_v<decltype(c.Font)&, TFont*> && std::is_same_v<decltype(&*c.Font), TFont*> &&
+                std::is_same_v<decltype(c.Font.operator->()), TFont*>);
   static_assert(std::is_convertible_v<decltype(c.Items)&, TStringList*> &&
                 std::is_same_v<decltype(&*c.Items), TStringList*> &&
                 std::is_same_v<decltype(c.Items.operator->()), TStringList*>);
@@ -492,22 +520,21 @@ TEST_P(TCellComboCopy, TextFollowsItemIndexForComboCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TCellComboCopy,
-    ::testing::Values(
-        ComboCopyCase{"WertSecond", stComboBox, true, false, false, 1, "b"},
-        ComboCopyCase{"WertNoSelectionReadsFirst", stComboBox, true, false, false, -1, "a"},
-        ComboCopyCase{"WertPastEndIsEmpty", stComboBox, true, false, false, 5, ""},
-        ComboCopyCase{"WertExactlyAtEndIsEmpty", stComboBox, true, false, false, 2, ""},
-        ComboCopyCase{"WertWinsOverPointerAndItems", stComboBox, true, true, true, 0, "a"},
-        ComboCopyCase{"PointerWhenNoWert", stComboBox, false, true, true, 1, "pb"},
-        ComboCopyCase{"PointerNoSelectionReadsFirst", stComboBox, false, true, false, -1, "pa"},
-        ComboCopyCase{"ItemsSecond", stComboBox, false, false, true, 1, "b"},
-        ComboCopyCase{"ItemsNoSelectionIsEmpty", stComboBox, false, false, true, -1, ""},
-        ComboCopyCase{"ItemsPastEndIsEmpty", stComboBox, false, false, true, 2, ""},
-        ComboCopyCase{"NoItemsAtAllIsEmpty", stComboBox, false, false, false, 0, ""},
-        ComboCopyCase{"EditKeepsText", stEdit, true, false, false, 1, "x"},
-        ComboCopyCase{"EditKeepsTextNoSelection", stEdit, true, false, false, -1, "x"},
-        ComboCopyCase{"EditKeepsTextPastEnd", stEdit, true, false, false, 5, "x"},
-        ComboCopyCase{"EditKeepsTextItemsOnly", stEdit, false, false, true, -1, "x"}),
+    ::testing::Values(ComboCopyCase{"WertSecond", stComboBox, true, false, false, 1, "b"},
+                      ComboCopyCase{"WertNoSelectionReadsFirst", stComboBox, true, false, false, -1, "a"},
+                      ComboCopyCase{"WertPastEndIsEmpty", stComboBox, true, false, false, 5, ""},
+                      ComboCopyCase{"WertExactlyAtEndIsEmpty", stComboBox, true, false, false, 2, ""},
+                      ComboCopyCase{"WertWinsOverPointerAndItems", stComboBox, true, true, true, 0, "a"},
+                      ComboCopyCase{"PointerWhenNoWert", stComboBox, false, true, true, 1, "pb"},
+                      ComboCopyCase{"PointerNoSelectionReadsFirst", stComboBox, false, true, false, -1, "pa"},
+                      ComboCopyCase{"ItemsSecond", stComboBox, false, false, true, 1, "b"},
+                      ComboCopyCase{"ItemsNoSelectionIsEmpty", stComboBox, false, false, true, -1, ""},
+                      ComboCopyCase{"ItemsPastEndIsEmpty", stComboBox, false, false, true, 2, ""},
+                      ComboCopyCase{"NoItemsAtAllIsEmpty", stComboBox, false, false, false, 0, ""},
+                      ComboCopyCase{"EditKeepsText", stEdit, true, false, false, 1, "x"},
+                      ComboCopyCase{"EditKeepsTextNoSelection", stEdit, true, false, false, -1, "x"},
+                      ComboCopyCase{"EditKeepsTextPastEnd", stEdit, true, false, false, 5, "x"},
+                      ComboCopyCase{"EditKeepsTextItemsOnly", stEdit, false, false, true, -1, "x"}),
     [](const ::testing::TestParamInfo<ComboCopyCase>& Case) { return std::string(Case.param.Name); });
 
 TEST(TCell, GetComboBoxTextStepsThroughTheSourceInForce) {

@@ -45,7 +45,8 @@ protected:
   std::vector<std::pair<Word, TShiftState>> Offered;
 };
 
-using CellKeyTypes = ::testing::Types<TDrawGridSEEdit, TDrawGridSECheckBox, TDrawGridSEComboBox, TDrawGridSEButton>;
+using CellKeyTypes =
+    ::testing::Types<TDrawGridSEEdit, TDrawGridSECheckBox, TDrawGridSEComboBox, TDrawGridSEButton>;
 TYPED_TEST_SUITE(CellKeys, CellKeyTypes);
 
 // Every key but Tab is offered with its modifiers; a key taken reaches
@@ -107,9 +108,8 @@ TEST_F(EditorTestForm, CompositesOfferTheirPartsKeysAsTheirOwn) {
   EXPECT_TRUE(EditBtn->GetButton()->Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS);
   EditBtn->GetButton()->SetFocus();
   int FromButton = 0;
-  EditBtn->OnCellKey = TKeyEvent([&](TObject* Sender, Word& Key, TShiftState) {
-    FromButton += Sender == EditBtn && Key == VK_DOWN;
-  });
+  EditBtn->OnCellKey = TKeyEvent(
+      [&](TObject* Sender, Word& Key, TShiftState) { FromButton += Sender == EditBtn && Key == VK_DOWN; });
   Press(VK_DOWN);
   EXPECT_EQ(FromButton, 1);
 }

@@ -3,8 +3,8 @@
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "tests/editors/EditorTestForm.h"
 #include "tests/editors/CompositeInitialValues.h"
+#include "tests/editors/EditorTestForm.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ TEST_F(EditBtnTest, ANewCompositeHoldsItsInitialValues) {
   ExpectCompositeInitialValues(fresh, "TEditBtn");
   EXPECT_EQ(text(fresh->GetModified()), def("Modified"));
   EXPECT_EQ(def("Cursor"), "crDefault");
-  for (const char* name : {"Font", "Text", "Hint", "ShowHint", "OnEnter", "OnExit", "OnClick", "OnChange",
-                           "OnTabDown", "OnDestroy"})
+  for (const char* name :
+       {"Font", "Text", "Hint", "ShowHint", "OnEnter", "OnExit", "OnClick", "OnChange", "OnTabDown", "OnDestroy"})
     EXPECT_EQ(def(name), "none") << name;
   // Inherited from the controls the composite is made of.
   EXPECT_EQ(FindPublishedProperty("TEditBtn", "Enabled")->Default, "true");

@@ -53,7 +53,8 @@ TEST_F(EditorsPicture, EachControlStandsAloneOnAForm) {
   auto* combo = Add<TDrawGridSEComboBox>("TDrawGridSEComboBox", 21);
   combo->SetStyle(csDropDownList);
   TComboList<TComboWert> werte;
-  for (auto [text, wert] : {std::pair{"Monday", 1}, std::pair{"Tuesday", 2}}) werte.push_back(TComboWert(text, wert));
+  for (auto [text, wert] : {std::pair{"Monday", 1}, std::pair{"Tuesday", 2}})
+    werte.push_back(TComboWert(text, wert));
   combo->SetObjectList(werte);
   combo->SetItemIndex(1);
   auto* check = Add<TDrawGridSECheckBox>("TDrawGridSECheckBox");

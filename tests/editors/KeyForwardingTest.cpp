@@ -107,10 +107,8 @@ TYPED_TEST(KeyForwarding, AKeyChangedByTheHandlerIsSwallowedAnyway) {
 TYPED_TEST(KeyForwarding, TabWithoutHandlerMovesNoFocus) {
   this->Press(VK_TAB);
   EXPECT_EQ(this->Focused(), this->Control);
-  if (KeyRules<TypeParam>::TabReachesBaseWithoutHandler)
-    EXPECT_EQ(this->BaseKeys, std::vector<Word>{VK_TAB});
-  else
-    EXPECT_TRUE(this->BaseKeys.empty());
+  if (KeyRules<TypeParam>::TabReachesBaseWithoutHandler) EXPECT_EQ(this->BaseKeys, std::vector<Word>{VK_TAB});
+  else EXPECT_TRUE(this->BaseKeys.empty());
 }
 
 TYPED_TEST(KeyForwarding, HeldTabReportsEveryRepeat) {
@@ -297,8 +295,9 @@ TEST(KeyForwardingProperties, EventsArePublishedAboveTheBaseControls) {
     const char* Base;
     bool HasArrows;
   };
-  for (const Case& c : {Case{"TDrawGridSEEdit", "TEdit", true}, Case{"TDrawGridSEComboBox", "TComboBox", false},
-                        Case{"TDrawGridSECheckBox", "TCheckBox", false}, Case{"TDrawGridSEButton", "TButton", false}}) {
+  for (const Case& c :
+       {Case{"TDrawGridSEEdit", "TEdit", true}, Case{"TDrawGridSEComboBox", "TComboBox", false},
+        Case{"TDrawGridSECheckBox", "TCheckBox", false}, Case{"TDrawGridSEButton", "TButton", false}}) {
     for (const char* name : {"OnTabDown", "OnDestroy"}) {
       const auto p = FindPublishedProperty(c.Class, name);
       ASSERT_TRUE(p.has_value()) << c.Class << "." << name;

@@ -17,9 +17,12 @@ TEST(PublishedChain, InheritedPropertiesAreFoundThroughTheStandardControls) {
     const char* Property;
     const char* Default;
   } cases[] = {
-      {"TEdit", "MaxLength", "0"},          {"TEdit", "ReadOnly", "false"},
-      {"TEdit", "Left", "none"},            {"TEdit", "Visible", "true"},
-      {"TEdit", "TabOrder", "-1"},          {"TEdit", "ParentFont", "true"},
+      {"TEdit", "MaxLength", "0"},
+      {"TEdit", "ReadOnly", "false"},
+      {"TEdit", "Left", "none"},
+      {"TEdit", "Visible", "true"},
+      {"TEdit", "TabOrder", "-1"},
+      {"TEdit", "ParentFont", "true"},
       {"TDrawGridSEEdit", "AutoSelect", "true"},
       {"TDrawGridSEEdit", "Enabled", "true"},
       {"TDrawGridSEComboBox", "Style", "csDropDown"},

@@ -11,8 +11,8 @@
 #include "drawgridse/platform/core/PropertyRegistry.h"
 #include "drawgridse/platform/core/SysUtils.h"
 #include "drawgridse/platform/graphics/TFont.h"
-#include "tests/editors/EditorTestForm.h"
 #include "tests/editors/CompositeInitialValues.h"
+#include "tests/editors/EditorTestForm.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ protected:
     Other = Place<TDrawGridSEEdit>(10, 150, 100, 24);
     Spin->OnOverflow = BoundRecorder("Overflow");
     Spin->OnUnderflow = BoundRecorder("Underflow");
-    for (auto [name, ev] : {std::pair{"Enter", &TRaSpinEdit::OnEnter}, std::pair{"Exit", &TRaSpinEdit::OnExit},
-                            std::pair{"Click", &TRaSpinEdit::OnClick}, std::pair{"Change", &TRaSpinEdit::OnChange}})
+    for (auto [name, ev] :
+         {std::pair{"Enter", &TRaSpinEdit::OnEnter}, std::pair{"Exit", &TRaSpinEdit::OnExit},
+          std::pair{"Click", &TRaSpinEdit::OnClick}, std::pair{"Change", &TRaSpinEdit::OnChange}})
       Spin->*ev = Log.Recorder(name);
   }
   void TearDown() override {
@@ -440,20 +441,33 @@ TEST_F(SpinEditTest, SeparatorsOfMoreThanOneByteWriteAndReadBack) {
   FormatSettings().DecimalSeparator = ',';
   FormatSettings().ThousandSeparator = "\xE2\x80\xAF";
   Spin->CommaMax = 1e8;
-  LoadDecimal(1234567.5, 1, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,5");
+  LoadDecimal(1234567.5, 1,
+              "1\xE2\x80\xAF"
+              "234\xE2\x80\xAF"
+              "567,5");
   ClickUp();
-  EXPECT_EQ(Spin->GetText(), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,6");
+  EXPECT_EQ(Spin->GetText(),
+            "1\xE2\x80\xAF"
+            "234\xE2\x80\xAF"
+            "567,6");
   EXPECT_DOUBLE_EQ(Spin->CommaPosition, 1234567.6);
-  TypeOver("12\xE2\x80\xAF" "345\xE2\x80\xAF" "678,25");
+  TypeOver(
+      "12\xE2\x80\xAF"
+      "345\xE2\x80\xAF"
+      "678,25");
   Leave();
   EXPECT_DOUBLE_EQ(Spin->CommaPosition, 12345678.25);
   EXPECT_TRUE(Bounds.empty());
   // A decimal point of more than a byte, too (U+00B7, a middle dot).
   FormatSettings().DecimalSeparator = "\xC2\xB7";
   FormatSettings().ThousandSeparator = "\xC2\xA0";
-  LoadDecimal(2.5, 1, "2\xC2\xB7" "5");
+  LoadDecimal(2.5, 1,
+              "2\xC2\xB7"
+              "5");
   ClickUp();
-  EXPECT_EQ(Spin->GetText(), "2\xC2\xB7" "6");
+  EXPECT_EQ(Spin->GetText(),
+            "2\xC2\xB7"
+            "6");
 }
 
 TEST_F(SpinEditTest, ThousandsSeparatorsAboveAMillionReadBack) {

@@ -39,8 +39,8 @@ TEST_F(AutoSizeTest, AddsTheMarginOfEachStyle) {
     int Style;
     int Expected;
   } Cases[] = {
-      {stReadOnlyText, W + D},  {stEdit, W + D},       {stEllipseEdit, W + 25}, {stSpinEdit, W + 27},
-      {stCheckBox, W + 29},     {stText, W + D},       {stGroupTitle, W + D + 20},  {8, 50},
+      {stReadOnlyText, W + D}, {stEdit, W + D}, {stEllipseEdit, W + 25},    {stSpinEdit, W + 27},
+      {stCheckBox, W + 29},    {stText, W + D}, {stGroupTitle, W + D + 20}, {8, 50},
       {stComboBox, 50},  // an empty item source measures nothing; Text is not measured
   };
   for (const auto& c : Cases) {
@@ -59,7 +59,7 @@ TEST_F(AutoSizeTest, AddsAtLeastTheMarginOfTenWhenTheDotsAreNarrower) {
   const struct {
     TCellStyle Style;
     int Expected;
-  } Cases[] = {{stReadOnlyText, W + 10}, {stEdit, W + 10},      {stText, W + 10}, {stGroupTitle, W + 30},
+  } Cases[] = {{stReadOnlyText, W + 10}, {stEdit, W + 10},     {stText, W + 10},    {stGroupTitle, W + 30},
                {stEllipseEdit, W + 25},  {stSpinEdit, W + 27}, {stCheckBox, W + 29}};
   for (const auto& c : Cases) {
     SCOPED_TRACE(c.Style);
@@ -131,10 +131,10 @@ TEST_F(AutoSizeTest, KeepsALoneVisibleColumnBesideTheFixedOnes) {
     int Fixed;
     int Expected;
   } Cases[] = {
-      {50, Client - 50 - 10},          // limited
-      {Client - 40, 30},               // below the minimum
-      {Client - 10, 0},                // no room left, but not below 0
-      {Client + 30, Content},          // a room below 0 is not applied
+      {50, Client - 50 - 10},  // limited
+      {Client - 40, 30},       // below the minimum
+      {Client - 10, 0},        // no room left, but not below 0
+      {Client + 30, Content},  // a room below 0 is not applied
   };
   for (const auto& c : Cases) {
     SCOPED_TRACE(c.Fixed);

@@ -27,9 +27,7 @@ TEST_F(CellSharing, WorkingWithTheGridGivesNoCellAFontOrListOfItsOwn) {
   SetUpCell(1, 3, stEdit, "disabled")->Enabled = false;
   Form->PaintNow();
 
-  const struct {
-    int Col, Row;
-  } Visits[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {4, 2}};
+  const struct { int Col, Row; } Visits[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {4, 2}};
   for (const auto& V : Visits) {
     ClickCell(V.Col, V.Row);
     Form->PaintNow();

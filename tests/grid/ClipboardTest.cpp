@@ -36,12 +36,12 @@ protected:
     FormatSettings().ThousandSeparator = ',';
     Clipboard()->Clear();
     Grid->SetKeyboardModel(kmSpreadsheet);
-    Grid->OnPasteRejected = TPasteRejectedEvent(
-        [this](TDrawGridSE* G, TCell& Zelle, int ACol, int ARow, const AnsiString& Value, TPasteRejection Reason) {
-          EXPECT_EQ(G, Grid);
-          EXPECT_EQ(&Zelle, ACol < kCols && ARow < kRows ? Cell(ACol, ARow) : &Grid->GetNoCell());
-          Rejected.push_back({ACol, ARow, Value.ToStdString(), Reason});
-        });
+    Grid->OnPasteRejected = TPasteRejectedEvent([this](TDrawGridSE* G, TCell& Zelle, int ACol, int ARow,
+                                                       const AnsiString& Value, TPasteRejection Reason) {
+      EXPECT_EQ(G, Grid);
+      EXPECT_EQ(&Zelle, ACol < kCols && ARow < kRows ? Cell(ACol, ARow) : &Grid->GetNoCell());
+      Rejected.push_back({ACol, ARow, Value.ToStdString(), Reason});
+    });
   }
   void TearDown() override {
     EditorGridFixture::TearDown();
@@ -193,11 +193,26 @@ TEST_F(ClipboardKeys, AValueThatCannotGoInIsReportedAndLeavesItsCell) {
       {"group title", [](TCell& C) { C.Style = stGroupTitle; }, "x", prNotEditable},
       {"disabled edit", [](TCell& C) { C.Enabled = false; }, "x", prDisabled},
       {"read-only edit", [](TCell& C) { C.ReadOnly = true; }, "x", prReadOnly},
-      {"read-only spin", [](TCell& C) { C.Style = stSpinEdit; C.ReadOnly = true; }, "3", prReadOnly},
+      {"read-only spin",
+       [](TCell& C) {
+         C.Style = stSpinEdit;
+         C.ReadOnly = true;
+       },
+       "3", prReadOnly},
       {"too long", [](TCell& C) { C.MaxLength = 3; }, "four", prTooLong},
       {"no integer", [](TCell& C) { C.Style = stSpinEdit; }, "2.5", prNotANumber},
-      {"no number", [](TCell& C) { C.Style = stSpinEdit; C.CommaShow = true; }, "1,2x", prNotANumber},
-      {"no item", [](TCell& C) { C.Style = stComboBox; C.Items->Add("Low"); }, "low", prNoSuchItem},
+      {"no number",
+       [](TCell& C) {
+         C.Style = stSpinEdit;
+         C.CommaShow = true;
+       },
+       "1,2x", prNotANumber},
+      {"no item",
+       [](TCell& C) {
+         C.Style = stComboBox;
+         C.Items->Add("Low");
+       },
+       "low", prNoSuchItem},
       {"no boolean", [](TCell& C) { C.Style = stCheckBox; }, "maybe", prNotABoolean},
   };
   for (const auto& C : Cases) {

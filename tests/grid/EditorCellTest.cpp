@@ -264,10 +264,8 @@ TEST_F(EditorCell, TheValueGoesOnlyIntoTheCellTheEditorWasOpenedFor) {
       case chRowsGone:
       case chColumnsChanged:
         Grid->SetSelection(TGridRect{-1, -1, -1, -1});
-        if (c.Change == chRowsGone)
-          Grid->SetRowCount(1);
-        else
-          Grid->SetColCount(kCols + 1);
+        if (c.Change == chRowsGone) Grid->SetRowCount(1);
+        else Grid->SetColCount(kCols + 1);
         ASSERT_NE(Grid->GetEdit(), nullptr) << "no current cell: the removal waits";
         Grid->SetSelection(TGridRect{0, 0, 0, 0});
         break;

@@ -73,7 +73,8 @@ protected:
   // Every cell event of the grid goes into Log.
   void RecordAll() {
     auto cell = [this](const char* Name) {
-      return TCellEvent([this, Name](TObject* Sender, TCell& Z, int C, int R) { Record(Name, Sender, &Z, C, R); });
+      return TCellEvent(
+          [this, Name](TObject* Sender, TCell& Z, int C, int R) { Record(Name, Sender, &Z, C, R); });
     };
     Grid->OnEnterCell = cell("enter");
     Grid->OnEnterCellCheckBoxStyle = cell("enterCheckBox");

@@ -115,8 +115,8 @@ TEST_F(EditorLifecycle, TheComboBoxTakesItsItemsFromTheSourceInForce) {
     int Strings;
     int Werte;
     int Pointers;
-    int Shown;       // the items the box shows
-    int DropDown;    // its drop-down count
+    int Shown;     // the items the box shows
+    int DropDown;  // its drop-down count
     const char* First;
   };
   const TCase Cases[] = {
@@ -392,9 +392,9 @@ TEST_F(EditorLifecycle, OpeningAndLeavingFireTheCellEventsInOrder) {
     ASSERT_NE(E, nullptr);
     // The removal that SetActiveCell starts reports the cell left even
     // when it had no editor.
-    const std::vector<std::string> Opened =
-        EntersTwice(Style) ? std::vector<std::string>{"delete", "enter", "enter"}
-                           : std::vector<std::string>{"delete", "enter", "enterCheckBox"};
+    const std::vector<std::string> Opened = EntersTwice(Style)
+                                                ? std::vector<std::string>{"delete", "enter", "enter"}
+                                                : std::vector<std::string>{"delete", "enter", "enterCheckBox"};
     EXPECT_EQ(Only(Names(), {"enter", "enterCheckBox", "exit", "delete"}), Opened);
     for (const TCellEventRecord& e : Log) {
       if (e.Name != "enter" && e.Name != "enterCheckBox") continue;
@@ -542,7 +542,8 @@ TEST_F(EditorLifecycle, AThrowingExitHandlerNeitherKeepsTheEditorNorBlocksRemova
   Grid->SetActiveCell(1, 2);
   Retype("new");
   const TGridCellEvent Recorder = Grid->OnExitCell;
-  Grid->OnExitCell = TGridCellEvent([](TDrawGridSE*, TObject*, TCell&, int, int) { throw Exception("exit failed"); });
+  Grid->OnExitCell =
+      TGridCellEvent([](TDrawGridSE*, TObject*, TCell&, int, int) { throw Exception("exit failed"); });
   Log.clear();
   Grid->SetActiveCell(2, 2);
 
@@ -568,7 +569,8 @@ TEST_F(EditorLifecycle, ADirectExitCellLetsTheHostsExceptionThrough) {
   SetUpCell(1, 2, stEdit, "x");
   Grid->SetActiveCell(1, 2);
   ASSERT_NE(Grid->GetEdit(), nullptr);
-  Grid->OnExitCell = TGridCellEvent([](TDrawGridSE*, TObject*, TCell&, int, int) { throw Exception("exit failed"); });
+  Grid->OnExitCell =
+      TGridCellEvent([](TDrawGridSE*, TObject*, TCell&, int, int) { throw Exception("exit failed"); });
   EXPECT_THROW(Grid->ExitCell(Grid), Exception);
   EXPECT_TRUE(Reported.empty()) << Reported.front();
   EXPECT_NE(Grid->GetEdit(), nullptr);
@@ -699,12 +701,9 @@ protected:
   }
   // What the user does to change the open editor's value.
   void ChangeValue(TCellStyle Style) {
-    if (Style == stComboBox)
-      Press(VK_DOWN);
-    else if (Style == stCheckBox)
-      Press(VK_SPACE);
-    else
-      Retype("7");
+    if (Style == stComboBox) Press(VK_DOWN);
+    else if (Style == stCheckBox) Press(VK_SPACE);
+    else Retype("7");
   }
   static std::string Value(const TCell& C) {
     return C.Text.ToStdString() + "#" + std::to_string(C.ItemIndex) + "#" + std::to_string(C.Checked) + "#" +
@@ -772,7 +771,8 @@ TEST_F(OneEditor, NoEditorOpensWhileTheOldOneIsGoing) {
   EXPECT_EQ(Most, 1);
   EXPECT_EQ(OpenEditors(), 0);
   EXPECT_EQ(Grid->GetCol(), 2);
-  for (const TCellEventRecord& e : Log) EXPECT_NE(e.Sender, Edit) << e.Name << ": the going edit was loaded again";
+  for (const TCellEventRecord& e : Log)
+    EXPECT_NE(e.Sender, Edit) << e.Name << ": the going edit was loaded again";
   EXPECT_EQ(Cell(1, 2)->Text, "1");
   EXPECT_EQ(Cell(2, 2)->Text, "2");
 }
@@ -865,10 +865,8 @@ TEST_F(EditorLifecycle, ResizeAktivFeldLaysTheEditorOverTheCellAgain) {
     EXPECT_EQ(E->GetTop(), 50 + R.Top + 2);
     EXPECT_EQ(E->GetLeft(), 40 + R.Left + 2 + Shift);
     EXPECT_EQ(E->GetWidth(), Width) << "only the edit keeps to the client width here";
-    if (Style == stEdit || Style == stComboBox)
-      EXPECT_EQ(E->GetHeight(), OpenedHeight) << "not set";
-    else
-      EXPECT_EQ(E->GetHeight(), R.Height());
+    if (Style == stEdit || Style == stComboBox) EXPECT_EQ(E->GetHeight(), OpenedHeight) << "not set";
+    else EXPECT_EQ(E->GetHeight(), R.Height());
     Grid->DeleteZellenKomponente();
     Grid->SetBounds(20, 30, 500, 220);
   }

@@ -47,8 +47,8 @@ protected:
   TForwardingProbe* Probe = nullptr;
 };
 
-const char* const ForwardedEvents[] = {"editChange",    "comboChange",   "ellipseChange",
-                                       "spinChange",    "checkBoxClick", "ellipseClick"};
+const char* const ForwardedEvents[] = {"editChange", "comboChange",   "ellipseChange",
+                                       "spinChange", "checkBoxClick", "ellipseClick"};
 
 struct TForwardCase {
   const char* Name;
@@ -62,8 +62,8 @@ struct TForwardCase {
 TEST_F(Forwarding, EachChangeReachesTheHostWithTheOldStoredCell) {
   const TForwardCase Cases[] = {
       {"typing in an edit", stEdit, [this] { Type("ab"); }, "editChange", "EditChange", 2},
-      {"typing in an ellipsis edit", stEllipseEdit, [this] { Type("ab"); }, "ellipseChange",
-       "EllipseEditChange", 2},
+      {"typing in an ellipsis edit", stEllipseEdit, [this] { Type("ab"); }, "ellipseChange", "EllipseEditChange",
+       2},
       {"clicking the ellipsis button", stEllipseEdit,
        [this] {
          TControl* B = Grid->GetEditBtn()->GetButton();
@@ -77,10 +77,8 @@ TEST_F(Forwarding, EachChangeReachesTheHostWithTheOldStoredCell) {
          ClickControl(U, U->GetWidth() / 2, 2);
        },
        "spinChange", "SpinEditChange", 1},
-      {"Space on a check box", stCheckBox, [this] { Press(VK_SPACE); }, "checkBoxClick",
-       "CheckBoxClick", 1},
-      {"Down in a combo box", stComboBox, [this] { Press(VK_DOWN); }, "comboChange", "ComboBoxChange",
-       1},
+      {"Space on a check box", stCheckBox, [this] { Press(VK_SPACE); }, "checkBoxClick", "CheckBoxClick", 1},
+      {"Down in a combo box", stComboBox, [this] { Press(VK_DOWN); }, "comboChange", "ComboBoxChange", 1},
   };
   for (const TForwardCase& K : Cases) {
     SCOPED_TRACE(K.Name);
@@ -247,8 +245,10 @@ struct TBoundCase {
 
 TEST_F(Forwarding, ASpinBoundBeepsReportsAndHandsTheFocusBackToTheGrid) {
   const TBoundCase Cases[] = {
-      {"overflow with beep", true, true, true},     {"overflow without beep", true, false, true},
-      {"underflow with beep", false, true, true},   {"underflow without beep", false, false, true},
+      {"overflow with beep", true, true, true},
+      {"overflow without beep", true, false, true},
+      {"underflow with beep", false, true, true},
+      {"underflow without beep", false, false, true},
       {"overflow without a host handler", true, true, false},
   };
   for (const TBoundCase& K : Cases) {

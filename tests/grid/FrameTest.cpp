@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "drawgridse/grid/DrawGridSE.h"
 #include "drawgridse/editors/TDrawGridSEEdit.h"
+#include "drawgridse/grid/DrawGridSE.h"
 #include "drawgridse/platform/controls/TForm.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/PropertyRegistry.h"
@@ -96,17 +96,25 @@ TEST(NewGrid, HasADefaultCellForEveryPositionOfThePlatformsCounts) {
 
 TEST(NewGrid, HasNoHandlerOfItsOwnAssigned) {
   TDrawGridSE Grid(nullptr);
-  const bool Assigned[] = {
-      Grid.OnComboBoxChange.Assigned(),  Grid.OnEditChange.Assigned(),
-      Grid.OnEllipseEditChange.Assigned(), Grid.OnSpinEditChange.Assigned(),
-      Grid.OnGroupTitleClick.Assigned(), Grid.OnEllipseClick.Assigned(),
-      Grid.OnCheckBoxClick.Assigned(),   Grid.OnTopLeftChanged.Assigned(),
-      Grid.OnMouseMove.Assigned(),       Grid.OnMouseDown.Assigned(),
-      Grid.OnMouseUp.Assigned(),         Grid.OnEnter.Assigned(),
-      Grid.OnEnterCell.Assigned(),       Grid.OnEnterCellCheckBoxStyle.Assigned(),
-      Grid.OnExitCell.Assigned(),        Grid.OnExit.Assigned(),
-      Grid.OnSpinEditOverflow.Assigned(), Grid.OnSpinEditUnderflow.Assigned(),
-      Grid.OnDeleteCellComponent.Assigned()};
+  const bool Assigned[] = {Grid.OnComboBoxChange.Assigned(),
+                           Grid.OnEditChange.Assigned(),
+                           Grid.OnEllipseEditChange.Assigned(),
+                           Grid.OnSpinEditChange.Assigned(),
+                           Grid.OnGroupTitleClick.Assigned(),
+                           Grid.OnEllipseClick.Assigned(),
+                           Grid.OnCheckBoxClick.Assigned(),
+                           Grid.OnTopLeftChanged.Assigned(),
+                           Grid.OnMouseMove.Assigned(),
+                           Grid.OnMouseDown.Assigned(),
+                           Grid.OnMouseUp.Assigned(),
+                           Grid.OnEnter.Assigned(),
+                           Grid.OnEnterCell.Assigned(),
+                           Grid.OnEnterCellCheckBoxStyle.Assigned(),
+                           Grid.OnExitCell.Assigned(),
+                           Grid.OnExit.Assigned(),
+                           Grid.OnSpinEditOverflow.Assigned(),
+                           Grid.OnSpinEditUnderflow.Assigned(),
+                           Grid.OnDeleteCellComponent.Assigned()};
   static_assert(sizeof(Assigned) == 19);
   for (bool A : Assigned) EXPECT_FALSE(A);
 }
@@ -143,21 +151,36 @@ TEST(PublishedEvents, HaveTheirClosureTypes) {
 
   // Declared in this order, each after the one before.
   TDrawGridSE Grid(nullptr);
-  const void* const Order[] = {
-      &Grid.OnComboBoxChange, &Grid.OnEditChange,     &Grid.OnEllipseEditChange,
-      &Grid.OnSpinEditChange, &Grid.OnGroupTitleClick, &Grid.OnEllipseClick,
-      &Grid.OnCheckBoxClick,  &Grid.OnTopLeftChanged, &Grid.OnMouseMove,
-      &Grid.OnMouseDown,      &Grid.OnMouseUp,        &Grid.OnEnter,
-      &Grid.OnEnterCell,      &Grid.OnEnterCellCheckBoxStyle, &Grid.OnExitCell,
-      &Grid.OnExit,           &Grid.OnSpinEditOverflow, &Grid.OnSpinEditUnderflow,
-      &Grid.OnDeleteCellComponent};
+  const void* const Order[] = {&Grid.OnComboBoxChange,
+                               &Grid.OnEditChange,
+                               &Grid.OnEllipseEditChange,
+                               &Grid.OnSpinEditChange,
+                               &Grid.OnGroupTitleClick,
+                               &Grid.OnEllipseClick,
+                               &Grid.OnCheckBoxClick,
+                               &Grid.OnTopLeftChanged,
+                               &Grid.OnMouseMove,
+                               &Grid.OnMouseDown,
+                               &Grid.OnMouseUp,
+                               &Grid.OnEnter,
+                               &Grid.OnEnterCell,
+                               &Grid.OnEnterCellCheckBoxStyle,
+                               &Grid.OnExitCell,
+                               &Grid.OnExit,
+                               &Grid.OnSpinEditOverflow,
+                               &Grid.OnSpinEditUnderflow,
+                               &Grid.OnDeleteCellComponent};
   static_assert(std::size(Order) == 19);
   for (std::size_t i = 1; i < std::size(Order); ++i)
     EXPECT_LT(static_cast<const char*>(Order[i - 1]), static_cast<const char*>(Order[i])) << "event " << i;
 }
 
 TEST(PublishedProperties, AreRegisteredWithTheirDefaults) {
-  const struct { const char* Name; const char* Type; const char* Default; } Expected[] = {
+  const struct {
+    const char* Name;
+    const char* Type;
+    const char* Default;
+  } Expected[] = {
       {"RowCount", "int", "0"},
       {"ColCount", "int", "0"},
       {"FixedRows", "int", "1"},
@@ -255,22 +278,14 @@ struct TFirstOwnSlot : TDrawGrid {
 // slot, and no other new virtual comes between them.
 TEST(VirtualSlots, OwnOperationsFollowTheInheritedOnesInTheirOrder) {
   const std::ptrdiff_t Slots[] = {
-      SlotOffset(&TDrawGridSE::GitterBewegung),
-      SlotOffset(&TDrawGridSE::ComboBoxChange),
-      SlotOffset(&TDrawGridSE::EditChange),
-      SlotOffset(&TDrawGridSE::EllipseEditChange),
-      SlotOffset(&TDrawGridSE::SpinEditChange),
-      SlotOffset(&TDrawGridSE::CheckBoxClick),
-      SlotOffset(&TDrawGridSE::EllipseClick),
-      SlotOffset(&TDrawGridSE::SetRowCount),
-      SlotOffset(&TDrawGridSE::GetRowCount),
-      SlotOffset(&TDrawGridSE::SetColCount),
-      SlotOffset(&TDrawGridSE::GetColCount),
-      SlotOffset(&TDrawGridSE::SetCell),
-      SlotOffset(&TDrawGridSE::GetCell),
-      SlotOffset(&TDrawGridSE::SetFixedRows),
-      SlotOffset(&TDrawGridSE::SetHint),
-      SlotOffset(&TDrawGridSE::SetShowHint),
+      SlotOffset(&TDrawGridSE::GitterBewegung), SlotOffset(&TDrawGridSE::ComboBoxChange),
+      SlotOffset(&TDrawGridSE::EditChange),     SlotOffset(&TDrawGridSE::EllipseEditChange),
+      SlotOffset(&TDrawGridSE::SpinEditChange), SlotOffset(&TDrawGridSE::CheckBoxClick),
+      SlotOffset(&TDrawGridSE::EllipseClick),   SlotOffset(&TDrawGridSE::SetRowCount),
+      SlotOffset(&TDrawGridSE::GetRowCount),    SlotOffset(&TDrawGridSE::SetColCount),
+      SlotOffset(&TDrawGridSE::GetColCount),    SlotOffset(&TDrawGridSE::SetCell),
+      SlotOffset(&TDrawGridSE::GetCell),        SlotOffset(&TDrawGridSE::SetFixedRows),
+      SlotOffset(&TDrawGridSE::SetHint),        SlotOffset(&TDrawGridSE::SetShowHint),
   };
   EXPECT_EQ(Slots[0], SlotOffset(&TFirstOwnSlot::First));
   for (std::size_t i = 1; i < std::size(Slots); ++i)
@@ -462,10 +477,8 @@ TEST_F(LiveEditor, SettingACountWritesTheEditorBackFirst) {
       TestInput::TypeText(Form, "typed");
       Log.clear();
     }
-    if (Rows)
-      Grid->SetRowCount(12);
-    else
-      Grid->SetColCount(8);
+    if (Rows) Grid->SetRowCount(12);
+    else Grid->SetColCount(8);
     ExpectRemovedBeforeTheCountsChanged();
     // Growing the rows keeps the cell at its place; the stride change of a
     // new ColCount moves it to where its index (12) now points.

@@ -17,8 +17,8 @@ TEST_F(GroupTitleTest, ShowsTheBoxOfItsStateAndTheTextBesideIt) {
     bool Enabled;
     const char* Box;
   } Cases[] = {
-      {1, true, "PLUSKASTEN"},      {2, true, "MINUSKASTEN"},      {3, true, "PLUSKASTENGRAY"},
-      {4, true, "MINUSKASTENGRAY"}, {0, true, "MINUSKASTENGRAY"},  {5, true, "MINUSKASTENGRAY"},
+      {1, true, "PLUSKASTEN"},      {2, true, "MINUSKASTEN"},     {3, true, "PLUSKASTENGRAY"},
+      {4, true, "MINUSKASTENGRAY"}, {0, true, "MINUSKASTENGRAY"}, {5, true, "MINUSKASTENGRAY"},
       {1, false, "PLUSKASTEN"},  // the state alone chooses the box
   };
   int Row = 1;

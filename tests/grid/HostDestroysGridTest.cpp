@@ -86,13 +86,12 @@ protected:
     const auto clickCell12 = [](F& T) { T.ClickCell(1, 2); };
     const auto tab = [](F& T) { T.Press(VK_TAB); };
     std::vector<TDestroyCase> Cases = {
-        {"OnEnterCell, a click on a text cell", nothing,
-         [=](F& T) { T.Grid->OnEnterCell = cellEvent(T); }, clickCell12},
+        {"OnEnterCell, a click on a text cell", nothing, [=](F& T) { T.Grid->OnEnterCell = cellEvent(T); },
+         clickCell12},
         {"OnEnterCell, Tab from an editor to the next cell", openEdit,
          [=](F& T) { T.Grid->OnEnterCell = cellEvent(T); }, tab},
         {"OnExitCell, Tab", openEdit, [=](F& T) { T.Grid->OnExitCell = gridCellEvent(T); }, tab},
-        {"OnExitCell, a press on a column border", openEdit,
-         [=](F& T) { T.Grid->OnExitCell = gridCellEvent(T); },
+        {"OnExitCell, a press on a column border", openEdit, [=](F& T) { T.Grid->OnExitCell = gridCellEvent(T); },
          [](F& T) {
            const TRect R = T.Grid->CellRect(2, 0);
            const TPoint P = T.ToForm(R.Right, R.Top + R.Height() / 2);
@@ -100,13 +99,14 @@ protected:
            ASSERT_TRUE(T.Grid->GetOverColBorder());
            TestInput::Click(T.Form, P.x, P.y);
          }},
-        {"OnExit, a click on another control", clickCell12,
-         [=](F& T) { T.Grid->OnExit = gridCellEvent(T); }, [](F& T) { T.ClickControl(T.Other, 10, 10); }},
+        {"OnExit, a click on another control", clickCell12, [=](F& T) { T.Grid->OnExit = gridCellEvent(T); },
+         [](F& T) { T.ClickControl(T.Other, 10, 10); }},
         {"OnExit, the opening editor taking the focus", editCell,
          [=](F& T) { T.Grid->OnExit = gridCellEvent(T); }, clickCell12},
         {"OnSpinEditChange, typing into a spin edit", [](F& T) { T.OpenSpin("1", 1); },
          [=](F& T) { T.Grid->OnSpinEditChange = cellEvent(T); }, [](F& T) { T.Type("3"); }},
-        {"OnEnterCellCheckBoxStyle, a click on a check-box cell", [](F& T) { T.SetUpCell(1, 2, stCheckBox, "box"); },
+        {"OnEnterCellCheckBoxStyle, a click on a check-box cell",
+         [](F& T) { T.SetUpCell(1, 2, stCheckBox, "box"); },
          [=](F& T) { T.Grid->OnEnterCellCheckBoxStyle = cellEvent(T); }, clickCell12},
         {"OnGroupTitleClick, a click on a title's box",
          [](F& T) { T.SetUpCell(2, 3, stGroupTitle, "group")->GroupState = 1; },
@@ -193,8 +193,9 @@ namespace {
 using HostDestroysGridTest = HostDestroysGrid;
 
 TEST_F(HostDestroysGridTest, AHandlerMayDestroyTheGridOrItsForm) {
-  const std::pair<TDeed, const char*> Deeds[] = {
-      {dDeleteGrid, "deleting the grid"}, {dDeleteForm, "deleting the form"}, {dReleaseForm, "releasing the form"}};
+  const std::pair<TDeed, const char*> Deeds[] = {{dDeleteGrid, "deleting the grid"},
+                                                 {dDeleteForm, "deleting the form"},
+                                                 {dReleaseForm, "releasing the form"}};
   for (const TDestroyCase& K : Cases()) {
     for (const auto& [D, DeedName] : Deeds) {
       SCOPED_TRACE(K.Name + ", " + DeedName);
@@ -209,10 +210,8 @@ TEST_F(HostDestroysGridTest, AHandlerMayDestroyTheGridOrItsForm) {
 
       // A released form lives on to the end of the input, and its grid may
       // fire the event again meanwhile.
-      if (D == dReleaseForm)
-        EXPECT_GE(Calls, 1);
-      else
-        EXPECT_EQ(Calls, 1);
+      if (D == dReleaseForm) EXPECT_GE(Calls, 1);
+      else EXPECT_EQ(Calls, 1);
       EXPECT_FALSE(GridRef);
       EXPECT_EQ(static_cast<bool>(FormRef), D == dDeleteGrid);
       EXPECT_TRUE(Reported.empty()) << Reported.front();

@@ -61,8 +61,11 @@ TEST_F(Mouse, TheSplitCursorShowsWithin3PixelsOfABorderInRow0) {
     const char* Name;
     int Dx;
     bool Zone;
-  } Cases[] = {{"on the line", 0, true}, {"2 left", -2, true},  {"3 left", -3, false},
-               {"3 right", 3, true},     {"4 right", 4, false}};
+  } Cases[] = {{"on the line", 0, true},
+               {"2 left", -2, true},
+               {"3 left", -3, false},
+               {"3 right", 3, true},
+               {"4 right", 4, false}};
   // The line is one pixel wide and counts with the column on its left: the
   // points 3 pixels to each side lie in different columns from 2 pixels
   // left of the line to 3 pixels right of it.
@@ -187,7 +190,8 @@ TEST_F(Mouse, ACheckBoxInAColumnDraggedNarrowPaintsOnlyInsideIt) {
     Paint();
 
     const TRect R = Grid->CellRect(Col, 2);
-    const TColor Beyond = Col == kCols - 1 ? ColorToRGB(Grid->GetColor()) : ColorToRGB(Grid->GetColorCellReadOnly());
+    const TColor Beyond = Col == kCols - 1 ? ColorToRGB(Grid->GetColor())
+                                           : ColorToRGB(Grid->GetColorCellReadOnly());
     const int BoxTop = R.Top + (R.Height() - Box.GetHeight()) / 2;
     for (int y = R.Top; y < R.Bottom; ++y) {
       const TPoint LineAt = ToForm(R.Right, y);
@@ -301,9 +305,8 @@ TEST_F(Mouse, ARemovalThatRaisesLeavesTheDragOnItsColumn) {
   Cell(2, 3)->Style = stEdit;
   Grid->SetActiveCell(2, 3);
   ASSERT_NE(Grid->GetEdit(), nullptr);
-  Grid->OnDeleteCellComponent = TDeleteCellComponentEvent([](TDrawGridSE*, TCell&, int, int) {
-    throw std::runtime_error("host");
-  });
+  Grid->OnDeleteCellComponent =
+      TDeleteCellComponentEvent([](TDrawGridSE*, TCell&, int, int) { throw std::runtime_error("host"); });
   const int Left = Grid->CellRect(1, 0).Left;
   MoveTo(BorderX(1), RowY(0));
   PressAt(BorderX(1), RowY(0));

@@ -32,8 +32,8 @@ TEST_P(NoForm, SetActiveCellOpensTheStylesEditorAndFiresOnEnterCell) {
 
   ASSERT_NO_THROW(Grid->SetActiveCell(1, 1));
 
-  const bool HasEditor = Grid->GetEdit() || Grid->GetComboBox() || Grid->GetEditBtn() ||
-                         Grid->GetSpinEdit() || Grid->GetCheckBox();
+  const bool HasEditor = Grid->GetEdit() || Grid->GetComboBox() || Grid->GetEditBtn() || Grid->GetSpinEdit() ||
+                         Grid->GetCheckBox();
   EXPECT_EQ(HasEditor, GetParam().WantsEditor);
   EXPECT_GE(Entered, 1);
   Grid->DeleteZellenKomponente();
@@ -44,12 +44,10 @@ TEST_P(NoForm, SetActiveCellOpensTheStylesEditorAndFiresOnEnterCell) {
 INSTANTIATE_TEST_SUITE_P(EveryStyle, NoForm,
                          // A combo cell without items takes the combo box's empty
                          // text; an integer spin cell the text of its position.
-                         ::testing::Values(TCase{stReadOnlyText, false, "value"},
-                                           TCase{stEdit, true, "value"}, TCase{stComboBox, true, ""},
-                                           TCase{stEllipseEdit, true, "value"},
+                         ::testing::Values(TCase{stReadOnlyText, false, "value"}, TCase{stEdit, true, "value"},
+                                           TCase{stComboBox, true, ""}, TCase{stEllipseEdit, true, "value"},
                                            TCase{stSpinEdit, true, "0"}, TCase{stCheckBox, true, "value"},
-                                           TCase{stText, false, "value"},
-                                           TCase{stGroupTitle, false, "value"}));
+                                           TCase{stText, false, "value"}, TCase{stGroupTitle, false, "value"}));
 
 TEST(NoFormCanvas, MeasuresTextAndCutsItLikeOnAForm) {
   TDrawGridSE* Grid = new TDrawGridSE(nullptr);

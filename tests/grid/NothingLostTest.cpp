@@ -88,9 +88,14 @@ struct TWayCase {
 };
 
 const TWayCase WayCases[] = {
-    {"ClickAnotherCell", wlClick}, {"Tab", wlTab},           {"ShiftTab", wlShiftTab},
-    {"SetActiveCell", wlSetActiveCell}, {"SetRowCount", wlRowCount}, {"SetColCount", wlColCount},
-    {"Clear", wlClear},           {"ColumnBorderDrag", wlBorderDrag},
+    {"ClickAnotherCell", wlClick},
+    {"Tab", wlTab},
+    {"ShiftTab", wlShiftTab},
+    {"SetActiveCell", wlSetActiveCell},
+    {"SetRowCount", wlRowCount},
+    {"SetColCount", wlColCount},
+    {"Clear", wlClear},
+    {"ColumnBorderDrag", wlBorderDrag},
 };
 
 void PrintTo(const TStyleCase& S, std::ostream* Out) { *Out << S.Name; }
@@ -131,10 +136,8 @@ class NothingLost : public LeavingFixture,
                     public ::testing::WithParamInterface<std::tuple<TStyleCase, TWayCase>> {
 protected:
   void Enter(const TStyleCase& S) {
-    if (*S.Input)
-      Retype(S.Input);
-    else
-      Press(S.Key);
+    if (*S.Input) Retype(S.Input);
+    else Press(S.Key);
   }
 };
 
@@ -177,11 +180,11 @@ TEST_P(NothingLost, TheEnteredValueIsStoredBeforeAnyoneSeesTheCell) {
   EXPECT_TRUE(Reported.empty()) << Reported.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StyleByWay, NothingLost, ::testing::Combine(::testing::ValuesIn(StyleCases), ::testing::ValuesIn(WayCases)),
-    [](const ::testing::TestParamInfo<NothingLost::ParamType>& Info) {
-      return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
-    });
+INSTANTIATE_TEST_SUITE_P(StyleByWay, NothingLost,
+                         ::testing::Combine(::testing::ValuesIn(StyleCases), ::testing::ValuesIn(WayCases)),
+                         [](const ::testing::TestParamInfo<NothingLost::ParamType>& Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
+                         });
 
 // --- The host's commit step ----------------------------------------------------
 
@@ -219,13 +222,11 @@ using SpinWriteBack = EditorGridFixture;
 
 TEST_F(SpinWriteBack, TheSpinEditWritesBackASaturatedPosition) {
   const TSpinCase Cases[] = {
-      {"42", 32767, 42},
-      {"70000", 32767, 32767},   // not its low 16 bits (4464)
-      {"65586", 32767, 32767},   // not 50
-      {"-70000", 32767, -32768},
-      {"12a", 32767, 12},        // no integer: the control's own position
-      {"1,234", 32767, 1234},    // with separators: the position the control read
-      {"150", 100, 100},         // leaving the control brought it back to Max
+      {"42", 32767, 42},         {"70000", 32767, 32767},  // not its low 16 bits (4464)
+      {"65586", 32767, 32767},                             // not 50
+      {"-70000", 32767, -32768}, {"12a", 32767, 12},       // no integer: the control's own position
+      {"1,234", 32767, 1234},                              // with separators: the position the control read
+      {"150", 100, 100},                                   // leaving the control brought it back to Max
   };
   for (const TSpinCase& K : Cases) {
     SCOPED_TRACE(K.Typed);
@@ -288,9 +289,15 @@ const TBoundCase BoundCases[] = {
 };
 
 const TWayCase SpinWayCases[] = {
-    {"ClickAnotherCell", wlClick}, {"Tab", wlTab},           {"ShiftTab", wlShiftTab},
-    {"SetActiveCell", wlSetActiveCell}, {"SetRowCount", wlRowCount}, {"SetColCount", wlColCount},
-    {"Clear", wlClear},           {"ColumnBorderDrag", wlBorderDrag}, {"HostCommit", wlHostCommit},
+    {"ClickAnotherCell", wlClick},
+    {"Tab", wlTab},
+    {"ShiftTab", wlShiftTab},
+    {"SetActiveCell", wlSetActiveCell},
+    {"SetRowCount", wlRowCount},
+    {"SetColCount", wlColCount},
+    {"Clear", wlClear},
+    {"ColumnBorderDrag", wlBorderDrag},
+    {"HostCommit", wlHostCommit},
 };
 
 void PrintTo(const TBoundCase& B, std::ostream* Out) { *Out << B.Name; }
@@ -327,11 +334,10 @@ TEST_P(SpinBoundOnLeaving, TheStoredPositionLiesWithinTheBounds) {
   EXPECT_TRUE(Reported.empty()) << Reported.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ValueByWay, SpinBoundOnLeaving,
-    ::testing::Combine(::testing::ValuesIn(BoundCases), ::testing::ValuesIn(SpinWayCases)),
-    [](const ::testing::TestParamInfo<SpinBoundOnLeaving::ParamType>& Info) {
-      return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
-    });
+INSTANTIATE_TEST_SUITE_P(ValueByWay, SpinBoundOnLeaving,
+                         ::testing::Combine(::testing::ValuesIn(BoundCases), ::testing::ValuesIn(SpinWayCases)),
+                         [](const ::testing::TestParamInfo<SpinBoundOnLeaving::ParamType>& Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
+                         });
 
 }  // namespace

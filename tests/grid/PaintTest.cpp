@@ -27,9 +27,15 @@ TEST_F(PaintTest, FillsEachStyleWithItsBackground) {
   const struct {
     int Style;
     TColor Expected;
-  } Cases[] = {{stReadOnlyText, kReadOnlyColor}, {stEdit, kCellColor},  {stComboBox, kCellColor},
-               {stEllipseEdit, kCellColor},      {stSpinEdit, kCellColor}, {stCheckBox, kCellColor},
-               {stText, kFixedColor},            {stGroupTitle, kFixedColor}, {8, kCellColor}};
+  } Cases[] = {{stReadOnlyText, kReadOnlyColor},
+               {stEdit, kCellColor},
+               {stComboBox, kCellColor},
+               {stEllipseEdit, kCellColor},
+               {stSpinEdit, kCellColor},
+               {stCheckBox, kCellColor},
+               {stText, kFixedColor},
+               {stGroupTitle, kFixedColor},
+               {8, kCellColor}};
   int i = 0;
   for (const auto& c : Cases) StyleCell(1 + i % 3, 1 + i / 3, static_cast<TCellStyle>(c.Style), ""), ++i;
   Paint();
@@ -262,8 +268,8 @@ TEST_F(PaintTest, PlacesTheTextTopEdgeByPaintAndStyle) {
     bool Activate;
     int Top;
   } Cases[] = {
-      {2, 2, stEdit, false, 4},          {3, 2, stReadOnlyText, false, 4}, {2, 3, stReadOnlyText, true, 6},
-      {3, 3, stText, true, 4},           {2, 4, stText, false, 4},         {2, 6, stEdit, false, -3},
+      {2, 2, stEdit, false, 4},         {3, 2, stReadOnlyText, false, 4}, {2, 3, stReadOnlyText, true, 6},
+      {3, 3, stText, true, 4},          {2, 4, stText, false, 4},         {2, 6, stEdit, false, -3},
       {3, 6, stReadOnlyText, true, -1},
   };
   for (const auto& c : Cases) StyleCell(c.Col, c.Row, c.Style, "Height")->Activate = c.Activate;
@@ -354,8 +360,10 @@ TEST_F(PaintTest, ColoursTheTextByStateAndFont) {
     TColor Color;
     int Top;
   } Cases[] = {
-      {1, 2, kCellColor, Grid->GetFont(), clGray, 4},       {2, 2, kCellColor, Grid->GetFont(), clRed, 4},
-      {3, 2, kCellColor, &Own, clBlue, 4},                  {1, 4, kReadOnlyColor, &Own, clWindowText, 6},
+      {1, 2, kCellColor, Grid->GetFont(), clGray, 4},
+      {2, 2, kCellColor, Grid->GetFont(), clRed, 4},
+      {3, 2, kCellColor, &Own, clBlue, 4},
+      {1, 4, kReadOnlyColor, &Own, clWindowText, 6},
       {2, 4, kFixedColor, &Own, clWindowText, 4},
   };
   for (const auto& c : Cases) {
@@ -523,7 +531,8 @@ TEST_F(PaintTest, AnIndexErrorWhilePaintingIsError0AndPutsTheCanvasBack) {
         ADD_FAILURE() << "no error";
       } catch (const TDrawGridSE::E_DrawGridSE& E) {
         EXPECT_EQ(E.GetErrorNo(), 0);
-        EXPECT_EQ(E.GetMessage(), "Exceptionclass: E_DrawGridSE\nError No. : 0\nDrawCell: cell index out of range");
+        EXPECT_EQ(E.GetMessage(),
+                  "Exceptionclass: E_DrawGridSE\nError No. : 0\nDrawCell: cell index out of range");
       }
       EXPECT_FALSE(Target->Activate);
       EXPECT_TRUE(C->GetFont()->SameAttributes(*G->GetFont()));
@@ -550,16 +559,21 @@ TEST_F(PaintTest, TheEndStepPutsTheBrushBackOnlyUpToColumnFixedCols) {
     bool Activate;
     TColor Brush;
   } Cases[] = {
-      {1, 2, stReadOnlyText, true, kReadOnlyColor}, {1, 2, stText, true, kFixedColor},
-      {1, 2, stGroupTitle, true, kFixedColor},      {1, 1, stReadOnlyText, true, clAqua},
-      {1, 0, stText, true, clAqua},                 {2, 2, stReadOnlyText, true, clAqua},
-      {0, 1, stText, true, kFixedColor},            {0, 0, stText, true, clAqua},
-      {1, 2, stReadOnlyText, false, clAqua},        {1, 3, stGroupTitle, false, clAqua},
+      {1, 2, stReadOnlyText, true, kReadOnlyColor},
+      {1, 2, stText, true, kFixedColor},
+      {1, 2, stGroupTitle, true, kFixedColor},
+      {1, 1, stReadOnlyText, true, clAqua},
+      {1, 0, stText, true, clAqua},
+      {2, 2, stReadOnlyText, true, clAqua},
+      {0, 1, stText, true, kFixedColor},
+      {0, 0, stText, true, clAqua},
+      {1, 2, stReadOnlyText, false, clAqua},
+      {1, 3, stGroupTitle, false, clAqua},
       {1, 3, stCheckBox, false, clAqua},
   };
   for (const auto& c : Cases) {
-    SCOPED_TRACE(std::to_string(c.FixedCols) + ": " + std::to_string(c.Col) + " style " + std::to_string(c.Style) +
-                 (c.Activate ? " activated" : ""));
+    SCOPED_TRACE(std::to_string(c.FixedCols) + ": " + std::to_string(c.Col) + " style " +
+                 std::to_string(c.Style) + (c.Activate ? " activated" : ""));
     Grid->SetFixedCols(c.FixedCols);
     TCell* X = StyleCell(c.Col, 3, c.Style, "Text");
     X->ParentFont = false;
@@ -633,9 +647,15 @@ TEST_F(PaintTest, WithAutoSizeEveryPaintedCellFitsItsColumnFirst) {
     bool Activate;
     bool Fails;
   } Cases[] = {
-      {stReadOnlyText, false, false}, {stReadOnlyText, true, false}, {stEdit, false, false},
-      {stText, true, false},          {stGroupTitle, true, false},    {stCheckBox, false, true},
-      {8, false, false},              {8, true, true},                {stEdit, true, false},
+      {stReadOnlyText, false, false},
+      {stReadOnlyText, true, false},
+      {stEdit, false, false},
+      {stText, true, false},
+      {stGroupTitle, true, false},
+      {stCheckBox, false, true},
+      {8, false, false},
+      {8, true, true},
+      {stEdit, true, false},
   };
   StyleCell(2, 5, stEdit, Long);  // what a style outside 0..7 does not measure
   Grid->SetAutoSize(true);
@@ -650,8 +670,7 @@ TEST_F(PaintTest, WithAutoSizeEveryPaintedCellFitsItsColumnFirst) {
     Grid->SetColWidths(2, 60);
     if (c.Fails)
       EXPECT_THROW(Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState()), TDrawGridSE::E_DrawGridSE);
-    else
-      Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
+    else Grid->DrawCell(2, 3, Grid->CellRect(2, 3), TGridDrawState());
     const int Fitted = Grid->GetColWidths(2);
     EXPECT_GT(Fitted, 120);
     Grid->SetColWidths(2, 60);

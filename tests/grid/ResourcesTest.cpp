@@ -120,8 +120,8 @@ TEST(Resources, AMissingNameRaisesResNotFound) {
 }
 
 TEST(Resources, CommittedBitmapsAreFourBitAndEqualWhatTheirSourceMakes) {
-  const char* names[] = {"CHKBOXCHECK",  "CHKBOXCHECKGRAY", "CHKBOXUNCHECK",  "CHKBOXUNCHECKGRAY",
-                         "PLUSKASTEN",   "PLUSKASTENGRAY",  "MINUSKASTEN",    "MINUSKASTENGRAY"};
+  const char* names[] = {"CHKBOXCHECK", "CHKBOXCHECKGRAY", "CHKBOXUNCHECK", "CHKBOXUNCHECKGRAY",
+                         "PLUSKASTEN",  "PLUSKASTENGRAY",  "MINUSKASTEN",   "MINUSKASTENGRAY"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const std::vector<char> committed = ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/" + name + ".bmp");
@@ -134,7 +134,8 @@ TEST(Resources, CommittedBitmapsAreFourBitAndEqualWhatTheirSourceMakes) {
     // Palette entry 7 (silver) and 15 (white) of the standard 16 colours, as blue, green, red, 0.
     EXPECT_EQ(std::string(&committed[54 + 7 * 4], 4), std::string("\xC0\xC0\xC0\x00", 4));
     EXPECT_EQ(std::string(&committed[54 + 15 * 4], 4), std::string("\xFF\xFF\xFF\x00", 4));
-    EXPECT_EQ(committed, generated) << "run the build target dgse_update_bitmaps after editing resources/bitmaps.txt";
+    EXPECT_EQ(committed, generated)
+        << "run the build target dgse_update_bitmaps after editing resources/bitmaps.txt";
   }
 }
 

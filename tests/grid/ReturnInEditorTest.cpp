@@ -63,10 +63,8 @@ TEST_P(ReturnInEditor, KeepsTheFocusSoThatNothingTypedNextIsLost) {
   Press(VK_RETURN);
   EXPECT_EQ(Focused(), Target) << "Return took the focus away from the editor";
   EXPECT_EQ(Editor(), E);
-  if (*R.After)
-    Type(R.After);
-  else
-    Press(R.AfterKey);
+  if (*R.After) Type(R.After);
+  else Press(R.AfterKey);
 
   Press(VK_TAB);
   EXPECT_EQ(Grid->GetCol(), kCol + 1) << "the first Tab did not leave the cell";

@@ -306,8 +306,10 @@ TEST_F(SpreadsheetKeys, EscapePutsEachEditorBackThenReachesTheHost) {
       {stSpinEdit, [this] { Retype("7"); }, "spinChange",
        [this] { return Grid->GetSpinEdit()->GetText() == "5" && Grid->GetSpinEdit()->GetPosition() == 5; }},
       // A drop-down list selects by the first letter typed.
-      {stComboBox, [this] { Type("6"); }, "comboChange", [this] { return Grid->GetComboBox()->GetItemIndex() == 0; }},
-      {stCheckBox, [this] { Press(VK_SPACE); }, "checkBoxClick", [this] { return !Grid->GetCheckBox()->GetChecked(); }},
+      {stComboBox, [this] { Type("6"); }, "comboChange",
+       [this] { return Grid->GetComboBox()->GetItemIndex() == 0; }},
+      {stCheckBox, [this] { Press(VK_SPACE); }, "checkBoxClick",
+       [this] { return !Grid->GetCheckBox()->GetChecked(); }},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(StyleName(C.Style));

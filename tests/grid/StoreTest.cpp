@@ -78,7 +78,10 @@ TEST_F(Store, PositionsOutsideTheGridHaveNoCellAndIgnoreSetCell) {
 
 TEST_F(Store, GetIndexOutsideTheGridRaisesTheIndexError) {
   Size(4, 3);
-  const struct { int Col, Row; const char* Detail; } Cases[] = {
+  const struct {
+    int Col, Row;
+    const char* Detail;
+  } Cases[] = {
       {4, 0, "Cell index error\n Col = 4\nRow = 0"},
       {-1, 2, "Cell index error\n Col = -1\nRow = 2"},
       {0, 3, "Cell index error\n Col = 0\nRow = 3"},
@@ -230,7 +233,7 @@ TEST_F(Store, ChangingColCountMovesCellsByIndex) {
   Grid->SetCell(3, 0, &B);
 
   Grid->SetColCount(3);
-  EXPECT_EQ(TextAt(1, 1), "A");   // index 5 with a stride of 4
+  EXPECT_EQ(TextAt(1, 1), "A");  // index 5 with a stride of 4
   EXPECT_EQ(TextAt(3, 0), "<none>");
 
   Grid->SetColCount(4);
@@ -451,8 +454,8 @@ public:
     bool Ready;
     std::size_t StoreSize;
   };
-  std::vector<TSeen> DuringCountChange;   // from the inherited count setter
-  std::vector<TSeen> DuringRowHeight;     // from the row-height step
+  std::vector<TSeen> DuringCountChange;  // from the inherited count setter
+  std::vector<TSeen> DuringRowHeight;    // from the row-height step
   int Repaints = 0;
 
 protected:

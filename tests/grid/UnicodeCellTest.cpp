@@ -23,7 +23,8 @@ protected:
     std::string Kept(Text.view());
     Cut = false;
     while (C->TextWidth(AnsiString(Kept)) > Room) {
-      Kept.resize(static_cast<std::size_t>(TextBoundaries::PreviousCharacter(Kept, static_cast<int>(Kept.size()))));
+      Kept.resize(
+          static_cast<std::size_t>(TextBoundaries::PreviousCharacter(Kept, static_cast<int>(Kept.size()))));
       Cut = true;
     }
     return Cut ? AnsiString(Kept) + "..." : Text;
@@ -64,7 +65,9 @@ TEST_F(UnicodeCellTest, ModifyTextCutsBetweenWholeCharacters) {
   const AnsiString Texts[] = {
       kTyped,
       "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85",
-      "a\xCC\x88\xCC\x81" "b\xCC\x88\xCC\x81" "c\xCC\x88\xCC\x81",
+      "a\xCC\x88\xCC\x81"
+      "b\xCC\x88\xCC\x81"
+      "c\xCC\x88\xCC\x81",
       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 family",
       AnsiString("x\xFF\xFEy\xC3", 5),
   };
@@ -80,8 +83,9 @@ TEST_F(UnicodeCellTest, ModifyTextCutsBetweenWholeCharacters) {
 }
 
 TEST_F(UnicodeCellTest, ACutCellsHintShowsItsWholeText) {
-  const char* const Long = "\xD0\x9E\xD1\x87\xD0\xB5\xD0\xBD\xD1\x8C \xD0\xB4\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB9 "
-                           "\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99";
+  const char* const Long =
+      "\xD0\x9E\xD1\x87\xD0\xB5\xD0\xBD\xD1\x8C \xD0\xB4\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB9 "
+      "\xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99";
   StyleCell(2, 3, stReadOnlyText, Long);
   Paint();
   ASSERT_TRUE(Cell(2, 3)->TextCut);

@@ -31,8 +31,7 @@ using namespace std::chrono_literals;
 
 // The demo's rows and columns, as its report names them.
 constexpr int kFieldCol = 0, kValueCol = 1;
-constexpr int kHeader = 0, kPerson = 1, kName = 2, kRole = 4, kNotes = 5, kCopies = 7, kScale = 8,
-              kPrint = 9;
+constexpr int kHeader = 0, kPerson = 1, kName = 2, kRole = 4, kNotes = 5, kCopies = 7, kScale = 8, kPrint = 9;
 
 // Long enough for the demo to have handled an input and painted (an editor
 // opens at the paint after the click), also in the sanitized build.
@@ -111,8 +110,8 @@ protected:
     Base = std::string(DGSE_BINARY_DIR) + "/demo_e2e_" + std::to_string(::getpid());
   }
   void TearDown() override {
-    for (const std::string& f : {Base + ".report", Base + ".out", Base + ".err", Base + ".window",
-                                 Base + ".xwd", Base + ".headless.out", Base + ".headless.err"})
+    for (const std::string& f : {Base + ".report", Base + ".out", Base + ".err", Base + ".window", Base + ".xwd",
+                                 Base + ".headless.out", Base + ".headless.err"})
       fs::remove(f);
     fs::remove_all(Base + ".pictures");
   }
@@ -159,8 +158,8 @@ TEST_F(DemoEndToEnd, APersonsSessionInTheRealWindowStoresEveryValue) {
   DisplayEnv = xvfb.GetDisplayEnv();
   const std::string report = Base + ".report", err = Base + ".err";
   TChild demo({DGSE_DEMO, "--report", report},
-              {DisplayEnv, "DGSE_BACKEND=sdl", "ASAN_OPTIONS=detect_leaks=1", LeakSuppressionsEnv()}, Base + ".out",
-              err);
+              {DisplayEnv, "DGSE_BACKEND=sdl", "ASAN_OPTIONS=detect_leaks=1", LeakSuppressionsEnv()},
+              Base + ".out", err);
   ASSERT_TRUE(demo.Started());
   ASSERT_TRUE(WaitForLine(report, "ready", 30s)) << ReadAll(report) << ReadAll(err);
   {
@@ -192,7 +191,8 @@ TEST_F(DemoEndToEnd, APersonsSessionInTheRealWindowStoresEveryValue) {
           firstX = x;
           firstY = y;
         }
-    EXPECT_EQ(differing, 0) << "pixels differ from the headless picture, the first at " << firstX << "," << firstY;
+    EXPECT_EQ(differing, 0) << "pixels differ from the headless picture, the first at " << firstX << ","
+                            << firstY;
   }
 
   // Name: a click into the cell, End, more text; Return leaves the focus in

@@ -41,7 +41,8 @@ TEST(DemoGreeting, ShowsEveryScriptAndTakesTypedText) {
   TestInput::Compose(Form, "\xE3\x81\xAB\xE3\x81\xBB");
   const std::string Png = std::string(DGSE_BINARY_DIR) + "/unicode.png";
   TestInput::SavePng(Form, Png.c_str());
-  EXPECT_EQ(Grid->GetEdit()->GetText(), std::string(TDemoForm::kGreeting) + " \xD0\x96\xE6\x97\xA5\xF0\x9F\x98\x80");
+  EXPECT_EQ(Grid->GetEdit()->GetText(),
+            std::string(TDemoForm::kGreeting) + " \xD0\x96\xE6\x97\xA5\xF0\x9F\x98\x80");
   TestInput::CommitText(Form, "\xE3\x81\xAB\xE3\x81\xBB");
   Grid->DeleteZellenKomponente();
   EXPECT_EQ(Greeting->Text,

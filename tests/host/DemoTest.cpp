@@ -14,10 +14,10 @@
 #include "drawgridse/editors/TDrawGridSEComboBox.h"
 #include "drawgridse/editors/TEditBtn.h"
 #include "drawgridse/platform/controls/TApplication.h"
+#include "drawgridse/platform/controls/TClipboard.h"
 #include "drawgridse/platform/controls/TestInput.h"
 #include "drawgridse/platform/core/Messages.h"
 #include "drawgridse/platform/core/SysUtils.h"
-#include "drawgridse/platform/controls/TClipboard.h"
 #include "drawgridse/platform/stdctrls/TCheckBox.h"
 
 namespace {

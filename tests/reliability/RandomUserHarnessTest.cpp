@@ -15,8 +15,9 @@ namespace {
 
 TEST(RandomUserHarness, StepLinesReadBackAsTheSameSteps) {
   for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k) {
-    const TRandomAction A = TRandomAction::Of(static_cast<TActionKind>(k), k, -k, 100 * k, -7,
-                                 k == static_cast<int>(TActionKind::TypeText) ? "a \"b\"\\ \xE9\n\x01" : "");
+    const TRandomAction A =
+        TRandomAction::Of(static_cast<TActionKind>(k), k, -k, 100 * k, -7,
+                          k == static_cast<int>(TActionKind::TypeText) ? "a \"b\"\\ \xE9\n\x01" : "");
     TRandomAction B;
     ASSERT_TRUE(TRandomAction::Parse(A.ToString(), B)) << A.ToString();
     EXPECT_EQ(B.ToString(), A.ToString());

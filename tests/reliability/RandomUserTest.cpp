@@ -67,8 +67,8 @@ TEST_P(RandomUserFixedSeed, Shard) {
   const bool Clean = Run.RunEvents(kFixedSeed, Mine, Shard, kShards, true);
   const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   std::cout << "fixed seed " << kFixedSeed << ", shard " << Shard << ": " << Run.GetEvents() << " steps in "
-            << Run.GetEpisodes() << " episodes, " << Seconds << " s (" << Run.GetEvents() / Run.GetEpisodeSeconds()
-            << " steps/s)" << std::endl;
+            << Run.GetEpisodes() << " episodes, " << Seconds << " s ("
+            << Run.GetEvents() / Run.GetEpisodeSeconds() << " steps/s)" << std::endl;
   EXPECT_TRUE(Clean) << "the random user found a fault; the report above has the seed and the steps";
 }
 
@@ -102,7 +102,8 @@ TEST(RandomUser, Replay) {
 
 std::vector<std::string> ReplayFiles() {
   std::vector<std::string> Names;
-  const std::filesystem::path Folder = std::filesystem::path(DGSE_SOURCE_DIR) / "tests" / "reliability" / "replays";
+  const std::filesystem::path Folder =
+      std::filesystem::path(DGSE_SOURCE_DIR) / "tests" / "reliability" / "replays";
   for (const auto& Entry : std::filesystem::directory_iterator(Folder))
     if (Entry.path().extension() == ".txt") Names.push_back(Entry.path().stem().string());
   std::sort(Names.begin(), Names.end());
@@ -141,8 +142,8 @@ TEST(RandomUser, Soak) {
             << "run seeds: " << Run.GetRunSeeds().size() << "\n"
             << "findings (distinct): " << Run.GetFindings().size() << "\n";
   for (const TRandomUserRun::TFinding& F : Run.GetFindings())
-    std::cout << "  " << F.Signature << " (" << F.Shrunk.size() << " steps, " << F.File.string() << "): " << F.Detail
-              << "\n";
+    std::cout << "  " << F.Signature << " (" << F.Shrunk.size() << " steps, " << F.File.string()
+              << "): " << F.Detail << "\n";
   std::cout << std::flush;
   EXPECT_TRUE(Run.GetFindings().empty());
 }

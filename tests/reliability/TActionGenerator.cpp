@@ -14,7 +14,8 @@ TRandomAction TActionGenerator::Next(TRandomUserHost& Host) {
   if (Roll < 60) return PartClick(Host);
   if (Roll < 63) {
     static const int kWidths[] = {0, -10, 3, 20, 60, 150, 400};
-    return TRandomAction::Of(TActionKind::DragBorder, Below(Host.GetGrid()->GetColCount() + 1), kWidths[Below(7)]);
+    return TRandomAction::Of(TActionKind::DragBorder, Below(Host.GetGrid()->GetColCount() + 1),
+                             kWidths[Below(7)]);
   }
   if (Roll < 67) {
     TRandomAction W = PointIn(Host, TActionKind::Wheel);
@@ -37,10 +38,10 @@ TRandomAction TActionGenerator::Key() {
     int Weight;
   };
   static const TKeyChoice kKeys[] = {
-      {VK_TAB, 0, 30},    {VK_TAB, 1, 14},  {VK_LEFT, 0, 4},  {VK_RIGHT, 0, 4},  {VK_UP, 0, 5},
-      {VK_DOWN, 0, 5},    {VK_HOME, 0, 3},  {VK_END, 0, 3},   {VK_BACK, 0, 8},   {VK_DELETE, 0, 5},
-      {VK_RETURN, 0, 5},  {VK_ESCAPE, 0, 4}, {'A', 2, 3},     {VK_PRIOR, 0, 1},  {VK_NEXT, 0, 1},
-      {VK_SPACE, 0, 3},   {VK_F4, 0, 1},    {VK_LEFT, 1, 1},  {VK_HOME, 1, 1},
+      {VK_TAB, 0, 30},   {VK_TAB, 1, 14},   {VK_LEFT, 0, 4}, {VK_RIGHT, 0, 4}, {VK_UP, 0, 5},
+      {VK_DOWN, 0, 5},   {VK_HOME, 0, 3},   {VK_END, 0, 3},  {VK_BACK, 0, 8},  {VK_DELETE, 0, 5},
+      {VK_RETURN, 0, 5}, {VK_ESCAPE, 0, 4}, {'A', 2, 3},     {VK_PRIOR, 0, 1}, {VK_NEXT, 0, 1},
+      {VK_SPACE, 0, 3},  {VK_F4, 0, 1},     {VK_LEFT, 1, 1}, {VK_HOME, 1, 1},
   };
   int Total = 0;
   for (const TKeyChoice& K : kKeys) Total += K.Weight;
@@ -54,9 +55,17 @@ TRandomAction TActionGenerator::Key() {
 
 TRandomAction TActionGenerator::Typing() {
   static const char* const kTexts[] = {
-      "7", "42", "-3", "1.5", "1,000.25", "abc", "Hello world", " ", "x", "-", ".", ",", "0",
-      "99999999999", "32767", "-32769", "65536", "\xE9\xFC\x80", "12a", "1e3", "+8",
-      "A long line typed into a narrow cell to see it cut and scrolled",
+      "7",           "42",
+      "-3",          "1.5",
+      "1,000.25",    "abc",
+      "Hello world", " ",
+      "x",           "-",
+      ".",           ",",
+      "0",           "99999999999",
+      "32767",       "-32769",
+      "65536",       "\xE9\xFC\x80",
+      "12a",         "1e3",
+      "+8",          "A long line typed into a narrow cell to see it cut and scrolled",
   };
   TRandomAction R = TRandomAction::Of(TActionKind::TypeText);
   R.Text = kTexts[Below(sizeof(kTexts) / sizeof(kTexts[0]))];
@@ -107,10 +116,19 @@ TRandomAction TActionGenerator::PartClick(TRandomUserHost& Host) {
   int Y = O.y + H / 2;
   switch (Below(5)) {
     case 0: break;
-    case 1: X = O.x + W + 8; Y = O.y + H / 4; break;        // beside it: the arrows' upper half, the button
-    case 2: X = O.x + W + 8; Y = O.y + (3 * H) / 4; break;  // the lower half
-    case 3: X = O.x + W - 6; break;                          // its own right end (a combo's button)
-    case 4: X = O.x + W / 2; Y = O.y + H + 4 + 14 * Below(6); break;  // a drop-down line
+    case 1:
+      X = O.x + W + 8;
+      Y = O.y + H / 4;
+      break;  // beside it: the arrows' upper half, the button
+    case 2:
+      X = O.x + W + 8;
+      Y = O.y + (3 * H) / 4;
+      break;                         // the lower half
+    case 3: X = O.x + W - 6; break;  // its own right end (a combo's button)
+    case 4:
+      X = O.x + W / 2;
+      Y = O.y + H + 4 + 14 * Below(6);
+      break;  // a drop-down line
   }
   return TRandomAction::Of(Chance(85) ? TActionKind::ClickPoint : TActionKind::DblClickPoint, X, Y);
 }
@@ -142,7 +160,9 @@ TRandomAction TActionGenerator::HostCall(TRandomUserHost& Host) {
   if (Roll < 38) return TRandomAction::Of(TActionKind::SetCell, Col, Row, static_cast<int>(FRng() & 0x7FFFFFFF));
   if (Roll < 39) return TRandomAction::Of(TActionKind::Clear);
   if (Roll < 55) {
-    if (Chance(10)) return TRandomAction::Of(TActionKind::SetActiveCell, Between(-1, G->GetColCount()), Between(-1, G->GetRowCount()));
+    if (Chance(10))
+      return TRandomAction::Of(TActionKind::SetActiveCell, Between(-1, G->GetColCount()),
+                               Between(-1, G->GetRowCount()));
     return TRandomAction::Of(TActionKind::SetActiveCell, Col, Row);
   }
   if (Roll < 59) return TRandomAction::Of(TActionKind::SetCol, Col);
@@ -151,7 +171,8 @@ TRandomAction TActionGenerator::HostCall(TRandomUserHost& Host) {
   if (Roll < 74) return TRandomAction::Of(TActionKind::AutoSize, Below(2));
   if (Roll < 82) return TRandomAction::Of(TActionKind::DeleteEditor);
   if (Roll < 86) return TRandomAction::Of(TActionKind::ResizeEditor);
-  if (Roll < 94) return TRandomAction::Of(TActionKind::ColWidth, Col, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 200));
+  if (Roll < 94)
+    return TRandomAction::Of(TActionKind::ColWidth, Col, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 200));
   return TRandomAction::Of(TActionKind::RowHeight, Row, Chance(5) ? Huge() : Chance(10) ? 0 : Between(1, 60));
 }
 

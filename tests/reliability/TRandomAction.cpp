@@ -6,10 +6,10 @@
 namespace {
 
 const char* const kNames[] = {
-    "ClickCell", "DblClickCell", "ClickPoint", "DblClickPoint", "TypeText", "Key",
-    "DragBorder", "Wheel", "MouseMove", "Time", "SetRowCount", "SetColCount",
-    "SetCell", "Clear", "SetActiveCell", "SetCol", "BeginUpdate", "EndUpdate",
-    "AutoSize", "DeleteEditor", "ResizeEditor", "ColWidth", "RowHeight", "Handler",
+    "ClickCell",  "DblClickCell", "ClickPoint",    "DblClickPoint", "TypeText",    "Key",
+    "DragBorder", "Wheel",        "MouseMove",     "Time",          "SetRowCount", "SetColCount",
+    "SetCell",    "Clear",        "SetActiveCell", "SetCol",        "BeginUpdate", "EndUpdate",
+    "AutoSize",   "DeleteEditor", "ResizeEditor",  "ColWidth",      "RowHeight",   "Handler",
 };
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(TActionKind::Count));
 

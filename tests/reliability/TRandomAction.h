@@ -24,20 +24,20 @@ enum class TActionKind {
   MouseMove,      // A x, B y
   Time,           // A milliseconds
   // Host calls.
-  SetRowCount,    // A
-  SetColCount,    // A
-  SetCell,        // A col, B row, C the seed of the cell's contents
+  SetRowCount,  // A
+  SetColCount,  // A
+  SetCell,      // A col, B row, C the seed of the cell's contents
   Clear,
   SetActiveCell,  // A col, B row
   SetCol,         // A col (through SelectCell)
   BeginUpdate,
   EndUpdate,
-  AutoSize,       // A 0 off, 1 on
-  DeleteEditor,   // DeleteZellenKomponente
-  ResizeEditor,   // ResizeAktivFeld
-  ColWidth,       // A col, B width
-  RowHeight,      // A row, B height
-  Handler,        // A event, B behaviour, C and D its arguments
+  AutoSize,      // A 0 off, 1 on
+  DeleteEditor,  // DeleteZellenKomponente
+  ResizeEditor,  // ResizeAktivFeld
+  ColWidth,      // A col, B width
+  RowHeight,     // A row, B height
+  Handler,       // A event, B behaviour, C and D its arguments
   Count
 };
 

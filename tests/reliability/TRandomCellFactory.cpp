@@ -8,18 +8,30 @@
 namespace {
 
 const char* const kTexts[] = {
-    "",  "a", "Hello", "12", "-5", "3.14", "1,234.5", "x y z", "caf\xE9 \x80uro",
+    "",
+    "a",
+    "Hello",
+    "12",
+    "-5",
+    "3.14",
+    "1,234.5",
+    "x y z",
+    "caf\xE9 \x80uro",
     "A text much longer than any column is wide, so that it has to be cut with dots",
-    "99999", "-32768", "0", "Item 2", "\t\"quoted\"",
+    "99999",
+    "-32768",
+    "0",
+    "Item 2",
+    "\t\"quoted\"",
 };
 
 const char* Pick(std::mt19937& Rng) { return kTexts[Rng() % (sizeof(kTexts) / sizeof(kTexts[0]))]; }
 
 TCellStyle PickStyle(std::mt19937& Rng) {
   // Editing styles more often than the others.
-  static const TCellStyle kStyles[] = {stReadOnlyText, stEdit,       stEdit,     stEdit,       stComboBox,
+  static const TCellStyle kStyles[] = {stReadOnlyText, stEdit,        stEdit,        stEdit,     stComboBox,
                                        stComboBox,     stEllipseEdit, stEllipseEdit, stSpinEdit, stSpinEdit,
-                                       stSpinEdit,     stCheckBox,   stCheckBox, stText,       stGroupTitle};
+                                       stSpinEdit,     stCheckBox,    stCheckBox,    stText,     stGroupTitle};
   return kStyles[Rng() % (sizeof(kStyles) / sizeof(kStyles[0]))];
 }
 

@@ -289,7 +289,9 @@ void TRandomUserHost::Run(const TRandomAction& A, int Step) {
   switch (A.Kind) {
     case TActionKind::SetRowCount: HostCall([&] { DoSetRowCount(A.A); }); break;
     case TActionKind::SetColCount: HostCall([&] { DoSetColCount(A.A); }); break;
-    case TActionKind::SetCell: HostCall([&] { DoSetCell(A.A, A.B, static_cast<unsigned>(A.C), "set by the host"); }); break;
+    case TActionKind::SetCell:
+      HostCall([&] { DoSetCell(A.A, A.B, static_cast<unsigned>(A.C), "set by the host"); });
+      break;
     case TActionKind::Clear: HostCall([&] { DoClear(); }); break;
     case TActionKind::SetActiveCell: HostCall([&] { FGrid->SetActiveCell(A.A, A.B); }); break;
     case TActionKind::SetCol:
@@ -319,9 +321,7 @@ void TRandomUserHost::Run(const TRandomAction& A, int Step) {
       if (A.A >= 0 && A.A < heEventCount && A.B >= 0 && A.B < hbBehaviourCount)
         FHandlers[A.A] = THandler{static_cast<THostBehaviour>(A.B), A.C, A.D, false};
       break;
-    default:
-      try {
-        RunUserInput(A);
+    default: try { RunUserInput(A);
       } catch (const THostFault&) {
       } catch (const std::exception& E) {
         NoteForeign(E);

@@ -19,16 +19,37 @@
 
 // The grid events whose host handler the random user can set.
 enum THostEvent {
-  heEnterCell, heExitCell, heDeleteCellComponent, heEditChange, heComboBoxChange,
-  heEllipseEditChange, heSpinEditChange, heCheckBoxClick, heEllipseClick,
-  heEnterCellCheckBoxStyle, heSpinEditOverflow, heSpinEditUnderflow, heTopLeftChanged,
-  heGroupTitleClick, heEventCount
+  heEnterCell,
+  heExitCell,
+  heDeleteCellComponent,
+  heEditChange,
+  heComboBoxChange,
+  heEllipseEditChange,
+  heSpinEditChange,
+  heCheckBoxClick,
+  heEllipseClick,
+  heEnterCellCheckBoxStyle,
+  heSpinEditOverflow,
+  heSpinEditUnderflow,
+  heTopLeftChanged,
+  heGroupTitleClick,
+  heEventCount
 };
 
 // What such a handler does (C and D of the Handler step are its arguments).
 enum THostBehaviour {
-  hbNothing, hbRaise, hbSetRowCount, hbSetColCount, hbSetCellHere, hbSetCellAt, hbClear,
-  hbSetActiveCell, hbDeleteEditor, hbResizeEditor, hbToggleAutoSize, hbBeginEndUpdate,
+  hbNothing,
+  hbRaise,
+  hbSetRowCount,
+  hbSetColCount,
+  hbSetCellHere,
+  hbSetCellAt,
+  hbClear,
+  hbSetActiveCell,
+  hbDeleteEditor,
+  hbResizeEditor,
+  hbToggleAutoSize,
+  hbBeginEndUpdate,
   hbBehaviourCount
 };
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-TInvariantFinding Found(const char* Invariant, const std::string& Detail) { return TInvariantFinding{Invariant, Detail}; }
+TInvariantFinding Found(const char* Invariant, const std::string& Detail) {
+  return TInvariantFinding{Invariant, Detail};
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ TInvariantFinding TRandomUserInvariants::Editors(TRandomUserHost& Host) {
     ++Owned;
     Kinds << " " << TEditorValue::StyleName(TEditorValue::StyleOf(C));
   }
-  const TControl* Members[] = {G->GetEdit(), G->GetComboBox(), G->GetEditBtn(), G->GetSpinEdit(), G->GetCheckBox()};
+  const TControl* Members[] = {G->GetEdit(), G->GetComboBox(), G->GetEditBtn(), G->GetSpinEdit(),
+                               G->GetCheckBox()};
   int Set = 0;
   for (const TControl* M : Members) {
     if (!M) continue;
@@ -119,7 +122,8 @@ TInvariantFinding TRandomUserInvariants::Place(TRandomUserHost& Host) {
   // counts as out of view too.
   if (R.Left == 0 && R.Right == 0) {
     if (!Shown) return {};
-    Out << "the editor is shown at (" << E->GetLeft() << "," << E->GetTop() << ") " << E->GetWidth() << " wide while "
+    Out << "the editor is shown at (" << E->GetLeft() << "," << E->GetTop() << ") " << E->GetWidth()
+        << " wide while "
         << "its cell (" << Col << "," << Row << ") is out of view";
     return Found("place", Out.str());
   }

@@ -58,7 +58,8 @@ void TRandomUserRun::RunFor(std::chrono::seconds Duration) {
 
 bool TRandomUserRun::Known(const std::string& Signature, const TActionList& Shrunk) const {
   for (const TFinding& F : FFindings)
-    if (F.Signature == Signature && !F.Shrunk.empty() && !Shrunk.empty() && F.Shrunk.back().Kind == Shrunk.back().Kind)
+    if (F.Signature == Signature && !F.Shrunk.empty() && !Shrunk.empty() &&
+        F.Shrunk.back().Kind == Shrunk.back().Kind)
       return true;
   return false;
 }
@@ -84,7 +85,8 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
        << " (run seed " << RunSeed << ", episode " << Index << ")\n  " << F.Detail << std::endl;
 
   TActionList Recorded = First.Steps;
-  if (First.Step + 1 < static_cast<int>(Recorded.size())) Recorded.resize(static_cast<std::size_t>(First.Step + 1));
+  if (First.Step + 1 < static_cast<int>(Recorded.size()))
+    Recorded.resize(static_cast<std::size_t>(First.Step + 1));
   std::string LastDetail = F.Detail;
   // Every replay of a hang takes the child's whole time (minutes under the
   // sanitizers), so a shrink of one would outlast any run: it is kept as
@@ -124,8 +126,9 @@ bool TRandomUserRun::Episode(unsigned long long RunSeed, int Index, long long St
   for (const TRandomAction& A : F.Shrunk) FLog << "    " << A.ToString() << "\n";
   FLog << "  replay the shrunk steps:" << Unasked << " DGSE_RANDOM_REPLAY=" << F.File.string()
        << " test_reliability --gtest_filter=RandomUser.Replay\n"
-       << "  replay the episode:     " << Unasked << " DGSE_RANDOM_SEED=" << Seed << " DGSE_RANDOM_EVENTS=" << F.FailedAtStep + 1
-       << " test_reliability --gtest_filter=RandomUser.FreshSeed" << std::endl;
+       << "  replay the episode:     " << Unasked << " DGSE_RANDOM_SEED=" << Seed
+       << " DGSE_RANDOM_EVENTS=" << F.FailedAtStep + 1 << " test_reliability --gtest_filter=RandomUser.FreshSeed"
+       << std::endl;
   FFindings.push_back(F);
   return false;
 }

@@ -169,7 +169,8 @@ TReplayOutcome TReplayProcess::Generate(unsigned long long Seed, int Steps) {
 }
 
 TReplayOutcome TReplayProcess::Play(unsigned Setup, const TActionList& Actions, bool Quiet) {
-  TReplayOutcome Out = RunChild([&](int Fd) { Report(Fd, TRandomUserEpisode::Play(Setup, Actions, !Quiet)); }, Quiet);
+  TReplayOutcome Out =
+      RunChild([&](int Fd) { Report(Fd, TRandomUserEpisode::Play(Setup, Actions, !Quiet)); }, Quiet);
   Out.Setup = Setup;
   Out.Steps = Actions;
   // A child that died sent no step; the crash came at the last step or at

@@ -60,7 +60,8 @@ void TShadowStore::Cleared() {
 }
 
 void TShadowStore::Entered(TControl* Editor, TCellStyle CellStyle, int Col, int Row, int ColCount, int Step) {
-  const unsigned Index = static_cast<unsigned>(Row) * static_cast<unsigned>(ColCount + 1) + static_cast<unsigned>(Col);
+  const unsigned Index =
+      static_cast<unsigned>(Row) * static_cast<unsigned>(ColCount + 1) + static_cast<unsigned>(Col);
   auto It = FSessions.find(Editor);
   if (It != FSessions.end()) {
     if (It->second.Index == Index) return;  // the same activation reported again
@@ -153,8 +154,9 @@ void TShadowStore::Lost(const TSession& S) {
     if (S.Seen) FCells[S.Index].Known = false;
     return;
   }
-  WriteBack(S, S.Shown, "shown (typed) in the " + SessionName(S, S.Shown.Style) +
-                            ", which went without writing its value back");
+  WriteBack(S, S.Shown,
+            "shown (typed) in the " + SessionName(S, S.Shown.Style) +
+                ", which went without writing its value back");
 }
 
 // The comparison of every cell after every step is most of what the random

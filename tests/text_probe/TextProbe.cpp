@@ -36,7 +36,8 @@ std::string Hex(const AnsiString& Text) {
 
 std::string FromHex(const char* Hex) {
   std::string out;
-  for (const char* p = Hex; p[0] && p[1]; p += 2) out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+  for (const char* p = Hex; p[0] && p[1]; p += 2)
+    out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
   return out;
 }
 

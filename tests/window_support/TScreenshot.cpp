@@ -42,8 +42,8 @@ bool TScreenshot::ReadXwd(const std::string& Path) {
         const std::uint32_t byte = byteOrder == 0 ? b[i] : b[bytesPerPixel - 1 - i];
         p |= byte << (8 * i);
       }
-      FRgb[std::size_t(y) * width + x] =
-          (channel(p, redMask) << 16) | (channel(p, greenMask) << 8) | channel(p, blueMask);
+      FRgb[std::size_t(y) * width + x] = (channel(p, redMask) << 16) | (channel(p, greenMask) << 8) |
+                                         channel(p, blueMask);
     }
   return true;
 }

@@ -142,9 +142,12 @@ TEST_F(BackendUseTest, TimersRunAtTheirMomentsOnTheVirtualClock) {
   auto* timer = new TTimer(Form);
   timer->SetInterval(100);
   timer->OnTimer = [&](TObject*) { stamp("tick"); };
-  Application->SetTimer(150, [&] { stamp("once"); }, false);
-  const int killed = Application->SetTimer(160, [&] { stamp("never"); }, false);
-  Application->SetTimer(155, [&] { Application->KillTimer(killed); }, false);
+  Application->SetTimer(
+      150, [&] { stamp("once"); }, false);
+  const int killed = Application->SetTimer(
+      160, [&] { stamp("never"); }, false);
+  Application->SetTimer(
+      155, [&] { Application->KillTimer(killed); }, false);
   TestInput::AdvanceTime(320);
   EXPECT_EQ(ran, (std::vector<std::string>{"tick@100", "once@150", "tick@200", "tick@300"}));
   timer->SetEnabled(false);
@@ -208,11 +211,24 @@ TEST(SdlKeyMapTest, SdlKeysBecomeVirtualKeys) {
     int Sdl;
     Word Vk;
   } cases[] = {
-      {SDLK_a, 'A'},          {SDLK_z, 'Z'},         {SDLK_0, '0'},          {SDLK_TAB, VK_TAB},
-      {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
-      {SDLK_LSHIFT, VK_LSHIFT}, {SDLK_RCTRL, VK_RCONTROL}, {SDLK_LALT, VK_LMENU},
-      {SDLK_F5, VK_F5},       {SDLK_UP, VK_UP},      {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_DELETE, VK_DELETE},
-      {SDLK_KP_3, 0x63},      {SDLK_SEMICOLON, 0xBA}, {SDLK_PERIOD, 0xBE},   {SDLK_UNKNOWN, 0},
+      {SDLK_a, 'A'},
+      {SDLK_z, 'Z'},
+      {SDLK_0, '0'},
+      {SDLK_TAB, VK_TAB},
+      {SDLK_RETURN, VK_RETURN},
+      {SDLK_KP_ENTER, VK_RETURN},
+      {SDLK_ESCAPE, VK_ESCAPE},
+      {SDLK_LSHIFT, VK_LSHIFT},
+      {SDLK_RCTRL, VK_RCONTROL},
+      {SDLK_LALT, VK_LMENU},
+      {SDLK_F5, VK_F5},
+      {SDLK_UP, VK_UP},
+      {SDLK_PAGEDOWN, VK_NEXT},
+      {SDLK_DELETE, VK_DELETE},
+      {SDLK_KP_3, 0x63},
+      {SDLK_SEMICOLON, 0xBA},
+      {SDLK_PERIOD, 0xBE},
+      {SDLK_UNKNOWN, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TSdlBackend::VirtualKeyFor(c.Sdl), c.Vk) << c.Sdl;
 }
@@ -222,7 +238,7 @@ TEST(KeyboardLayoutTest, CharactersAndTheirKeys) {
     char Ch;
     Word Vk;
     bool Shift;
-  } cases[] = {{'a', 'A', false}, {'A', 'A', true}, {'7', '7', false}, {'&', '7', true},
+  } cases[] = {{'a', 'A', false},      {'A', 'A', true},   {'7', '7', false}, {'&', '7', true},
                {' ', VK_SPACE, false}, {',', 0xBC, false}, {'?', 0xBF, true}, {'\t', VK_TAB, false}};
   for (const auto& c : cases) {
     Word vk = 0;

@@ -44,8 +44,8 @@ protected:
     Out = base + ".txt";
     Err = base + ".err";
     Found = base + ".window";
-    ExtraEnv.insert(ExtraEnv.end(), {DisplayEnv, "DGSE_BACKEND=sdl", "ASAN_OPTIONS=detect_leaks=1",
-                                     LeakSuppressionsEnv()});
+    ExtraEnv.insert(ExtraEnv.end(),
+                    {DisplayEnv, "DGSE_BACKEND=sdl", "ASAN_OPTIONS=detect_leaks=1", LeakSuppressionsEnv()});
     Probe = std::make_unique<TChild>(std::vector<std::string>{DGSE_SDL_PROBE}, ExtraEnv, Out, Err);
     ASSERT_TRUE(Probe->Started());
     ASSERT_TRUE(WaitForLine(Out, "ready", 10s)) << ReadAll(Out) << ReadAll(Err);

@@ -64,7 +64,8 @@ TEST(SdlWindowTest, RealInputReachesTheProgramAndItsWindowShowsIt) {
   // Kept in the build folder for a look at what the test saw.
   const std::string shotPath = std::string(DGSE_BINARY_DIR) + "/sdl_probe_screen.xwd";
   TScreenshot shot;
-  ASSERT_TRUE(shot.Take(displayEnv, shotPath)) << "no readable screenshot, " << ReadAll(shotPath).size() << " bytes";
+  ASSERT_TRUE(shot.Take(displayEnv, shotPath))
+      << "no readable screenshot, " << ReadAll(shotPath).size() << " bytes";
   EXPECT_EQ(shot.At(70, 120), 0xFF0000u) << "the focused second box is red";
   EXPECT_EQ(shot.At(70, 40), 0x0000FFu) << "the first box is blue again";
   EXPECT_EQ(shot.At(200, 100), 0xFFFFFFu) << "the form is white";

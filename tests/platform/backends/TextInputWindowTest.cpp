@@ -39,7 +39,9 @@ TEST(TextInputWindowTest, TypedTextDeadKeysAndComposeGiveTheLiteralsCharacters) 
   const std::string stem = std::string(DGSE_BINARY_DIR) + "/text_probe_" + std::to_string(xvfb.GetDisplay());
   const std::string out = stem + ".txt", err = stem + ".err";
 
-  const std::string literal = "Gr\xC3\xB6\xC3\x9F" "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96";  // Größe日本Ж
+  const std::string literal =
+      "Gr\xC3\xB6\xC3\x9F"
+      "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96";  // Größe日本Ж
   // A UTF-8 locale, so that X's input method composes into UTF-8.
   TChild probe({DGSE_TEXT_PROBE, Hex(literal)},
                {displayEnv, "DGSE_BACKEND=sdl", "SDL_AUDIODRIVER=dummy", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",

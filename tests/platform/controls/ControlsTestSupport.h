@@ -68,12 +68,18 @@ private:
       case WM_CHAR: Add("WM_CHAR " + std::to_string(m.WParam)); break;
       case WM_SETFOCUS: Add("WM_SETFOCUS"); break;
       case WM_KILLFOCUS: Add("WM_KILLFOCUS"); break;
-      case WM_MOUSEMOVE: Add("WM_MOUSEMOVE " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
-                             std::to_string(GET_Y_LPARAM(m.LParam))); break;
-      case WM_LBUTTONDOWN: Add("WM_LBUTTONDOWN " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
-                               std::to_string(GET_Y_LPARAM(m.LParam))); break;
-      case WM_LBUTTONUP: Add("WM_LBUTTONUP " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
-                             std::to_string(GET_Y_LPARAM(m.LParam))); break;
+      case WM_MOUSEMOVE:
+        Add("WM_MOUSEMOVE " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
+            std::to_string(GET_Y_LPARAM(m.LParam)));
+        break;
+      case WM_LBUTTONDOWN:
+        Add("WM_LBUTTONDOWN " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
+            std::to_string(GET_Y_LPARAM(m.LParam)));
+        break;
+      case WM_LBUTTONUP:
+        Add("WM_LBUTTONUP " + std::to_string(GET_X_LPARAM(m.LParam)) + "," +
+            std::to_string(GET_Y_LPARAM(m.LParam)));
+        break;
       default: break;
     }
   }

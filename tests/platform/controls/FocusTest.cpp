@@ -79,9 +79,12 @@ TEST_F(FocusTest, ClaimsDependOnTheKeyClass) {
     Word Key;
     bool Claimed;
   } cases[] = {
-      {DLGC_WANTTAB, VK_TAB, true},          {DLGC_WANTARROWS, VK_TAB, false},
-      {DLGC_WANTARROWS, VK_DOWN, true},      {DLGC_WANTTAB, VK_DOWN, false},
-      {DLGC_WANTALLKEYS, VK_TAB, true},      {DLGC_WANTALLKEYS, VK_RIGHT, true},
+      {DLGC_WANTTAB, VK_TAB, true},
+      {DLGC_WANTARROWS, VK_TAB, false},
+      {DLGC_WANTARROWS, VK_DOWN, true},
+      {DLGC_WANTTAB, VK_DOWN, false},
+      {DLGC_WANTALLKEYS, VK_TAB, true},
+      {DLGC_WANTALLKEYS, VK_RIGHT, true},
       {DLGC_WANTTAB | DLGC_WANTARROWS, VK_UP, true},
   };
   for (const auto& c : cases) {

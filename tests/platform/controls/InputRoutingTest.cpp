@@ -17,9 +17,9 @@ TEST_F(InputRoutingTest, MouseReachesTopmostVisibleEnabledControlInClientCoordin
     int X, Y;
     const char* Expected;
   } cases[] = {
-      {15, 15, "bottom:WM_LBUTTONDOWN 3,3"},   // form (15,15) - bottom (10,10) - border 2
-      {40, 40, "inner:WM_LBUTTONDOWN 8,8"},    // 40 - 10 - 2 - 20
-      {60, 60, "top:WM_LBUTTONDOWN 10,10"},    // the later sibling lies on top
+      {15, 15, "bottom:WM_LBUTTONDOWN 3,3"},  // form (15,15) - bottom (10,10) - border 2
+      {40, 40, "inner:WM_LBUTTONDOWN 8,8"},   // 40 - 10 - 2 - 20
+      {60, 60, "top:WM_LBUTTONDOWN 10,10"},   // the later sibling lies on top
       {160, 160, "bottom:WM_LBUTTONDOWN 148,148"},
   };
   for (const auto& c : cases) {
@@ -58,7 +58,8 @@ TEST_F(InputRoutingTest, MouseEventsCarryShiftButtonAndCapture) {
                      (Shift.Contains(ssShift) ? " shift" : "") + (Shift.Contains(ssLeft) ? " left" : ""));
   };
   a->OnMouseMove = [&](TObject*, TShiftState Shift, int X, int Y) {
-    events.push_back("move " + std::to_string(X) + "," + std::to_string(Y) + (Shift.Contains(ssLeft) ? " left" : ""));
+    events.push_back("move " + std::to_string(X) + "," + std::to_string(Y) +
+                     (Shift.Contains(ssLeft) ? " left" : ""));
   };
   a->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int X, int Y) {
     events.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
@@ -73,7 +74,7 @@ TEST_F(InputRoutingTest, MouseEventsCarryShiftButtonAndCapture) {
   TestInput::MouseUp(Form, 120, 30);
   TestInput::MouseMove(Form, 121, 30);
   EXPECT_EQ(events, (std::vector<std::string>{"move 10,10", "down 0 10,10 shift left", "move 110,20 left",
-                                               "up 110,20", "b move"}));
+                                              "up 110,20", "b move"}));
   // A release outside the control is no click; inside it is.
   events.clear();
   TestInput::Click(Form, 30, 30);
@@ -163,8 +164,14 @@ public:
       Add("first ends");
       return;
     }
-    if (m.Msg == WM_SECOND) { Add("second"); return; }
-    if (m.Msg == WM_USER + 3) { Add("sent"); return; }
+    if (m.Msg == WM_SECOND) {
+      Add("second");
+      return;
+    }
+    if (m.Msg == WM_USER + 3) {
+      Add("sent");
+      return;
+    }
     TProbe::Dispatch(Message);
   }
 };
@@ -216,7 +223,9 @@ TEST_F(InputRoutingTest, HeldKeyRepeatsOnTheVirtualClock) {
   c->DlgCode = DLGC_WANTTAB;
   int downs = 0;
   int repeats = 0;
-  c->OnKeyDown = [&](TObject*, Word& Key, TShiftState) { if (Key == VK_TAB) ++downs; };
+  c->OnKeyDown = [&](TObject*, Word& Key, TShiftState) {
+    if (Key == VK_TAB) ++downs;
+  };
   c->LogMessages = false;
   c->OnKeyUp = [&](TObject*, Word&, TShiftState) {};
   TestInput::KeyDown(Form, VK_TAB);

@@ -14,7 +14,10 @@ using LifetimeTest = ControlsTest;
 TEST_F(LifetimeTest, ControlDestroyedInItsOwnClickHandler) {
   auto* a = Probe("a", TRect(10, 10, 110, 60));
   a->SetFocus();
-  a->OnClick = [&](TObject*) { delete a; a = nullptr; };
+  a->OnClick = [&](TObject*) {
+    delete a;
+    a = nullptr;
+  };
   bool upAfter = false;
   a->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { upAfter = true; };
   TestInput::Click(Form, 20, 20);

@@ -15,16 +15,16 @@ TEST(ControlPublishedProperties, DefaultsAsDeclared) {
     const char* Property;
     const char* Default;
   } cases[] = {
-      {"TControl", "Left", "none"},          {"TControl", "Top", "none"},
-      {"TControl", "Width", "none"},         {"TControl", "Height", "none"},
-      {"TControl", "Visible", "true"},       {"TControl", "Enabled", "true"},
-      {"TControl", "Font", "none"},          {"TControl", "Color", "clWindow"},
-      {"TControl", "ParentFont", "true"},    {"TControl", "ParentColor", "true"},
-      {"TControl", "Hint", "none"},          {"TControl", "ShowHint", "none"},
+      {"TControl", "Left", "none"},           {"TControl", "Top", "none"},
+      {"TControl", "Width", "none"},          {"TControl", "Height", "none"},
+      {"TControl", "Visible", "true"},        {"TControl", "Enabled", "true"},
+      {"TControl", "Font", "none"},           {"TControl", "Color", "clWindow"},
+      {"TControl", "ParentFont", "true"},     {"TControl", "ParentColor", "true"},
+      {"TControl", "Hint", "none"},           {"TControl", "ShowHint", "none"},
       {"TControl", "ParentShowHint", "true"}, {"TControl", "Cursor", "crDefault"},
-      {"TControl", "OnClick", "none"},       {"TWinControl", "TabOrder", "-1"},
-      {"TWinControl", "TabStop", "false"},   {"TWinControl", "BevelOuter", "bvLowered"},
-      {"TWinControl", "Left", "none"},       {"TWinControl", "Name", "none"},
+      {"TControl", "OnClick", "none"},        {"TWinControl", "TabOrder", "-1"},
+      {"TWinControl", "TabStop", "false"},    {"TWinControl", "BevelOuter", "bvLowered"},
+      {"TWinControl", "Left", "none"},        {"TWinControl", "Name", "none"},
       {"TCustomControl", "Enabled", "true"},
   };
   for (const auto& c : cases) {

@@ -55,9 +55,12 @@ TEST(AnsiStringTest, IndexIsOneBasedAndChecked) {
 }
 
 TEST(AnsiStringTest, DeleteIgnoresOutOfRangeParts) {
-  struct Case { int Index, Count; const char* Expected; };
+  struct Case {
+    int Index, Count;
+    const char* Expected;
+  };
   const Case cases[] = {
-      {1, 1, "bcdef"}, {6, 1, "abcde"}, {5, 100, "abcd"}, {2, 3, "aef"}, {0, 2, "abcdef"},
+      {1, 1, "bcdef"},  {6, 1, "abcde"},  {5, 100, "abcd"},  {2, 3, "aef"},      {0, 2, "abcdef"},
       {7, 1, "abcdef"}, {3, 0, "abcdef"}, {3, -2, "abcdef"}, {-5, 10, "abcdef"}, {1, 6, ""},
   };
   for (const Case& c : cases) {
@@ -68,11 +71,21 @@ TEST(AnsiStringTest, DeleteIgnoresOutOfRangeParts) {
 }
 
 TEST(AnsiStringTest, SubStringAsTheOriginalsCopy) {
-  struct Case { int Index, Count; const char* Expected; };
+  struct Case {
+    int Index, Count;
+    const char* Expected;
+  };
   const Case cases[] = {
-      {1, 3, "abc"}, {4, 100, "def"}, {6, 1, "f"}, {7, 1, ""}, {2, 0, ""}, {2, -1, ""},
+      {1, 3, "abc"},
+      {4, 100, "def"},
+      {6, 1, "f"},
+      {7, 1, ""},
+      {2, 0, ""},
+      {2, -1, ""},
       // An index below 1 counts as 1; the count is not shortened.
-      {0, 3, "abc"}, {-4, 2, "ab"}, {1, 0x7FFFFFFF, "abcdef"},
+      {0, 3, "abc"},
+      {-4, 2, "ab"},
+      {1, 0x7FFFFFFF, "abcdef"},
   };
   const AnsiString s("abcdef");
   for (const Case& c : cases) EXPECT_EQ(s.SubString(c.Index, c.Count), c.Expected) << c.Index << "," << c.Count;

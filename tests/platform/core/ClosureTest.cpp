@@ -13,7 +13,10 @@ namespace {
 
 class TBase : public TObject {
 public:
-  virtual void Click(TObject* Sender) { Calls += "base;"; LastSender = Sender; }
+  virtual void Click(TObject* Sender) {
+    Calls += "base;";
+    LastSender = Sender;
+  }
   void Other(TObject*) { Calls += "other;"; }
   int Twice(int v) const { return 2 * v; }
   std::string Calls;
@@ -22,7 +25,10 @@ public:
 
 class TDerived : public TBase {
 public:
-  void Click(TObject* Sender) override { Calls += "derived;"; LastSender = Sender; }
+  void Click(TObject* Sender) override {
+    Calls += "derived;";
+    LastSender = Sender;
+  }
 };
 
 }  // namespace

@@ -60,9 +60,8 @@ TEST_F(ComponentTest, OwnerDestroysOwnedLastFirstEachOnce) {
   delete owner;
   EXPECT_EQ(gLog, (Log{"before owner", "dtor owner",
                        // Destroying() marked the whole tree before any child went.
-                       "before c (destroying)", "dtor c",
-                       "before b (destroying)", "dtor b", "before b1 (destroying)", "dtor b1",
-                       "before a (destroying)", "dtor a"}));
+                       "before c (destroying)", "dtor c", "before b (destroying)", "dtor b",
+                       "before b1 (destroying)", "dtor b1", "before a (destroying)", "dtor a"}));
 }
 
 TEST_F(ComponentTest, BeforeDestructionRunsOnceWhicheverWayTheObjectGoes) {
@@ -175,8 +174,8 @@ TEST_F(ComponentTest, SiblingWatcherHearsOnceEvenWhenTheOwnerGoes) {
   grid->FreeNotification(menu);
   gLog.clear();
   delete owner;  // menu goes first (last owned), and grid hears of it
-  EXPECT_EQ(gLog, (Log{"before owner", "dtor owner", "before menu (destroying)", "dtor menu",
-                       "grid removes menu", "before grid (destroying)", "dtor grid"}));
+  EXPECT_EQ(gLog, (Log{"before owner", "dtor owner", "before menu (destroying)", "dtor menu", "grid removes menu",
+                       "before grid (destroying)", "dtor grid"}));
 }
 
 TEST_F(ComponentTest, NamesAreUniqueAmongSiblings) {

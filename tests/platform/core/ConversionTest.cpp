@@ -52,14 +52,28 @@ TEST_F(ConversionTest, IntToStrWritesSignAndExtremes) {
 }
 
 TEST_F(ConversionTest, StrToIntAcceptsDecimalAndHexText) {
-  struct Case { const char* Text; int Value; };
+  struct Case {
+    const char* Text;
+    int Value;
+  };
   const Case cases[] = {
-      {"0", 0},           {"123", 123},          {"-0", 0},           {"+7", 7},
-      {"  42  ", 42},     {"\t-5", -5},          {"007", 7},          {"2147483647", INT_MAX},
+      {"0", 0},
+      {"123", 123},
+      {"-0", 0},
+      {"+7", 7},
+      {"  42  ", 42},
+      {"\t-5", -5},
+      {"007", 7},
+      {"2147483647", INT_MAX},
       {"-2147483648", INT_MIN},
       // Hexadecimal as the original reads it: a 32-bit pattern.
-      {"$1F", 31},        {"0x1F", 31},          {"0X1f", 31},        {"-$10", -16},
-      {"$7FFFFFFF", INT_MAX}, {"$FFFFFFFF", -1}, {"$80000000", INT_MIN},
+      {"$1F", 31},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"-$10", -16},
+      {"$7FFFFFFF", INT_MAX},
+      {"$FFFFFFFF", -1},
+      {"$80000000", INT_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -71,10 +85,9 @@ TEST_F(ConversionTest, StrToIntAcceptsDecimalAndHexText) {
 }
 
 TEST_F(ConversionTest, StrToIntRejectsEverythingElseNamingTheText) {
-  const char* bad[] = {"",           " ",         "-",           "+",          "abc",        "12a",
-                       "1.0",        "1,000",     "1 2",         "- 5",        "--5",        "2147483648",
-                       "-2147483649", "99999999999999999999", "$",  "0x",         "$G",         "$100000000",
-                       "1e3",        "0x-1"};
+  const char* bad[] = {"",      " ",   "-",   "+",          "abc",        "12a",         "1.0",
+                       "1,000", "1 2", "- 5", "--5",        "2147483648", "-2147483649", "99999999999999999999",
+                       "$",     "0x",  "$G",  "$100000000", "1e3",        "0x-1"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ErrorOf([](const char* t) { StrToInt(t); }, text),
@@ -98,12 +111,26 @@ TEST_F(ConversionTest, StrToInt64CoversTheWideRange) {
 }
 
 TEST_F(ConversionTest, StrToFloatAcceptsBlanksSignsAndExponents) {
-  struct Case { const char* Text; double Value; };
+  struct Case {
+    const char* Text;
+    double Value;
+  };
   const Case cases[] = {
-      {"0", 0.0},        {"1.5", 1.5},       {"  1.5  ", 1.5},   {"+1.5", 1.5},   {"-1.5", -1.5},
-      {".5", 0.5},       {"5.", 5.0},        {"1e3", 1000.0},    {"1E+3", 1000.0}, {"1.5e-2", 0.015},
-      {"-2.5E2", -250.0}, {"007.25", 7.25},  {"123456789012345678901234567890", 1.2345678901234568e29},
-      {"1e-400", 0.0},   {"0.1", 0.1},
+      {"0", 0.0},
+      {"1.5", 1.5},
+      {"  1.5  ", 1.5},
+      {"+1.5", 1.5},
+      {"-1.5", -1.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"1E+3", 1000.0},
+      {"1.5e-2", 0.015},
+      {"-2.5E2", -250.0},
+      {"007.25", 7.25},
+      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"1e-400", 0.0},
+      {"0.1", 0.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -115,9 +142,9 @@ TEST_F(ConversionTest, StrToFloatAcceptsBlanksSignsAndExponents) {
 
 TEST_F(ConversionTest, StrToFloatRejectsMalformedText) {
   const std::string hugeDigits = "1" + std::string(400, '0');
-  const char* bad[] = {"",    " ",     "-",    ".",     "abc", "1,5", "1,000.5", "1.2.3", "1e",    "e5",
-                       "1e+", "1.5x",  "- 1",  "1 000", "inf", "NAN", "0x10",    "1e400", "-1e400", "$5",
-                       hugeDigits.c_str()};
+  const char* bad[] = {"",      " ",   "-",    ".",     "abc",    "1,5", "1,000.5",
+                       "1.2.3", "1e",  "e5",   "1e+",   "1.5x",   "- 1", "1 000",
+                       "inf",   "NAN", "0x10", "1e400", "-1e400", "$5",  hugeDigits.c_str()};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ErrorOf([](const char* t) { StrToFloat(t); }, text),

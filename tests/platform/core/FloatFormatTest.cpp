@@ -31,7 +31,8 @@ protected:
     for (std::size_t i = 0; i < n; ++i) {
       const Case& c = cases[i];
       EXPECT_EQ(FloatToStrF(c.Value, c.Format, c.Precision, c.Digits), AnsiString(c.Expected))
-          << "value " << c.Value << " format " << c.Format << " precision " << c.Precision << " digits " << c.Digits;
+          << "value " << c.Value << " format " << c.Format << " precision " << c.Precision << " digits "
+          << c.Digits;
     }
   }
 
@@ -42,25 +43,38 @@ protected:
 
 TEST_F(FloatFormatTest, FixedRoundsHalvesAwayFromZeroInDecimal) {
   const Case cases[] = {
-      {2.5, ffFixed, 15, 0, "3"},          {-2.5, ffFixed, 15, 0, "-3"},       {0.5, ffFixed, 15, 0, "1"},
-      {1.5, ffFixed, 15, 0, "2"},          {1.005, ffFixed, 15, 2, "1.01"},   {2.675, ffFixed, 15, 2, "2.68"},
-      {-1.005, ffFixed, 15, 2, "-1.01"},   {1.45, ffFixed, 15, 1, "1.5"},     {0.125, ffFixed, 15, 2, "0.13"},
-      {1.004999, ffFixed, 15, 2, "1.00"},  {9.995, ffFixed, 15, 2, "10.00"},  {99.96, ffFixed, 15, 1, "100.0"},
+      {2.5, ffFixed, 15, 0, "3"},
+      {-2.5, ffFixed, 15, 0, "-3"},
+      {0.5, ffFixed, 15, 0, "1"},
+      {1.5, ffFixed, 15, 0, "2"},
+      {1.005, ffFixed, 15, 2, "1.01"},
+      {2.675, ffFixed, 15, 2, "2.68"},
+      {-1.005, ffFixed, 15, 2, "-1.01"},
+      {1.45, ffFixed, 15, 1, "1.5"},
+      {0.125, ffFixed, 15, 2, "0.13"},
+      {1.004999, ffFixed, 15, 2, "1.00"},
+      {9.995, ffFixed, 15, 2, "10.00"},
+      {99.96, ffFixed, 15, 1, "100.0"},
       {0.1 + 0.2, ffFixed, 15, 17, "0.30000000000000000"},
       // Rounded once: no carry from a digit that is itself a rounding.
-      {0.49999999999999994, ffFixed, 15, 0, "0"},  {1.0049999999999997, ffFixed, 15, 2, "1.00"},
+      {0.49999999999999994, ffFixed, 15, 0, "0"},
+      {1.0049999999999997, ffFixed, 15, 2, "1.00"},
   };
   Check(cases, std::size(cases));
 }
 
 TEST_F(FloatFormatTest, FixedLayout) {
   const Case cases[] = {
-      {0.0, ffFixed, 15, 2, "0.00"},        {-0.0, ffFixed, 15, 2, "0.00"},
-      {-0.004, ffFixed, 15, 2, "0.00"},     {-0.4, ffFixed, 15, 0, "0"},
-      {123.456, ffFixed, 15, 0, "123"},     {0.000001234, ffFixed, 15, 8, "0.00000123"},
+      {0.0, ffFixed, 15, 2, "0.00"},
+      {-0.0, ffFixed, 15, 2, "0.00"},
+      {-0.004, ffFixed, 15, 2, "0.00"},
+      {-0.4, ffFixed, 15, 0, "0"},
+      {123.456, ffFixed, 15, 0, "123"},
+      {0.000001234, ffFixed, 15, 8, "0.00000123"},
       {1.23456789e-5, ffFixed, 15, 10, "0.0000123457"},
       {123456789012345.0, ffFixed, 15, 2, "123456789012345.00"},
-      {42.0, ffFixed, 15, -3, "42"},        {1.0, ffFixed, 15, 25, "1.000000000000000000"},
+      {42.0, ffFixed, 15, -3, "42"},
+      {1.0, ffFixed, 15, 25, "1.000000000000000000"},
       // Rounding to Precision significant digits comes first.
       {1.23456, ffFixed, 3, 4, "1.2300"},
   };
@@ -80,9 +94,12 @@ TEST_F(FloatFormatTest, FixedAndNumberTurnScientificBeyondPrecision) {
 
 TEST_F(FloatFormatTest, NumberGroupsThousands) {
   const Case cases[] = {
-      {1234567.891, ffNumber, 15, 2, "1,234,567.89"}, {-1234.5, ffNumber, 15, 0, "-1,235"},
-      {999.5, ffNumber, 15, 0, "1,000"},             {100.0, ffNumber, 15, 2, "100.00"},
-      {0.5, ffNumber, 15, 1, "0.5"},                 {123456789012345.0, ffNumber, 15, 0, "123,456,789,012,345"},
+      {1234567.891, ffNumber, 15, 2, "1,234,567.89"},
+      {-1234.5, ffNumber, 15, 0, "-1,235"},
+      {999.5, ffNumber, 15, 0, "1,000"},
+      {100.0, ffNumber, 15, 2, "100.00"},
+      {0.5, ffNumber, 15, 1, "0.5"},
+      {123456789012345.0, ffNumber, 15, 0, "123,456,789,012,345"},
       {-0.001, ffNumber, 15, 2, "0.00"},
   };
   Check(cases, std::size(cases));
@@ -95,19 +112,28 @@ TEST_F(FloatFormatTest, SeparatorsComeFromFormatSettings) {
   EXPECT_EQ(FloatToStrF(-2.5, ffFixed, 15, 1), "-2,5");
   EXPECT_EQ(FloatToStrF(1.5e-10, ffGeneral, 15, 0), "1,5E-10");
   FormatSettings().ThousandSeparator = '\xA0';  // a code-page byte: the no-break space, in UTF-8
-  EXPECT_EQ(FloatToStrF(1234.0, ffNumber, 15, 0), "1\xC2\xA0" "234");
+  EXPECT_EQ(FloatToStrF(1234.0, ffNumber, 15, 0),
+            "1\xC2\xA0"
+            "234");
 }
 
 TEST_F(FloatFormatTest, GeneralIsTheShortestText) {
   const Case cases[] = {
-      {0.0, ffGeneral, 15, 0, "0"},             {-0.0, ffGeneral, 15, 0, "0"},
-      {123.456, ffGeneral, 15, 0, "123.456"},   {0.1 + 0.2, ffGeneral, 15, 0, "0.3"},
-      {100.0, ffGeneral, 15, 0, "100"},         {-2.5, ffGeneral, 15, 0, "-2.5"},
-      {1e-5, ffGeneral, 15, 0, "0.00001"},      {1.5e-6, ffGeneral, 15, 0, "1.5E-6"},
-      {1e15, ffGeneral, 15, 0, "1E15"},         {123456789012345.0, ffGeneral, 15, 0, "123456789012345"},
-      {1e20, ffGeneral, 15, 2, "1E20"},         {1.5e-6, ffGeneral, 15, 3, "1.5E-006"},
+      {0.0, ffGeneral, 15, 0, "0"},
+      {-0.0, ffGeneral, 15, 0, "0"},
+      {123.456, ffGeneral, 15, 0, "123.456"},
+      {0.1 + 0.2, ffGeneral, 15, 0, "0.3"},
+      {100.0, ffGeneral, 15, 0, "100"},
+      {-2.5, ffGeneral, 15, 0, "-2.5"},
+      {1e-5, ffGeneral, 15, 0, "0.00001"},
+      {1.5e-6, ffGeneral, 15, 0, "1.5E-6"},
+      {1e15, ffGeneral, 15, 0, "1E15"},
+      {123456789012345.0, ffGeneral, 15, 0, "123456789012345"},
+      {1e20, ffGeneral, 15, 2, "1E20"},
+      {1.5e-6, ffGeneral, 15, 3, "1.5E-006"},
       {2.0 / 3.0, ffGeneral, 15, 0, "0.666666666666667"},
-      {2.0 / 3.0, ffGeneral, 4, 0, "0.6667"},   {5e-324, ffGeneral, 15, 0, "5E-324"},
+      {2.0 / 3.0, ffGeneral, 4, 0, "0.6667"},
+      {5e-324, ffGeneral, 15, 0, "5E-324"},
       {1234567.0, ffGeneral, 3, 0, "1.23E6"},
   };
   Check(cases, std::size(cases));
@@ -117,9 +143,9 @@ TEST_F(FloatFormatTest, GeneralIsTheShortestText) {
 
 TEST_F(FloatFormatTest, ExponentHasPrecisionDigitsAndSignedExponent) {
   const Case cases[] = {
-      {1234.5, ffExponent, 4, 2, "1.235E+03"},  {0.0, ffExponent, 4, 2, "0.000E+00"},
-      {-1e-10, ffExponent, 3, 0, "-1.00E-10"},  {9.9999, ffExponent, 3, 1, "1.00E+1"},
-      {1.0, ffExponent, 1, 4, "1E+0000"},       {123.0, ffExponent, 15, 9, "1.23000000000000E+0002"},
+      {1234.5, ffExponent, 4, 2, "1.235E+03"}, {0.0, ffExponent, 4, 2, "0.000E+00"},
+      {-1e-10, ffExponent, 3, 0, "-1.00E-10"}, {9.9999, ffExponent, 3, 1, "1.00E+1"},
+      {1.0, ffExponent, 1, 4, "1E+0000"},      {123.0, ffExponent, 15, 9, "1.23000000000000E+0002"},
   };
   Check(cases, std::size(cases));
 }

@@ -53,8 +53,9 @@ TEST(PropertyRegistryTest, LookUpsFallThroughToTheBase) {
 }
 
 TEST(PropertyRegistryTest, ListsInheritedFirstWithOverridesInPlace) {
-  EXPECT_EQ(Describe(PublishedProperties("TRegTestEdit")),
-            (Lines{"Name:AnsiString=none", "Tag:int=0", "Width:int=121", "Hint:AnsiString=none", "MaxLength:int=0"}));
+  EXPECT_EQ(
+      Describe(PublishedProperties("TRegTestEdit")),
+      (Lines{"Name:AnsiString=none", "Tag:int=0", "Width:int=121", "Hint:AnsiString=none", "MaxLength:int=0"}));
   EXPECT_TRUE(PublishedProperties("TNoSuchClass").empty());
 }
 

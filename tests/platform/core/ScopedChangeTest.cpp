@@ -59,9 +59,7 @@ TEST(ScopedChangeTest, LeavesTheVariableAloneOnceItsOwnerIsGone) {
 
   Alive = true;
   Flag = false;
-  {
-    const TScopedFlag<TFakeOwnerRef> Raised(TFakeOwnerRef{&Alive}, Flag);
-  }
+  { const TScopedFlag<TFakeOwnerRef> Raised(TFakeOwnerRef{&Alive}, Flag); }
   EXPECT_FALSE(Flag);
 }
 

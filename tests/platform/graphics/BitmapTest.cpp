@@ -15,9 +15,7 @@
 
 namespace {
 
-std::string TempPath(const std::string& name) {
-  return std::string(DGSE_BINARY_DIR) + "/test_graphics_" + name;
-}
+std::string TempPath(const std::string& name) { return std::string(DGSE_BINARY_DIR) + "/test_graphics_" + name; }
 
 std::vector<unsigned char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -105,7 +103,8 @@ TEST(TBitmap, AMissingResourceRaisesResNotFound) {
 }
 
 TEST(TBitmap, ARegisteredFourBitResourceDecodesToItsPixels) {
-  static const std::vector<unsigned char> bytes = ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/PLUSKASTEN.bmp");
+  static const std::vector<unsigned char> bytes =
+      ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/PLUSKASTEN.bmp");
   ASSERT_GT(bytes.size(), 54u);
   ASSERT_EQ(bytes[28], 4) << "the committed box is a 4-bit BMP";
   RegisterResource(HInstance, "TESTPLUS", bytes.data(), bytes.size());
@@ -164,14 +163,20 @@ struct TBmpFields {
   std::uint16_t Bits = 24;
   std::uint32_t Compression = 0;
   std::uint32_t ColoursUsed = 0;
-  int PaletteEntries = -1;   // written; -1: as many as the header says
-  long long PixelBytes = -1; // written; -1: all the header's rows need
+  int PaletteEntries = -1;    // written; -1: as many as the header says
+  long long PixelBytes = -1;  // written; -1: all the header's rows need
 };
 
 std::vector<unsigned char> MakeBmp(const TBmpFields& f) {
   std::vector<unsigned char> b;
-  auto put16 = [&](unsigned v) { b.push_back(v & 0xFF); b.push_back((v >> 8) & 0xFF); };
-  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+  auto put16 = [&](unsigned v) {
+    b.push_back(v & 0xFF);
+    b.push_back((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](std::uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
   const long long colours = f.Bits > 8 ? 0 : f.ColoursUsed ? f.ColoursUsed : 1LL << f.Bits;
   const long long entries = f.PaletteEntries >= 0 ? f.PaletteEntries : colours;
   const long long stride = (static_cast<long long>(f.Width) * f.Bits + 31) / 32 * 4;
@@ -208,15 +213,21 @@ TEST(TBitmap, AHeaderClaimingMoreThanTheLimitsOrTheBytesIsRefusedBeforeDecoding)
     TBmpFields Fields;
     const char* Says;
   } cases[] = {
-      {"huge width (141 bytes)", {.Width = 16711693, .Height = 13, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
+      {"huge width (141 bytes)",
+       {.Width = 16711693, .Height = 13, .Bits = 4, .PixelBytes = 23},
+       "beyond the limit"},
       {"huge height", {.Width = 13, .Height = 16711693, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
-      {"huge top-down height", {.Width = 13, .Height = -16711693, .Bits = 4, .PixelBytes = 23}, "beyond the limit"},
+      {"huge top-down height",
+       {.Width = 13, .Height = -16711693, .Bits = 4, .PixelBytes = 23},
+       "beyond the limit"},
       {"too many pixels", {.Width = 32767, .Height = 32767, .Bits = 1, .PixelBytes = 8}, "beyond the limit"},
       {"negative width", {.Width = -5, .Height = 4, .PixelBytes = 0}, "negative"},
       {"most negative height", {.Width = 4, .Height = INT32_MIN, .PixelBytes = 0}, "beyond the limit"},
       {"zero width", {.Width = 0, .Height = 4}, "empty"},
       {"zero height", {.Width = 4, .Height = 0}, "empty"},
-      {"pixels beyond the data", {.Width = 100, .Height = 100, .PixelBytes = 10}, "need 30000 bytes"},  // the last row needs no padding
+      {"pixels beyond the data",
+       {.Width = 100, .Height = 100, .PixelBytes = 10},
+       "need 30000 bytes"},  // the last row needs no padding
       {"one row short", {.Width = 3, .Height = 3, .PixelBytes = 24}, "need 33 bytes"},
       {"bit depth 7", {.Bits = 7}, "bit depth 7"},
       {"bit depth 0", {.Bits = 0}, "bit depth 0"},
@@ -224,7 +235,8 @@ TEST(TBitmap, AHeaderClaimingMoreThanTheLimitsOrTheBytesIsRefusedBeforeDecoding)
       {"two planes", {.Planes = 2}, "planes"},
       {"run-length compressed", {.Bits = 8, .Compression = 1}, "compression 1"},
       {"bit fields at 24 bits", {.Compression = 3}, "compression 3"},
-      {"truncated palette", {.Width = 4, .Height = 4, .Bits = 8, .PaletteEntries = 10, .PixelBytes = 0},
+      {"truncated palette",
+       {.Width = 4, .Height = 4, .Bits = 8, .PaletteEntries = 10, .PixelBytes = 0},
        "palette is truncated"},
       {"palette beyond the bit depth", {.Bits = 4, .ColoursUsed = 17}, "17 colours"},
   };
@@ -261,7 +273,8 @@ TEST(TBitmap, HeadersWithinTheLimitsStillDecode) {
   EXPECT_EQ(bmp.GetWidth(), 33);
   EXPECT_EQ(bmp.GetCanvas()->GetPixels(32, 2), clWhite);
 
-  const std::vector<unsigned char> paletted = MakeBmp(TBmpFields{.Width = 5, .Height = 1, .Bits = 8, .ColoursUsed = 2});
+  const std::vector<unsigned char> paletted =
+      MakeBmp(TBmpFields{.Width = 5, .Height = 1, .Bits = 8, .ColoursUsed = 2});
   bmp.LoadFromMemory(paletted.data(), paletted.size());
   EXPECT_EQ(bmp.GetWidth(), 5);
 }
@@ -306,7 +319,8 @@ TEST(TBitmap, APngWrittenAndReadBackIsEqual) {
   ASSERT_EQ(back.GetWidth(), 17);
   ASSERT_EQ(back.GetHeight(), 9);
   for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 17; ++x) ASSERT_EQ(back.GetCanvas()->GetPixels(x, y), c->GetPixels(x, y)) << x << "," << y;
+    for (int x = 0; x < 17; ++x)
+      ASSERT_EQ(back.GetCanvas()->GetPixels(x, y), c->GetPixels(x, y)) << x << "," << y;
   std::remove(path.c_str());
 }
 

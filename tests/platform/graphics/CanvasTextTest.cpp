@@ -16,9 +16,12 @@ protected:
 };
 
 TEST_F(CanvasText, WidthsOfKnownStringsInTheDefaultFont) {
-  const struct { const char* Text; int Width; } cases[] = {
-      {"...", 12}, {"Hello", 28}, {"W", 11}, {"i", 3}, {"Hello, World", 69},
-      {"0123456789", 70}, {"", 0}, {"\xE2\x82\xAC", 7},  // the euro sign
+  const struct {
+    const char* Text;
+    int Width;
+  } cases[] = {
+      {"...", 12},          {"Hello", 28},      {"W", 11}, {"i", 3},
+      {"Hello, World", 69}, {"0123456789", 70}, {"", 0},   {"\xE2\x82\xAC", 7},  // the euro sign
   };
   for (const auto& c : cases) EXPECT_EQ(C->TextWidth(c.Text), c.Width) << '"' << c.Text << '"';
   EXPECT_EQ(C->TextHeight("x"), 13);
@@ -315,7 +318,7 @@ TEST(Win1252, ConvertsEveryByteToUtf8AndBack) {
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
   EXPECT_EQ(Utf8ToWin1252("\xE2\x82\xAC\xE4\xB8\xAD"), "\x80?");  // a code point off the page
-  EXPECT_EQ(Utf8ToWin1252("a\xC3"), "a?");                          // a cut-off sequence
+  EXPECT_EQ(Utf8ToWin1252("a\xC3"), "a?");                        // a cut-off sequence
 }
 
 }  // namespace

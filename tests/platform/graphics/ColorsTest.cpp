@@ -11,12 +11,18 @@ struct TThemeCase {
 
 TEST(ColorToRGB, SystemColoursComeFromTheClassicTheme) {
   const TThemeCase cases[] = {
-      {clBtnFace, RGB(212, 208, 200)},      {clWindow, RGB(255, 255, 255)},
-      {clWindowText, RGB(0, 0, 0)},         {clHighlight, RGB(10, 36, 106)},
-      {clHighlightText, RGB(255, 255, 255)}, {clGrayText, RGB(128, 128, 128)},
-      {clBtnShadow, RGB(128, 128, 128)},    {clBtnHighlight, RGB(255, 255, 255)},
-      {cl3DDkShadow, RGB(64, 64, 64)},      {clInfoBk, RGB(255, 255, 225)},
-      {clBtnText, RGB(0, 0, 0)},            {clMenuBar, RGB(212, 208, 200)},
+      {clBtnFace, RGB(212, 208, 200)},
+      {clWindow, RGB(255, 255, 255)},
+      {clWindowText, RGB(0, 0, 0)},
+      {clHighlight, RGB(10, 36, 106)},
+      {clHighlightText, RGB(255, 255, 255)},
+      {clGrayText, RGB(128, 128, 128)},
+      {clBtnShadow, RGB(128, 128, 128)},
+      {clBtnHighlight, RGB(255, 255, 255)},
+      {cl3DDkShadow, RGB(64, 64, 64)},
+      {clInfoBk, RGB(255, 255, 225)},
+      {clBtnText, RGB(0, 0, 0)},
+      {clMenuBar, RGB(212, 208, 200)},
   };
   for (const auto& c : cases) EXPECT_EQ(ColorToRGB(c.System), c.Rgb) << std::hex << c.System;
 }

@@ -17,7 +17,9 @@ TEST(TFont, DefaultsAreSizeEightInTheDefaultFaceAndWindowText) {
 }
 
 TEST(TFont, SizeAndHeightConvertAtNinetySixDpiRoundingToNearest) {
-  const struct { int Size, Height; } cases[] = {{7, -9}, {8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}, {20, -27}};
+  const struct {
+    int Size, Height;
+  } cases[] = {{7, -9}, {8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}, {20, -27}};
   for (const auto& c : cases) {
     TFont f;
     f.SetSize(c.Size);
@@ -35,7 +37,10 @@ TEST(TFont, AssignCopiesEveryAttributeAndNotifiesOnce) {
   src.SetStyle(TFontStyles() << fsBold << fsItalic);
   src.SetColor(clRed);
   int changes = 0;
-  dst.OnChange = [&](TObject* Sender) { ++changes; EXPECT_EQ(Sender, &dst); };
+  dst.OnChange = [&](TObject* Sender) {
+    ++changes;
+    EXPECT_EQ(Sender, &dst);
+  };
   dst.Assign(&src);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(dst.GetName(), "DejaVu Serif");

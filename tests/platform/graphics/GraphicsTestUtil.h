@@ -50,9 +50,9 @@ inline bool PinnedFontAvailable() {
          file.find('/') != std::string::npos && file[file.size() - want.size() - 1] == '/';
 }
 
-#define REQUIRE_PINNED_FONT()                                                                    \
-  do {                                                                                           \
-    if (!PinnedFontAvailable())                                                                  \
-      GTEST_SKIP() << "the default face does not resolve to DejaVuSans.ttf (install "            \
-                      "fonts-dejavu-core): text measurements are pinned to that file";           \
+#define REQUIRE_PINNED_FONT()                                                          \
+  do {                                                                                 \
+    if (!PinnedFontAvailable())                                                        \
+      GTEST_SKIP() << "the default face does not resolve to DejaVuSans.ttf (install "  \
+                      "fonts-dejavu-core): text measurements are pinned to that file"; \
   } while (0)

@@ -89,7 +89,8 @@ TEST_F(UnicodeText, ShapingKernsJoinsAndLigatesAsTheFontSays) {
   // is the rightmost glyph.
   const char* Word = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";  // مرحبا
   int Alone = 0;
-  for (const char* Letter : {"\xD9\x85", "\xD8\xB1", "\xD8\xAD", "\xD8\xA8", "\xD8\xA7"}) Alone += C->TextWidth(Letter);
+  for (const char* Letter : {"\xD9\x85", "\xD8\xB1", "\xD8\xAD", "\xD8\xA8", "\xD8\xA7"})
+    Alone += C->TextWidth(Letter);
   EXPECT_LT(C->TextWidth(Word), Alone);
   const TTextGlyphs G = Layout(Word);
   const TTextGlyphs Meem = Layout("\xD9\x85\xD8\xB1");
@@ -106,7 +107,8 @@ TEST_F(UnicodeText, AMixedLineLaysItsRunsInTheOrderOfTheText) {
   const TTextGlyphs G = Layout("ab \xD9\x85\xD8\xB1 cd");
   ASSERT_EQ(G.Glyphs.size(), 8u);
   for (std::size_t i = 1; i < G.Glyphs.size(); ++i) EXPECT_GE(G.Glyphs[i].x, G.Glyphs[i - 1].x) << i;
-  EXPECT_EQ(C->TextWidth("ab \xD9\x85\xD8\xB1 cd"), C->TextWidth("ab ") + C->TextWidth("\xD9\x85\xD8\xB1") + C->TextWidth(" cd"));
+  EXPECT_EQ(C->TextWidth("ab \xD9\x85\xD8\xB1 cd"),
+            C->TextWidth("ab ") + C->TextWidth("\xD9\x85\xD8\xB1") + C->TextWidth(" cd"));
 }
 
 TEST_F(UnicodeText, IllFormedBytesShowAsReplacementCharactersAndSpoilNothingAfter) {
@@ -114,8 +116,14 @@ TEST_F(UnicodeText, IllFormedBytesShowAsReplacementCharactersAndSpoilNothingAfte
     const char* Bad;
     const char* Shown;
   } cases[] = {
-      {"a\xFF" "b\xC3\xB6", "a\xEF\xBF\xBD" "b\xC3\xB6"},
-      {"\xE2\x82" "Hello \xD0\x96", "\xEF\xBF\xBD\xEF\xBF\xBD" "Hello \xD0\x96"},
+      {"a\xFF"
+       "b\xC3\xB6",
+       "a\xEF\xBF\xBD"
+       "b\xC3\xB6"},
+      {"\xE2\x82"
+       "Hello \xD0\x96",
+       "\xEF\xBF\xBD\xEF\xBF\xBD"
+       "Hello \xD0\x96"},
       {"\xC3", "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
@@ -129,7 +137,10 @@ TEST_F(UnicodeText, IllFormedBytesShowAsReplacementCharactersAndSpoilNothingAfte
 // emoji with its skin tone or a CJK letter is never cut.
 TEST_F(UnicodeText, FittingCutsBetweenCharactersOnly) {
   const char* Texts[] = {
-      "e\xCC\x81" "e\xCC\x81" "a\xCC\x88\xCC\x81 Stra\xC3\x9F" "e",
+      "e\xCC\x81"
+      "e\xCC\x81"
+      "a\xCC\x88\xCC\x81 Stra\xC3\x9F"
+      "e",
       "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBF ok",
       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99",
       "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83",
@@ -192,7 +203,13 @@ TEST_F(UnicodeText, AControlCharacterMeasuresAndDrawsAsInShapedText) {
 // where a cut went by the widths of the whole shaped text, the first letter
 // of "ff" did not fit though it fits on its own (the fuzz target's find).
 TEST_F(UnicodeText, ACutBeforeALigatureKeepsWhatFitsOnItsOwn) {
-  const std::string Texts[] = {"\xEF\xBF\xBD" "ff", "\xC3\xA9" "ffi ffl", "o\xCC\x88" "ffle"};
+  const std::string Texts[] = {
+      "\xEF\xBF\xBD"
+      "ff",
+      "\xC3\xA9"
+      "ffi ffl",
+      "o\xCC\x88"
+      "ffle"};
   for (int Size : {8, 16, 30}) {
     C->GetFont()->SetSize(Size);
     for (const std::string& Text : Texts) {
@@ -223,11 +240,16 @@ TEST_F(UnicodeText, ALongTextIsShapedAsFarAsItIsShown) {
 }
 
 TEST_F(UnicodeText, CaretPositionsStandOnCharacterBoundaries) {
-  const char* T = "a\xC3\xB6" "e\xCC\x81\xE6\x97\xA5";  // a ö é 日
+  const char* T =
+      "a\xC3\xB6"
+      "e\xCC\x81\xE6\x97\xA5";  // a ö é 日
   std::vector<int> X;
   C->TextCaretPositions(T, X);
   ASSERT_EQ(X.size(), std::string_view(T).size() + 1);
-  const int a = C->TextWidth("a"), ao = C->TextWidth("a\xC3\xB6"), aoe = C->TextWidth("a\xC3\xB6" "e\xCC\x81");
+  const int a = C->TextWidth("a"), ao = C->TextWidth("a\xC3\xB6"),
+            aoe = C->TextWidth(
+                "a\xC3\xB6"
+                "e\xCC\x81");
   EXPECT_EQ(X[0], 0);
   EXPECT_EQ(X[1], a);
   EXPECT_EQ(X[2], ao) << "inside ö: the x of its end";
@@ -239,7 +261,9 @@ TEST_F(UnicodeText, CaretPositionsStandOnCharacterBoundaries) {
 
 // A file name is text too: UTF-8, as the file system takes it.
 TEST_F(UnicodeText, APictureIsSavedUnderAUtf8FileName) {
-  const std::string Path = std::string(DGSE_BINARY_DIR) + "/Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC.png";
+  const std::string Path = std::string(DGSE_BINARY_DIR) +
+                           "/Gr\xC3\xB6\xC3\x9F"
+                           "e \xE6\x97\xA5\xE6\x9C\xAC.png";
   std::filesystem::remove(Path);
   ASSERT_TRUE(C->SaveToPNG(AnsiString(Path)));
   EXPECT_TRUE(std::filesystem::is_regular_file(Path));

@@ -18,10 +18,11 @@ TGridAxis MakeAxis() {
 TEST(GridAxis, CellStartWalksFixedThenFromFirst) {
   const TGridAxis a = MakeAxis();
   EXPECT_EQ(a.FixedExtent(1), 82);
-  struct Case { int Index, First, Expected; } cases[] = {
-      {0, 2, 0},   {1, 2, 31},  {2, 2, 82},   {3, 2, 153}, {4, 2, 194},
-      {2, 3, -1},  // scrolled out
-      {3, 3, 82},  {4, 3, 123}, {9, 3, -1},   // starts beyond the extent of 250
+  struct Case {
+    int Index, First, Expected;
+  } cases[] = {
+      {0, 2, 0},   {1, 2, 31},  {2, 2, 82}, {3, 2, 153}, {4, 2, 194}, {2, 3, -1},  // scrolled out
+      {3, 3, 82},  {4, 3, 123}, {9, 3, -1},  // starts beyond the extent of 250
       {-1, 2, -1}, {10, 2, -1},
   };
   for (const Case& c : cases)
@@ -30,9 +31,10 @@ TEST(GridAxis, CellStartWalksFixedThenFromFirst) {
 
 TEST(GridAxis, CellAtCountsALineToTheCellBeforeIt) {
   const TGridAxis a = MakeAxis();
-  struct Case { int Pos, Expected; } cases[] = {
-      {0, 0}, {29, 0}, {30, 0}, {31, 1}, {81, 1}, {82, 3}, {122, 3}, {123, 4}, {249, 7},
-      {250, -1}, {-1, -1},
+  struct Case {
+    int Pos, Expected;
+  } cases[] = {
+      {0, 0}, {29, 0}, {30, 0}, {31, 1}, {81, 1}, {82, 3}, {122, 3}, {123, 4}, {249, 7}, {250, -1}, {-1, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(a.CellAt(c.Pos, 3, 250, 1), c.Expected) << c.Pos;
 }

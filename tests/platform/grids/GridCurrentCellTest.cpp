@@ -129,13 +129,17 @@ TEST_F(GridCurrentCell, DraggingWithRangeSelectStretchesTheSelectionWithoutMovin
 TEST_F(GridCurrentCell, KeysMoveTheCurrentCellThroughSelectCell) {
   Grid->SetFocus();
   const int page = Grid->GetVisibleRowCount();
-  struct Step { Word Key; TShiftState Shift; int Col, Row; } steps[] = {
+  struct Step {
+    Word Key;
+    TShiftState Shift;
+    int Col, Row;
+  } steps[] = {
       {VK_DOWN, {}, 1, 2},
       {VK_RIGHT, {}, 2, 2},
       {VK_LEFT, {}, 1, 2},
-      {VK_LEFT, {}, 1, 2},   // never onto the fixed column
+      {VK_LEFT, {}, 1, 2},  // never onto the fixed column
       {VK_UP, {}, 1, 1},
-      {VK_UP, {}, 1, 1},     // never onto the fixed row
+      {VK_UP, {}, 1, 1},  // never onto the fixed row
       {VK_END, {}, 9, 1},
       {VK_HOME, {}, 1, 1},
       {VK_NEXT, {}, 1, 1 + page},
@@ -220,14 +224,14 @@ TEST_F(GridCurrentCell, WithRowSelectTheKeysMoveWholeRows) {
   Grid->SetOptions(Grid->GetOptions() << goRowSelect);
   Grid->SetFocus();
   const int page = Grid->GetVisibleRowCount();
-  struct Step { Word Key; TShiftState Shift; int Row; } steps[] = {
-      {VK_RIGHT, {}, 2},
-      {VK_LEFT, {}, 1},
-      {VK_END, {}, 49},
-      {VK_NEXT, {}, 49},  // at the end
-      {VK_PRIOR, {}, 49 - page},
-      {VK_HOME, {}, 1},
-      {VK_RIGHT, TShiftState() << ssCtrl, 1},  // no column pages
+  struct Step {
+    Word Key;
+    TShiftState Shift;
+    int Row;
+  } steps[] = {
+      {VK_RIGHT, {}, 2},         {VK_LEFT, {}, 1}, {VK_END, {}, 49},
+      {VK_NEXT, {}, 49},                                                                    // at the end
+      {VK_PRIOR, {}, 49 - page}, {VK_HOME, {}, 1}, {VK_RIGHT, TShiftState() << ssCtrl, 1},  // no column pages
   };
   for (const Step& s : steps) {
     TestInput::PressKey(Form, s.Key, s.Shift);

@@ -18,8 +18,8 @@ TEST_F(GridGeometry, ANewGridHasTheOriginalsDefaults) {
   EXPECT_EQ(Grid->GetColWidths(3), 64);
   EXPECT_EQ(Grid->GetRowHeights(3), 24);
   EXPECT_EQ(Grid->GetGridLineWidth(), 1);
-  EXPECT_EQ(Grid->GetOptions(), (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine,
-                                              goHorzLine, goRangeSelect}));
+  EXPECT_EQ(Grid->GetOptions(),
+            (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}));
   EXPECT_EQ(Grid->GetFixedColor(), clBtnFace);
   EXPECT_EQ(Grid->GetColor(), clWindow);
   EXPECT_EQ(Grid->GetBorderStyle(), bsSingle);
@@ -54,7 +54,11 @@ TEST_F(GridGeometry, CountsNeverDropBelowOneAndTakeTheFixedCountsAlong) {
 }
 
 TEST_F(GridGeometry, FixedCountsNotBelowTheCountRaise) {
-  struct Case { bool Cols; int Value; const char* Message; } cases[] = {
+  struct Case {
+    bool Cols;
+    int Value;
+    const char* Message;
+  } cases[] = {
       {true, 5, "Fixed column count must be less than column count"},
       {true, 9, "Fixed column count must be less than column count"},
       {false, 5, "Fixed row count must be less than row count"},
@@ -128,10 +132,10 @@ TEST_F(VariedGrid, CellRectsAtTheStartAndScrolled) {
   Grid->SetTopRow(10);
   EXPECT_EQ(Grid->GetLeftCol(), 4);
   EXPECT_EQ(Grid->GetTopRow(), 10);
-  EXPECT_EQ(Grid->CellRect(0, 0), TRect(0, 0, 30, 20));       // fixed cells stay
+  EXPECT_EQ(Grid->CellRect(0, 0), TRect(0, 0, 30, 20));      // fixed cells stay
   EXPECT_EQ(Grid->CellRect(1, 12), TRect(31, 87, 81, 111));  // rows 10, 11, 12 at 37, 62, 87
-  EXPECT_EQ(Grid->CellRect(2, 12), TRect());                    // scrolled out to the left
-  EXPECT_EQ(Grid->CellRect(4, 2), TRect());                     // scrolled out at the top
+  EXPECT_EQ(Grid->CellRect(2, 12), TRect());                 // scrolled out to the left
+  EXPECT_EQ(Grid->CellRect(4, 2), TRect());                  // scrolled out at the top
   EXPECT_EQ(Grid->CellRect(4, 10), TRect(82, 37, 182, 61));
   EXPECT_EQ(Grid->CellRect(5, 11), TRect(183, 62, 243, 86));
 }
@@ -139,11 +143,13 @@ TEST_F(VariedGrid, CellRectsAtTheStartAndScrolled) {
 TEST_F(VariedGrid, MouseCoordFindsCellsAndLinesAndGivesMinusOneOutside) {
   Grid->SetLeftCol(4);
   Grid->SetTopRow(10);
-  struct Case { int X, Y; TGridCoord Expected; } cases[] = {
-      {0, 0, {0, 0}},     {30, 20, {0, 0}},    // the lines belong to the cell before
-      {31, 21, {1, 1}},   {82, 37, {4, 10}},   {182, 61, {4, 10}},
-      {183, 62, {5, 11}}, {395, 295, {7, 20}},
-      {-1, 5, {-1, -1}},  {396, 5, {-1, -1}},  {5, 296, {-1, -1}},
+  struct Case {
+    int X, Y;
+    TGridCoord Expected;
+  } cases[] = {
+      {0, 0, {0, 0}},      {30, 20, {0, 0}},  // the lines belong to the cell before
+      {31, 21, {1, 1}},    {82, 37, {4, 10}}, {182, 61, {4, 10}}, {183, 62, {5, 11}},
+      {395, 295, {7, 20}}, {-1, 5, {-1, -1}}, {396, 5, {-1, -1}}, {5, 296, {-1, -1}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Grid->MouseCoord(c.X, c.Y), c.Expected) << c.X << "," << c.Y;

@@ -71,10 +71,14 @@ TEST_F(GridLimits, SizesBeyondTheLargestCellAreTakenAsIt) {
   };
   TDrawGrid* G = Grid;
   const TSizeCase cases[] = {
-      {"ColWidths of a scrolled column", [G](int V) { G->SetColWidths(2, V); }, [G] { return G->GetColWidths(2); }},
-      {"ColWidths of the fixed column", [G](int V) { G->SetColWidths(0, V); }, [G] { return G->GetColWidths(0); }},
-      {"RowHeights of a scrolled row", [G](int V) { G->SetRowHeights(3, V); }, [G] { return G->GetRowHeights(3); }},
-      {"RowHeights of the fixed row", [G](int V) { G->SetRowHeights(0, V); }, [G] { return G->GetRowHeights(0); }},
+      {"ColWidths of a scrolled column", [G](int V) { G->SetColWidths(2, V); },
+       [G] { return G->GetColWidths(2); }},
+      {"ColWidths of the fixed column", [G](int V) { G->SetColWidths(0, V); },
+       [G] { return G->GetColWidths(0); }},
+      {"RowHeights of a scrolled row", [G](int V) { G->SetRowHeights(3, V); },
+       [G] { return G->GetRowHeights(3); }},
+      {"RowHeights of the fixed row", [G](int V) { G->SetRowHeights(0, V); },
+       [G] { return G->GetRowHeights(0); }},
       {"GridLineWidth", [G](int V) { G->SetGridLineWidth(V); }, [G] { return G->GetGridLineWidth(); }},
       {"DefaultColWidth", [G](int V) { G->SetDefaultColWidth(V); }, [G] { return G->GetDefaultColWidth(); }},
       {"DefaultRowHeight", [G](int V) { G->SetDefaultRowHeight(V); }, [G] { return G->GetDefaultRowHeight(); }},

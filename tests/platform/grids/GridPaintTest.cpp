@@ -3,10 +3,10 @@
 // change inside the paint; and the pixels of lines, fixed cells and focus.
 #include "GridFixture.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <functional>
 #include <utility>
 
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -158,10 +158,8 @@ TEST_F(GridPaint, ACellsPaintMayDestroyTheGridOrItsForm) {
       Application->OnException = [&](TObject* Sender, Exception*) { senders.push_back(Sender); };
       Extra = [&](int ACol, int ARow) {
         if (ACol != 2 || ARow != 2) return;
-        if (WholeForm)
-          delete Form;
-        else
-          delete Grid;
+        if (WholeForm) delete Form;
+        else delete Grid;
         if (Throws) throw std::runtime_error("gone");
       };
       PaintAll();
@@ -242,13 +240,13 @@ TEST_F(GridPaint, PixelsOfFixedCellsLinesAndFocus) {
   Form->PaintNow();
   // Column 0 is 0..63, its line at 64; column 1 is 65..128, line at 129.
   // Row 0 is 0..23, its line at 24; row 1 is 25..48, line at 49.
-  EXPECT_EQ(Pixel(30, 10), ColorToRGB(clBtnFace));      // fixed cell
-  EXPECT_EQ(Pixel(65, 10), ColorToRGB(clBtnHighlight)); // its raised edge: light left
-  EXPECT_EQ(Pixel(128, 10), ColorToRGB(clBtnShadow));   // and dark right
-  EXPECT_EQ(Pixel(100, 30), ColorToRGB(clWindow));      // inside the current cell
-  EXPECT_EQ(Pixel(64, 60), clBlack);                    // line of the fixed column
-  EXPECT_EQ(Pixel(129, 10), clBlack);                   // line in the fixed row
-  EXPECT_EQ(Pixel(129, 60), ColorToRGB(clSilver));      // line between scrolled cells
+  EXPECT_EQ(Pixel(30, 10), ColorToRGB(clBtnFace));       // fixed cell
+  EXPECT_EQ(Pixel(65, 10), ColorToRGB(clBtnHighlight));  // its raised edge: light left
+  EXPECT_EQ(Pixel(128, 10), ColorToRGB(clBtnShadow));    // and dark right
+  EXPECT_EQ(Pixel(100, 30), ColorToRGB(clWindow));       // inside the current cell
+  EXPECT_EQ(Pixel(64, 60), clBlack);                     // line of the fixed column
+  EXPECT_EQ(Pixel(129, 10), clBlack);                    // line in the fixed row
+  EXPECT_EQ(Pixel(129, 60), ColorToRGB(clSilver));       // line between scrolled cells
   EXPECT_EQ(Pixel(150, 49), ColorToRGB(clSilver));
   EXPECT_EQ(Pixel(10, 24), clBlack);
   // The focus rectangle inverts every other pixel of the current cell's edge.

@@ -37,18 +37,16 @@ TEST_F(GridScroll, VerticalScrollMessagesMoveTopRow) {
   const int page = Grid->GetVisibleRowCount();
   const int max = MaxTopRow();
   Changes = 0;
-  struct Case { WPARAM Code; int Pos; int Top; } cases[] = {
-      {SB_LINEDOWN, 0, 2},
-      {SB_LINEDOWN, 0, 3},
-      {SB_LINEUP, 0, 2},
-      {SB_PAGEDOWN, 0, 2 + page},
-      {SB_PAGEUP, 0, 2},
-      {SB_THUMBPOSITION, 40, 41},  // positions count from the first scrollable row
-      {SB_THUMBTRACK, 10, 41},     // ignored without goThumbTracking
-      {SB_BOTTOM, 0, max},
-      {SB_LINEDOWN, 0, max},       // at the limit: no change
-      {SB_TOP, 0, 1},
-      {SB_LINEUP, 0, 1},
+  struct Case {
+    WPARAM Code;
+    int Pos;
+    int Top;
+  } cases[] = {
+      {SB_LINEDOWN, 0, 2},     {SB_LINEDOWN, 0, 3},        {SB_LINEUP, 0, 2}, {SB_PAGEDOWN, 0, 2 + page},
+      {SB_PAGEUP, 0, 2},       {SB_THUMBPOSITION, 40, 41},  // positions count from the first scrollable row
+      {SB_THUMBTRACK, 10, 41},                              // ignored without goThumbTracking
+      {SB_BOTTOM, 0, max},     {SB_LINEDOWN, 0, max},       // at the limit: no change
+      {SB_TOP, 0, 1},          {SB_LINEUP, 0, 1},
   };
   int expectedChanges = 0;
   int last = Grid->GetTopRow();
@@ -197,12 +195,13 @@ TEST_F(GridScroll, AMillionRowsMapOntoSixteenBitThumbPositions) {
 TEST_F(GridScroll, HorizontalPagesLinesAndThumb) {
   Grid->SetColCount(30);
   const int page = Grid->GetVisibleColCount();
-  struct Case { WPARAM Code; int Pos; int Left; } cases[] = {
-      {SB_PAGERIGHT, 0, 1 + page},
-      {SB_LINELEFT, 0, page},
-      {SB_THUMBPOSITION, 10, 11},
-      {SB_PAGELEFT, 0, 11 - page},
-      {SB_ENDSCROLL, 0, 11 - page},  // only ends a drag
+  struct Case {
+    WPARAM Code;
+    int Pos;
+    int Left;
+  } cases[] = {
+      {SB_PAGERIGHT, 0, 1 + page}, {SB_LINELEFT, 0, page},       {SB_THUMBPOSITION, 10, 11},
+      {SB_PAGELEFT, 0, 11 - page}, {SB_ENDSCROLL, 0, 11 - page},  // only ends a drag
   };
   for (const Case& c : cases) {
     Grid->Perform(WM_HSCROLL, c.Code | (static_cast<WPARAM>(c.Pos) << 16), 0);
@@ -276,10 +275,8 @@ TEST_F(GridScroll, OnTopLeftChangedMayDestroyTheGridOrItsForm) {
       Grid->OnResize = [&](TObject*) { ++resized; };
       Grid->OnTopLeftChanged = [&](TObject*) {
         ++moves;
-        if (WholeForm)
-          delete form.Get();
-        else
-          delete grid.Get();
+        if (WholeForm) delete form.Get();
+        else delete grid.Get();
       };
       K.Move();
       Application->ProcessMessages();

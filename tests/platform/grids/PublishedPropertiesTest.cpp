@@ -53,8 +53,8 @@ TEST(GridPublishedProperties, ANewDrawGridHoldsItsDeclaredDefaults) {
 }
 
 TEST(GridPublishedProperties, TheDrawGridReachesTControlThroughItsBases) {
-  const char* chain[] = {"TDrawGrid", "TCustomDrawGrid", "TCustomGrid", "TCustomControl", "TWinControl",
-                         "TControl", "TComponent"};
+  const char* chain[] = {"TDrawGrid",   "TCustomDrawGrid", "TCustomGrid", "TCustomControl",
+                         "TWinControl", "TControl",        "TComponent"};
   for (size_t i = 0; i + 1 < std::size(chain); ++i) EXPECT_EQ(PublishedBaseClass(chain[i]), chain[i + 1]);
 }
 

@@ -120,7 +120,9 @@ protected:
     Box->SetCaption("Check me");
     Box->OnClick = [this](TObject* Sender) {
       EXPECT_EQ(Sender, Box);
-      Log.push_back(Box->GetState() == cbChecked ? "checked" : Box->GetState() == cbGrayed ? "grayed" : "unchecked");
+      Log.push_back(Box->GetState() == cbChecked  ? "checked"
+                    : Box->GetState() == cbGrayed ? "grayed"
+                                                  : "unchecked");
     };
   }
   TCheckBox* Box = nullptr;

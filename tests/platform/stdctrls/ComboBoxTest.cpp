@@ -71,7 +71,7 @@ TEST_F(ComboBoxTest, KeysMoveTheSelectionOfAClosedDropDownList) {
   const struct {
     Word Key;
     int Index;
-  } steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_UP, 0}, {VK_UP, 0}, {VK_END, 4},
+  } steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_UP, 0},   {VK_UP, 0},   {VK_END, 4},
                {VK_DOWN, 4}, {VK_HOME, 0}, {VK_NEXT, 4}, {VK_PRIOR, 0}};
   std::vector<int> seen;
   for (const auto& s : steps) {
@@ -81,9 +81,9 @@ TEST_F(ComboBoxTest, KeysMoveTheSelectionOfAClosedDropDownList) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 0, 0, 4, 4, 0, 4, 0}));
   EXPECT_FALSE(Combo->GetDroppedDown());
   // Only the steps that changed the selection reported, OnClick first.
-  EXPECT_EQ(Log, (TLog{"click", "change Apple", "click", "change Banana", "click", "change Apple",
-                       "click", "change Elder", "click", "change Apple", "click", "change Elder",
-                       "click", "change Apple"}));
+  EXPECT_EQ(Log,
+            (TLog{"click", "change Apple", "click", "change Banana", "click", "change Apple", "click",
+                  "change Elder", "click", "change Apple", "click", "change Elder", "click", "change Apple"}));
 }
 
 TEST_F(ComboBoxTest, LettersSelectTheNextItemStartingWithThem) {
@@ -175,8 +175,8 @@ TEST_F(ComboBoxTest, KeysInTheOpenListSelectAndReturnTakesTheMarkedRow) {
   Press(VK_RETURN);
   EXPECT_FALSE(Combo->GetDroppedDown());
   EXPECT_EQ(Combo->GetText(), "Date");
-  EXPECT_EQ(Log, (TLog{"dropdown", "click", "change Apple", "click", "change Banana", "click",
-                       "change Date", "closeup"}));
+  EXPECT_EQ(Log, (TLog{"dropdown", "click", "change Apple", "click", "change Banana", "click", "change Date",
+                       "closeup"}));
 }
 
 TEST_F(ComboBoxTest, DialogCodeClaimsReturnAndEscapeOnlyWhileDroppedDown) {

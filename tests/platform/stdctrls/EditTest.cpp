@@ -92,13 +92,13 @@ TEST_F(EditTest, CaretKeysSelectAndDelete) {
   const TShiftState shift = TShiftState() << ssShift, ctrl = TShiftState() << ssCtrl;
   const Step steps[] = {
       {VK_END, {}, 13, 0, "one two three"},
-      {VK_LEFT, ctrl, 8, 0, "one two three"},           // start of "three"
-      {VK_LEFT, ctrl + shift, 4, 4, "one two three"},   // "two " selected
+      {VK_LEFT, ctrl, 8, 0, "one two three"},          // start of "three"
+      {VK_LEFT, ctrl + shift, 4, 4, "one two three"},  // "two " selected
       {VK_DELETE, {}, 4, 0, "one three"},
       {VK_RIGHT, ctrl, 9, 0, "one three"},
       {VK_BACK, {}, 8, 0, "one thre"},
       {VK_HOME, shift, 0, 8, "one thre"},
-      {VK_RIGHT, {}, 8, 0, "one thre"},                 // a selection collapses to its end
+      {VK_RIGHT, {}, 8, 0, "one thre"},  // a selection collapses to its end
       {VK_LEFT, shift, 7, 1, "one thre"},
       {VK_BACK, {}, 7, 0, "one thr"},
       {VK_HOME, {}, 0, 0, "one thr"},
@@ -251,10 +251,10 @@ TEST_F(EditTest, LongTextScrollsWithTheCaret) {
 
 TEST_F(EditTest, PaintsSunkenBorderWindowBackgroundAndText) {
   Edit->SetText("Text");
-  Application->FocusControl(Form);  // no caret, no selection
-  EXPECT_EQ(Pixel(10, 10), Rgb(clBtnShadow));     // outer edge, top-left
-  EXPECT_EQ(Pixel(11, 11), Rgb(cl3DDkShadow));    // inner edge
-  EXPECT_EQ(Pixel(130, 30), Rgb(clBtnHighlight)); // outer edge, bottom-right
+  Application->FocusControl(Form);                 // no caret, no selection
+  EXPECT_EQ(Pixel(10, 10), Rgb(clBtnShadow));      // outer edge, top-left
+  EXPECT_EQ(Pixel(11, 11), Rgb(cl3DDkShadow));     // inner edge
+  EXPECT_EQ(Pixel(130, 30), Rgb(clBtnHighlight));  // outer edge, bottom-right
   EXPECT_EQ(Pixel(120, 20), Rgb(clWindow));
   const TRect text(13, 12, 60, 29);
   EXPECT_GT(CountPixels(text, clWindowText), 10);

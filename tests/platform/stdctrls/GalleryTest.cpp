@@ -52,154 +52,160 @@ T* On(TForm* Form, int Left, int Top, int Width, int Height) {
 
 std::vector<TRow> Rows() {
   return {
-      {"TEdit", 37,
+      {"TEdit",
+       37,
        {{[](TForm* f) { On<TEdit>(f, 0, 0, 150, 21)->SetText("Some text"); }},
         {[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 150, 21);
-           e->SetText("Some text");
-           e->SetFocus();
-           e->SetSelStart(5);
-           e->SetSelLength(4);
-         }},
+          auto* e = On<TEdit>(f, 0, 0, 150, 21);
+          e->SetText("Some text");
+          e->SetFocus();
+          e->SetSelStart(5);
+          e->SetSelLength(4);
+        }},
         {[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 150, 21);
-           e->SetText("Some text");
-           e->SetEnabled(false);
-         }},
+          auto* e = On<TEdit>(f, 0, 0, 150, 21);
+          e->SetText("Some text");
+          e->SetEnabled(false);
+        }},
         {[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 150, 21);
-           e->SetText("A text longer than the box, scrolled");
-           e->SetFocus();
-           e->SetSelStart(40);
-         }}},
+          auto* e = On<TEdit>(f, 0, 0, 150, 21);
+          e->SetText("A text longer than the box, scrolled");
+          e->SetFocus();
+          e->SetSelStart(40);
+        }}},
        "long, scrolled"},
-      {"TComboBox", 37,
+      {"TComboBox",
+       37,
        {{[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetItemIndex(1);
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetItemIndex(1);
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetItemIndex(2);
-           c->SetFocus();
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetItemIndex(2);
+          c->SetFocus();
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetItemIndex(1);
-           c->SetEnabled(false);
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetItemIndex(1);
+          c->SetEnabled(false);
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetStyle(csDropDownList);
-           c->SetItemIndex(3);
-           c->SetFocus();
-         }}},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetStyle(csDropDownList);
+          c->SetItemIndex(3);
+          c->SetFocus();
+        }}},
        "drop-down list"},
-      {"dropped down", 105,
+      {"dropped down",
+       105,
        {{[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetItemIndex(0);
-           c->SetFocus();
-           c->SetDroppedDown(true);
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetItemIndex(0);
+          c->SetFocus();
+          c->SetDroppedDown(true);
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           Fruits(c);
-           c->SetStyle(csDropDownList);
-           c->SetItemIndex(1);
-           c->SetFocus();
-           c->SetDroppedDown(true);
-           TestInput::MouseMove(f, 60, 21 + 1 + 3 * 13 + 6);
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          Fruits(c);
+          c->SetStyle(csDropDownList);
+          c->SetItemIndex(1);
+          c->SetFocus();
+          c->SetDroppedDown(true);
+          TestInput::MouseMove(f, 60, 21 + 1 + 3 * 13 + 6);
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 21);
-           for (int i = 1; i <= 12; ++i) c->GetItems()->Add(AnsiString("Item ") + i);
-           c->SetDropDownCount(6);
-           c->SetItemIndex(9);
-           c->SetFocus();
-           c->SetDroppedDown(true);
-         }},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 21);
+          for (int i = 1; i <= 12; ++i) c->GetItems()->Add(AnsiString("Item ") + i);
+          c->SetDropDownCount(6);
+          c->SetItemIndex(9);
+          c->SetFocus();
+          c->SetDroppedDown(true);
+        }},
         {[](TForm* f) {
-           auto* c = On<TComboBox>(f, 0, 0, 150, 96);
-           c->SetStyle(csSimple);
-           Fruits(c);
-           c->SetHeight(96);
-           c->SetItemIndex(2);
-         }}},
+          auto* c = On<TComboBox>(f, 0, 0, 150, 96);
+          c->SetStyle(csSimple);
+          Fruits(c);
+          c->SetHeight(96);
+          c->SetItemIndex(2);
+        }}},
        "simple"},
-      {"TCheckBox", 30,
+      {"TCheckBox",
+       30,
        {{[](TForm* f) { On<TCheckBox>(f, 0, 0, 150, 17)->SetCaption("Unchecked"); }},
         {[](TForm* f) {
-           auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
-           b->SetCaption("Checked");
-           b->SetChecked(true);
-           b->SetFocus();
-         }},
+          auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
+          b->SetCaption("Checked");
+          b->SetChecked(true);
+          b->SetFocus();
+        }},
         {[](TForm* f) {
-           auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
-           b->SetCaption("Disabled");
-           b->SetChecked(true);
-           b->SetEnabled(false);
-         }},
+          auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
+          b->SetCaption("Disabled");
+          b->SetChecked(true);
+          b->SetEnabled(false);
+        }},
         {[](TForm* f) {
-           auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
-           b->SetCaption("Grayed");
-           b->SetAllowGrayed(true);
-           b->SetState(cbGrayed);
-         }}},
+          auto* b = On<TCheckBox>(f, 0, 0, 150, 17);
+          b->SetCaption("Grayed");
+          b->SetAllowGrayed(true);
+          b->SetState(cbGrayed);
+        }}},
        "grayed"},
-      {"TButton", 40,
+      {"TButton",
+       40,
        {{[](TForm* f) { On<TButton>(f, 0, 0, 75, 25)->SetCaption("Button"); }},
         {[](TForm* f) {
-           auto* b = On<TButton>(f, 0, 0, 75, 25);
-           b->SetCaption("Focused");
-           b->SetFocus();
-         }},
+          auto* b = On<TButton>(f, 0, 0, 75, 25);
+          b->SetCaption("Focused");
+          b->SetFocus();
+        }},
         {[](TForm* f) {
-           auto* b = On<TButton>(f, 0, 0, 75, 25);
-           b->SetCaption("Disabled");
-           b->SetEnabled(false);
-         }},
+          auto* b = On<TButton>(f, 0, 0, 75, 25);
+          b->SetCaption("Disabled");
+          b->SetEnabled(false);
+        }},
         {[](TForm* f) {
-           auto* b = On<TButton>(f, 0, 0, 75, 25);
-           b->SetCaption("Pushed");
-           TestInput::MouseDown(f, 30, 12);
-         }}},
+          auto* b = On<TButton>(f, 0, 0, 75, 25);
+          b->SetCaption("Pushed");
+          TestInput::MouseDown(f, 30, 12);
+        }}},
        "pushed"},
-      {"TUpDown", 40,
+      {"TUpDown",
+       40,
        {{[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 60, 21);
-           auto* u = On<TUpDown>(f, 0, 0, 15, 21);
-           u->SetMax(10000);
-           u->SetAssociate(e);
-           u->SetPosition(1234);
-         }},
+          auto* e = On<TEdit>(f, 0, 0, 60, 21);
+          auto* u = On<TUpDown>(f, 0, 0, 15, 21);
+          u->SetMax(10000);
+          u->SetAssociate(e);
+          u->SetPosition(1234);
+        }},
         {[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 60, 21);
-           auto* u = On<TUpDown>(f, 0, 0, 15, 21);
-           u->SetAssociate(e);
-           e->SetFocus();
-           TestInput::MouseDown(f, 67, 5);
-         }},
+          auto* e = On<TEdit>(f, 0, 0, 60, 21);
+          auto* u = On<TUpDown>(f, 0, 0, 15, 21);
+          u->SetAssociate(e);
+          e->SetFocus();
+          TestInput::MouseDown(f, 67, 5);
+        }},
         {[](TForm* f) {
-           auto* e = On<TEdit>(f, 0, 0, 60, 21);
-           auto* u = On<TUpDown>(f, 0, 0, 15, 21);
-           u->SetAssociate(e);
-           u->SetPosition(7);
-           e->SetEnabled(false);
-           u->SetEnabled(false);
-         }},
+          auto* e = On<TEdit>(f, 0, 0, 60, 21);
+          auto* u = On<TUpDown>(f, 0, 0, 15, 21);
+          u->SetAssociate(e);
+          u->SetPosition(7);
+          e->SetEnabled(false);
+          u->SetEnabled(false);
+        }},
         {[](TForm* f) {
-           auto* u = On<TUpDown>(f, 0, 0, 30, 16);
-           u->SetOrientation(udHorizontal);
-           auto* v = On<TUpDown>(f, 40, 0, 15, 30);
-           v->SetPosition(1);
-         }}},
+          auto* u = On<TUpDown>(f, 0, 0, 30, 16);
+          u->SetOrientation(udHorizontal);
+          auto* v = On<TUpDown>(f, 40, 0, 15, 30);
+          v->SetPosition(1);
+        }}},
        "horizontal, alone"},
   };
 }

@@ -11,7 +11,9 @@
 namespace {
 
 // "Größe日本Ж" and friends, spelled out.
-const char* const kMixed = "Gr\xC3\xB6\xC3\x9F" "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96";
+const char* const kMixed =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96";
 const char* const kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // thumbs up, skin tone
 const char* const kEAcute = "e\xCC\x81";                        // e + combining acute
 
@@ -90,9 +92,13 @@ TEST_F(UnicodeEditTest, MaxLengthCountsCharactersNotBytes) {
   Type("c");
   Type("\xCC\x81");
   Type("d");
-  EXPECT_EQ(Text(), "abc\xCC\x81" "d");
+  EXPECT_EQ(Text(),
+            "abc\xCC\x81"
+            "d");
   Type("e");
-  EXPECT_EQ(Text(), "abc\xCC\x81" "d");
+  EXPECT_EQ(Text(),
+            "abc\xCC\x81"
+            "d");
   // A paste takes the whole characters there is room for.
   Edit->SetText("ab");
   Edit->SetSelStart(2);
@@ -107,11 +113,16 @@ TEST_F(UnicodeEditTest, ClipboardCarriesTheTextWhole) {
   for (int i = 0; i < 3; ++i) Press(VK_RIGHT);
   Press(VK_END, TShiftState() << ssShift);
   Press('X', TShiftState() << ssCtrl);
-  EXPECT_EQ(Clipboard()->GetAsText(), "\xC3\x9F" "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96");
+  EXPECT_EQ(Clipboard()->GetAsText(),
+            "\xC3\x9F"
+            "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96");
   EXPECT_EQ(Text(), "Gr\xC3\xB6");
   Press(VK_HOME);
   Press('V', TShiftState() << ssCtrl);
-  EXPECT_EQ(Text(), "\xC3\x9F" "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96" "Gr\xC3\xB6");
+  EXPECT_EQ(Text(),
+            "\xC3\x9F"
+            "e\xE6\x97\xA5\xE6\x9C\xAC\xD0\x96"
+            "Gr\xC3\xB6");
 }
 
 TEST_F(UnicodeEditTest, MouseAndDoubleClickLandBetweenCharacters) {
@@ -134,14 +145,20 @@ TEST_F(UnicodeEditTest, MouseAndDoubleClickLandBetweenCharacters) {
 // Bytes that are no UTF-8 are kept as they came, shown as U+FFFD, and
 // stepped over one by one.
 TEST_F(UnicodeEditTest, IllFormedBytesAreKeptShownAndSteppedOver) {
-  Edit->SetText("a\xFF" "b");
+  Edit->SetText(
+      "a\xFF"
+      "b");
   Press(VK_HOME);
   Press(VK_RIGHT);
   Press(VK_RIGHT);
   EXPECT_EQ(Edit->GetSelStart(), 2);
-  EXPECT_EQ(Text(), "a\xFF" "b");
+  EXPECT_EQ(Text(),
+            "a\xFF"
+            "b");
   auto* shown = Place<TEdit>(10, 60, 200, 21);
-  shown->SetText("a\xEF\xBF\xBD" "b");
+  shown->SetText(
+      "a\xEF\xBF\xBD"
+      "b");
   Edit->SetFocus();
   Press(VK_HOME);
   shown->SetFocus();
@@ -186,7 +203,8 @@ TEST_F(UnicodeEditTest, AnInputMethodComposesAtTheCaretAndCommitsOnce) {
   const int from = 13 + Width("ab");
   const int to = from + Width("\xE3\x81\xAB\xE3\x81\xBB");
   int underline = 0;
-  for (int y = 14; y < 29; ++y) underline = std::max(underline, CountPixels(TRect(from, y, to, y + 1), clWindowText));
+  for (int y = 14; y < 29; ++y)
+    underline = std::max(underline, CountPixels(TRect(from, y, to, y + 1), clWindowText));
   EXPECT_GE(underline, to - from - 1);
   const TRect during = backend->GetTextInputRect();
   EXPECT_EQ(during.Left, before.Left + Width("\xE3\x81\xAB\xE3\x81\xBB"));

@@ -131,14 +131,10 @@ TEST_F(UpDownTest, AnyIncrementStepsTowardsItsSignAndStopsAtTheBounds) {
     short Position;
     const char* Asked;
   } steps[] = {
-      {-5, true, false, 5, "5 down"},
-      {-5, false, false, 15, "15 up"},
-      {INT_MAX, true, false, 100, "32767 up"},
-      {INT_MAX, false, false, 0, "-32768 down"},
-      {INT_MIN, true, false, 0, "-32768 down"},
-      {INT_MIN, false, false, 100, "32767 up"},
-      {INT_MAX, true, true, 0, "32767 up"},
-      {INT_MIN, true, true, 100, "-32768 down"},
+      {-5, true, false, 5, "5 down"},           {-5, false, false, 15, "15 up"},
+      {INT_MAX, true, false, 100, "32767 up"},  {INT_MAX, false, false, 0, "-32768 down"},
+      {INT_MIN, true, false, 0, "-32768 down"}, {INT_MIN, false, false, 100, "32767 up"},
+      {INT_MAX, true, true, 0, "32767 up"},     {INT_MIN, true, true, 100, "-32768 down"},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(std::to_string(s.Increment) + (s.Next ? " next" : " prev") + (s.Wrap ? " wrap" : ""));
@@ -303,9 +299,9 @@ TEST_F(UpDownAssociateTest, ArrowKeysInTheAssociateStep) {
   Press(VK_UP);
   EXPECT_EQ(Up->GetPosition(), 8);
   keep = false;
-  for (auto off : {+[](TUpDown* U, TEdit*) { U->SetArrowKeys(false); },
-                   +[](TUpDown* U, TEdit*) { U->SetEnabled(false); },
-                   +[](TUpDown* U, TEdit*) { U->SetAssociate(nullptr); }}) {
+  for (auto off :
+       {+[](TUpDown*U, TEdit*) { U->SetArrowKeys(false); }, +[](TUpDown*U, TEdit*) { U->SetEnabled(false); },
+        +[](TUpDown*U, TEdit*) { U->SetAssociate(nullptr); }}) {
     Up->SetArrowKeys(true);
     Up->SetEnabled(true);
     Up->SetAssociate(Edit);
