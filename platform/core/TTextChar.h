@@ -5,7 +5,7 @@
 //
 // A char converts both ways, for code written when the separators were
 // chars: an ASCII character is itself; a byte from 0x80 up is read as
-// Windows-1252 (old code that assigned '\xA0', the code page's no-break
+// Windows-1252 (old code that assigned the byte 0xA0, the code page's no-break
 // space, still gets a no-break space), and reading a character back as a
 // char gives its Windows-1252 byte ('?' when the code page lacks it).
 #include <cstdint>
