@@ -91,17 +91,7 @@ protected:
     ClearPostedMessages();
   }
 
-  std::vector<std::uint32_t> Picture() {
-    cairo_surface_t* S = Form->GetSurface();
-    cairo_surface_flush(S);
-    const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
-    const int Stride = cairo_image_surface_get_stride(S);
-    std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
-    for (int y = 0; y < H; ++y)
-      std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
-                  static_cast<std::size_t>(W) * 4);
-    return Out;
-  }
+  std::vector<std::uint32_t> Picture() { return SurfacePixels(Form->GetSurface()); }
   // The loop paints what is pending; the picture is kept, the whole form
   // painted again, and the two compared.
   void ExpectSameAsFullRepaint(const std::string& After) {

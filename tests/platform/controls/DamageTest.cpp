@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawgridse/platform/graphics/TRegion.h"
+#include "platform/graphics/GraphicsTestUtil.h"
 
 namespace {
 
@@ -51,17 +52,7 @@ protected:
   TStripes* Stripes(const char* Name, TRect Bounds, TWinControl* Parent = nullptr) {
     return new TStripes(Form, Parent ? Parent : Form, Name, &Log, Bounds);
   }
-  std::vector<std::uint32_t> Picture() {
-    cairo_surface_t* S = Form->GetSurface();
-    cairo_surface_flush(S);
-    const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
-    const int Stride = cairo_image_surface_get_stride(S);
-    std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
-    for (int y = 0; y < H; ++y)
-      std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
-                  static_cast<std::size_t>(W) * 4);
-    return Out;
-  }
+  std::vector<std::uint32_t> Picture() { return SurfacePixels(Form->GetSurface()); }
   void Settle() {
     Application->ProcessMessages();
     ASSERT_FALSE(Form->NeedsPaint());

@@ -3,11 +3,29 @@
 // the pixels painted.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawgridse/platform/graphics/TBitmap.h"
 #include "drawgridse/platform/graphics/TFontEngine.h"
+
+// Every pixel of an image surface, row after row without the rows' padding,
+// so that two pictures compare with ==.
+inline std::vector<std::uint32_t> SurfacePixels(cairo_surface_t* S) {
+  cairo_surface_flush(S);
+  const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
+  const int Stride = cairo_image_surface_get_stride(S);
+  std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
+  for (int y = 0; y < H; ++y)
+    std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
+                static_cast<std::size_t>(W) * 4);
+  return Out;
+}
 
 // A w x h bitmap filled with Color.
 inline std::unique_ptr<TBitmap> MakeBitmap(int w, int h, TColor Color = clWhite) {

@@ -16,17 +16,7 @@
 
 namespace {
 
-std::vector<std::uint32_t> Pixels(TBitmap& Bmp) {
-  cairo_surface_t* S = Bmp.GetSurface();
-  cairo_surface_flush(S);
-  const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
-  const int Stride = cairo_image_surface_get_stride(S);
-  std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
-  for (int y = 0; y < H; ++y)
-    std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
-                static_cast<std::size_t>(W) * 4);
-  return Out;
-}
+std::vector<std::uint32_t> Pixels(TBitmap& Bmp) { return SurfacePixels(Bmp.GetSurface()); }
 
 TEST(TextMasks, EverNewTextsStayWithinTheBound) {
   REQUIRE_PINNED_FONT();

@@ -12,6 +12,7 @@
 
 #include "drawgridse/platform/graphics/TCanvas.h"
 #include "drawgridse/platform/stdctrls/TButton.h"
+#include "platform/graphics/GraphicsTestUtil.h"
 
 namespace {
 
@@ -33,17 +34,7 @@ protected:
     Application->ProcessMessages();
   }
 
-  std::vector<std::uint32_t> Picture() {
-    cairo_surface_t* S = Form->GetSurface();
-    cairo_surface_flush(S);
-    const int W = cairo_image_surface_get_width(S), H = cairo_image_surface_get_height(S);
-    const int Stride = cairo_image_surface_get_stride(S);
-    std::vector<std::uint32_t> Out(static_cast<std::size_t>(W) * H);
-    for (int y = 0; y < H; ++y)
-      std::memcpy(&Out[static_cast<std::size_t>(y) * W], cairo_image_surface_get_data(S) + y * Stride,
-                  static_cast<std::size_t>(W) * 4);
-    return Out;
-  }
+  std::vector<std::uint32_t> Picture() { return SurfacePixels(Form->GetSurface()); }
   // The cells the loop paints after Change, and whether the picture is then
   // the one a full repaint gives.
   template <class TChange>
