@@ -51,6 +51,7 @@
 // members of the same names; they hide the inherited ones, which keep the
 // grid's handlers. Members a helper file needs are declared here.
 #include <functional>
+#include <typeinfo>
 #include <vector>
 
 #include "drawgridse/cell/TCell.h"
@@ -431,6 +432,10 @@ private:
   // the form once until the grid paints again (FSetCellRepaintAsked), not
   // once per cell stored.
   void RepaintForSetCell();
+  // Whether this object is a TDrawGridSE itself: a derived grid may run its
+  // own code in any virtual, so only the grid class itself takes the
+  // shortcuts that assume its own painting (TDrawGridSE_Paint.cpp).
+  bool IsPlainGrid() const { return typeid(*this) == typeid(TDrawGridSE); }
   bool FSetCellRepaintAsked = false;
   void RouteInheritedEvents();
   void DisconnectInheritedEvents();

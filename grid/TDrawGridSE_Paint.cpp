@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <utility>
 
 #include "drawgridse/grid/PaintWithBitmap.h"
@@ -67,14 +66,13 @@ AnsiString WithEllipsis(std::string_view Kept) {
 void TDrawGridSE::Paint() {
   // From here on a SetCell must ask for a paint again (RepaintForSetCell).
   FSetCellRepaintAsked = false;
-  // A derived grid may run its own code in any virtual the loop calls, so
-  // only the grid class itself may reuse a measurement within a paint.
-  const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, typeid(*this) == typeid(TDrawGridSE));
+  // Only the grid class itself may reuse a measurement within a paint.
+  const TColumnFitMemo::TPaintScope Scope(FFitMemo, this, IsPlainGrid());
   TDrawGrid::Paint();
 }
 
 bool TDrawGridSE::PaintsWholeCell(int ACol, int ARow, TGridDrawState) {
-  if (typeid(*this) != typeid(TDrawGridSE) || FUpdating || FAutoSize) return false;
+  if (!IsPlainGrid() || FUpdating || FAutoSize) return false;
   try {
     const TCell* Cell = GetCell(ACol, ARow);
     return Cell && !TakesActivationPaint(*Cell, ACol, ARow);

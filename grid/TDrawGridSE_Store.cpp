@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <new>
-#include <typeinfo>
 #include <utility>
 
 #include "drawgridse/platform/controls/TControlRef.h"
@@ -134,7 +133,7 @@ void TDrawGridSE::SetCell(const int ACol, const int ARow, TCell* Value) {
 // paint or invalidate in its own way, so it is asked every time, as before.
 void TDrawGridSE::RepaintForSetCell() {
   Invalidate();
-  FSetCellRepaintAsked = typeid(*this) == typeid(TDrawGridSE);
+  FSetCellRepaintAsked = IsPlainGrid();
 }
 
 // FStoreReady is set by hand, not by a scoped guard: when the inherited
