@@ -443,15 +443,16 @@ private:
 
   // Painting (TDrawGridSE_Paint.cpp).
   void PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrushColor, TColor SavedFontColor);
-  void PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor);
+  void PaintCheckBox(TCell* Cell, const TRect& ARect, TColor Background, int Y, TColor SavedFontColor);
   void PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& ARect, TGridDrawState AState,
                        TColor SavedFontColor);
   // Top edge of a cell's text: centred on the grid font's height, Lift
   // pixels higher.
   int TextTop(const TRect& ARect, int Lift);
-  // TextRect over a cell already filled with the brush's colour: the same
-  // pixels, without filling the cell a second time.
-  void TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text);
+  // The cell filled with Background and its text drawn over it, in one
+  // TextRect: the canvas then knows the colour under the text without
+  // reading the pixels back.
+  void TextInCell(const TRect& ARect, TColor Background, int X, int Y, const AnsiString& Text);
   // The cells whose pixels are those of their activation paint (styles 0,
   // 6 and 7 show their text uncut there) until their next static paint.
   // The whole grid used to be repainted on every scroll, resize and focus

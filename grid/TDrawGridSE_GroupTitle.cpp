@@ -38,9 +38,7 @@ void TDrawGridSE::DrawGroupTitle(TCell* Zelle, const TRect& ARect, int& Y, TColo
     const int H = Bitmap.GetHeight();
     const int BoxTop = ARect.Top + (ARect.Bottom - ARect.Top - H) / 2;
     Zelle->DisplayText = ModifyText(Zelle->Text, ARect.Right - (ARect.Left + W + 6), Zelle);
-    Canvas->GetBrush()->SetColor(GetFixedColor());
-    Canvas->FillRect(ARect);
-    TextOverFill(ARect, ARect.Left + W + 6, Y, Zelle->DisplayText);
+    TextInCell(ARect, GetFixedColor(), ARect.Left + W + 6, Y, Zelle->DisplayText);
     Canvas->Draw(ARect.Left + 1, BoxTop, &Bitmap);
     if (!Zelle->Enabled) Canvas->GetFont()->SetColor(Color);
   });

@@ -147,11 +147,10 @@ void TDrawGridSE::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
   }
 }
 
-void TDrawGridSE::TextOverFill(const TRect& ARect, int X, int Y, const AnsiString& Text) {
+void TDrawGridSE::TextInCell(const TRect& ARect, TColor Background, int X, int Y, const AnsiString& Text) {
   TCanvas* Canvas = GetCanvas();
-  Canvas->GetBrush()->SetStyle(bsClear);
+  Canvas->GetBrush()->SetColor(Background);
   Canvas->TextRect(ARect, X, Y, Text);
-  Canvas->GetBrush()->SetStyle(bsSolid);
 }
 
 // Half of what the row has beyond the grid font's height, truncated toward
@@ -165,18 +164,17 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
   const TColor Background = Cell->Style == stReadOnlyText ? FColorCellReadOnly
                             : Cell->Style == stText       ? GetFixedColor()
                                                           : FColorCell;
-  FillCell(Canvas, ARect, Background);
   int Y = TextTop(ARect, 2);
 
   if (Cell->Style == stCheckBox) {
-    PaintCheckBox(Cell, ARect, Y, SavedFontColor);
+    PaintCheckBox(Cell, ARect, Background, Y, SavedFontColor);
   } else if (Cell->Style == stGroupTitle) {
     TColor Color = SavedFontColor;
     DrawGroupTitle(Cell, ARect, Y, Color);
   } else {
     Canvas->GetFont()->SetColor(Cell->Enabled ? std::as_const(*Cell).Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
-    TextOverFill(ARect, ARect.Left + 2, Y, Cell->DisplayText);
+    TextInCell(ARect, Background, ARect.Left + 2, Y, Cell->DisplayText);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   }
   Canvas->GetBrush()->SetColor(SavedBrushColor);
@@ -185,7 +183,8 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
 // The text starts 6 pixels right of the bitmap, whose size decides it: the
 // grey bitmaps are a pixel larger, so a disabled cell's text sits a pixel
 // further right. The bitmap is drawn last, over the text's background.
-void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor SavedFontColor) {
+void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, TColor Background, int Y,
+                                TColor SavedFontColor) {
   TCanvas* Canvas = GetCanvas();
   PaintWithBitmap([&](TBitmap& Bitmap) {
     Canvas->GetFont()->SetColor(std::as_const(*Cell).Font->GetColor());
@@ -194,7 +193,7 @@ void TDrawGridSE::PaintCheckBox(TCell* Cell, const TRect& ARect, int Y, TColor S
     const int W = Bitmap.GetWidth();
     const int H = Bitmap.GetHeight();
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - (ARect.Left + W + 6), Cell);
-    TextOverFill(ARect, ARect.Left + W + 6, Y, Cell->DisplayText);
+    TextInCell(ARect, Background, ARect.Left + W + 6, Y, Cell->DisplayText);
     Canvas->Draw(ARect.Left + 1, ARect.Top + (ARect.Bottom - ARect.Top - H) / 2, &Bitmap);
     if (!Cell->Enabled) Canvas->GetFont()->SetColor(SavedFontColor);
   });
@@ -212,13 +211,9 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
   TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
     case stReadOnlyText:
-      FillCell(Canvas, ARect, FColorCellReadOnly);
-      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
+      TextInCell(ARect, FColorCellReadOnly, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
       break;
-    case stText:
-      FillCell(Canvas, ARect, GetFixedColor());
-      TextOverFill(ARect, ARect.Left + 2, TextTop(ARect, 2), Cell->Text);
-      break;
+    case stText: TextInCell(ARect, GetFixedColor(), ARect.Left + 2, TextTop(ARect, 2), Cell->Text); break;
     case stGroupTitle: {
       FillCell(Canvas, ARect, GetFixedColor());
       int Y = TextTop(ARect, 2);

@@ -3,7 +3,7 @@
 namespace dgse {
 
 void TBrush::Assign(TPersistent* Source) {
-  if (auto* src = dynamic_cast<TBrush*>(Source)) {
+  if (auto* src = AssignSourceAs<TBrush>(Source)) {
     if (src == this) return;
     FColor = src->FColor;
     FStyle = src->FStyle;

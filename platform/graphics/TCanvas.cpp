@@ -84,8 +84,40 @@ void Stream32(std::uint32_t* Dst, std::size_t Count, std::uint32_t Value) {
   for (; Count; --Count) *Dst++ = Value;
 }
 
+// Premultiplied S "over" D.
+std::uint32_t PixelOver(std::uint32_t S, std::uint32_t D) {
+  const std::uint32_t a = S >> 24;
+  if (a == 255) return S;
+  if (a == 0) return D;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 24; shift += 8) {
+    const std::uint32_t sc = (S >> shift) & 0xFFu, dc = (D >> shift) & 0xFFu;
+    out |= std::min<std::uint32_t>(255u, sc + (dc * (255u - a) + 127u) / 255u) << shift;
+  }
+  return out;
+}
+
+// Count source pixels over Dst; a row all opaque, as a picture's mostly
+// is, is copied as it is.
+void CopyRowOver(const std::uint32_t* Src, std::uint32_t* Dst, int Count, bool SrcOpaque) {
+  const auto n = static_cast<std::size_t>(Count);
+  if (SrcOpaque) {
+    for (std::size_t i = 0; i < n; ++i) Dst[i] = Src[i] | 0xFF000000u;
+    return;
+  }
+  std::uint32_t alpha = 0xFF000000u;
+  for (std::size_t i = 0; i < n; ++i) alpha &= Src[i];
+  if (alpha == 0xFF000000u) {
+    std::memcpy(Dst, Src, n * sizeof(std::uint32_t));
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) Dst[i] = PixelOver(Src[i], Dst[i]);
+}
+
 // Fills this large or larger go past the caches.
 constexpr std::size_t kStreamedFill = 1u << 18;
+// Rows this narrow or narrower are stored pixel by pixel.
+constexpr std::size_t kNarrowFill = 4;
 
 TRect Intersect(const TRect& a, const TRect& b) {
   TRect r(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -380,12 +412,6 @@ void TCanvas::ApplyClip() {
 
 // ---------------------------------------------------------------- pixels
 
-// Taken from the surface once per binding: an image surface keeps its
-// memory for its life.
-std::uint32_t* TCanvas::Pixels() const { return FPixels; }
-
-int TCanvas::Stride() const { return FStride; }
-
 void TCanvas::BeginDirect() { cairo_surface_flush(FSurface); }
 
 void TCanvas::EndDirect(const TRect& DeviceRect) {
@@ -421,6 +447,9 @@ void TCanvas::FillDeviceRun(const TRect& DeviceRect, std::uint32_t Pixel) {
   }
   if (DeviceRect.Width() == Stride()) {  // whole rows: one run
     Fill32(row, static_cast<std::size_t>(DeviceRect.Height()) * static_cast<std::size_t>(Stride()), Pixel);
+  } else if (width <= kNarrowFill) {  // a grid line down the view: a call per pixel would cost more than it
+    for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
+      for (std::size_t x = 0; x < width; ++x) row[x] = Pixel;
   } else {
     for (int y = DeviceRect.Top; y < DeviceRect.Bottom; ++y, row += Stride())
       Fill32(row, static_cast<std::size_t>(DeviceRect.Width()), Pixel);
@@ -684,12 +713,16 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text) 
 // font colour; everything within the current clip.
 void TCanvas::DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque) {
   const TFontFace& face = Face();
-  if (Opaque && FBrush.GetStyle() != bsClear) FillDevice(ClippedDevice(*Opaque), FBrush.GetColor());
+  TFilled filled;
+  if (Opaque && FBrush.GetStyle() != bsClear) {
+    filled = TFilled{ClippedDevice(*Opaque), OpaquePixel(FBrush.GetColor())};
+    FillDevice(filled.Rect, FBrush.GetColor());
+  }
   if (Text.IsEmpty() || FClip.IsEmpty()) return;
   const int dx = X + FOrigin.x, baseline = Y + FOrigin.y + face.Ascent;
   int end;
   if (const TTextMasks::TMask* kept = KeptText(face, Text, dx)) {
-    BlendMask(*kept, dx, baseline, nullptr);
+    BlendMask(*kept, dx, baseline, nullptr, filled.Rect.IsEmpty() ? nullptr : &filled);
     end = dx + kept->Advance;
   } else {
     end = TFontEngine::Get().ToGlyphs(face, Text.view(), dx, baseline, FClip.Left, FClip.Right, FGlyphs);
@@ -749,9 +782,10 @@ void TCanvas::DrawGlyphs() {
 // ink boxes' extent and to the clip, except when it composites glyph by
 // glyph and that extent lies in one rectangle of the clip: then it sets no
 // clip at all. That matters only for a glyph that FreeType made bold or
-// slanted itself, whose pixels may reach beyond its box.
+// slanted itself, whose pixels may reach beyond its box. Under, when given,
+// is the fill the text was just drawn over.
 void TCanvas::BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
-                        const std::vector<TTextMasks::TPlacedGlyph>* Placed) {
+                        const std::vector<TTextMasks::TPlacedGlyph>* Placed, const TFilled* Under) {
   if (Mask.Ink.IsEmpty() || Mask.Box.IsEmpty()) return;
   TRect ink = Mask.Ink, box = Mask.Box;
   OffsetRect(ink, DX, DY);
@@ -761,9 +795,16 @@ void TCanvas::BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
   if (part.IsEmpty()) return;
   const std::uint32_t pixel = OpaquePixel(FFont.GetColor());
   BeginDirect();
-  std::uint32_t background;
-  const std::uint32_t* sprite = nullptr;
-  if (!Placed && OneColor(part, background)) sprite = Sprite(Mask, pixel, background);
+  // A text over one colour takes its sprite; the fill it was just drawn
+  // over tells that colour without reading the pixels.
+  std::uint32_t background = 0;
+  bool oneColor = false;
+  if (!Placed) {
+    oneColor = Under && WithinFill(part, *Under);
+    if (oneColor) background = Under->Pixel;
+    else oneColor = OneColor(part, background);
+  }
+  const std::uint32_t* sprite = oneColor ? Sprite(Mask, pixel, background) : nullptr;
   if (sprite) {
     CopySprite(sprite, box, part, clipped);
   } else if (Mask.Overlap || !Mask.Shared || !Placed) {
@@ -804,6 +845,14 @@ bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
       if (row[x] != Pixel) return false;
   }
   return true;
+}
+
+// Whether Rect (device pixels) lies in what Fill wrote: a fill through a
+// region wrote only its rectangles' share.
+bool TCanvas::WithinFill(const TRect& Rect, const TFilled& Fill) const {
+  if (Intersect(Rect, Fill.Rect) != Rect) return false;
+  return FRegion.empty() ||
+         std::any_of(FRegion.begin(), FRegion.end(), [&](const TRect& r) { return Intersect(Rect, r) == Rect; });
 }
 
 // Mask's sprite in Color over Background, made now if it has none; null
@@ -917,6 +966,12 @@ void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_
   const std::uint32_t key = OpaquePixel(TransparentColor) & 0xFFFFFFu;
   // A picture drawn at its own size needs no scaling of its coordinates.
   const bool unscaled = src.Width() == Dest.Width() && src.Height() == Dest.Height();
+  if (unscaled && !UseTransparent) {
+    for (int y = Target.Top; y < Target.Bottom; ++y)
+      CopyRowOver(srcPixels + static_cast<std::ptrdiff_t>(y - Dest.Top) * srcStride + (Target.Left - Dest.Left),
+                  Pixels() + static_cast<std::ptrdiff_t>(y) * Stride() + Target.Left, Target.Width(), srcOpaque);
+    return;
+  }
   for (int y = Target.Top; y < Target.Bottom; ++y) {
     const int sy = unscaled
                        ? y - Dest.Top
@@ -929,19 +984,7 @@ void TCanvas::BlitSurface(const TRect& Target, const TRect& Dest, cairo_surface_
       std::uint32_t s = srcPixels[static_cast<std::ptrdiff_t>(sy) * srcStride + sx];
       if (srcOpaque) s |= 0xFF000000u;
       if (UseTransparent && (s & 0xFFFFFFu) == key) continue;
-      const std::uint32_t a = s >> 24;
-      if (a == 255) {
-        row[x] = s;
-      } else if (a != 0) {
-        // Premultiplied "over".
-        const std::uint32_t d = row[x];
-        std::uint32_t out = 0;
-        for (int shift = 0; shift <= 24; shift += 8) {
-          const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
-          out |= std::min<std::uint32_t>(255u, sc + (dc * (255u - a) + 127u) / 255u) << shift;
-        }
-        row[x] = out;
-      }
+      row[x] = PixelOver(s, row[x]);
     }
   }
 }

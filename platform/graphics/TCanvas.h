@@ -190,8 +190,14 @@ private:
   void DrawText(int X, int Y, const AnsiString& Text, const TRect* Opaque);
   const TTextMasks::TMask* KeptText(const TFontFace& Face, const AnsiString& Text, int X);
   void DrawGlyphs();
+  // A fill just made, in device pixels, that text is drawn over.
+  struct TFilled {
+    TRect Rect;
+    std::uint32_t Pixel = 0;
+  };
   void BlendMask(const TTextMasks::TMask& Mask, int DX, int DY,
-                 const std::vector<TTextMasks::TPlacedGlyph>* Placed);
+                 const std::vector<TTextMasks::TPlacedGlyph>* Placed, const TFilled* Under = nullptr);
+  bool WithinFill(const TRect& Rect, const TFilled& Fill) const;
   bool InOneClipRect(const TRect& Rect) const;
   bool OneColor(const TRect& Rect, std::uint32_t& Pixel) const;
   const std::uint32_t* Sprite(const TTextMasks::TMask& Mask, std::uint32_t Color, std::uint32_t Background);
@@ -201,8 +207,10 @@ private:
   void BlendCoverageRows(const std::uint8_t* Coverage, int CoverageStride, const TRect& Box, const TRect& Part,
                          std::uint32_t Pixel);
   void ApplyClip();
-  std::uint32_t* Pixels() const;
-  int Stride() const;
+  // Taken from the surface once per binding: an image surface keeps its
+  // memory for its life.
+  std::uint32_t* Pixels() const { return FPixels; }
+  int Stride() const { return FStride; }
   void BeginDirect();
   void EndDirect(const TRect& DeviceRect);
 

@@ -30,7 +30,7 @@ AnsiString TFont::DefaultName() {
 TFont::TFont() : FName(DefaultName()), FHeight(-MulDivRound(kDefaultSize, 96, 72)), FColor(clWindowText) {}
 
 void TFont::Assign(TPersistent* Source) {
-  if (auto* src = dynamic_cast<TFont*>(Source)) {
+  if (auto* src = AssignSourceAs<TFont>(Source)) {
     if (src == this) return;
     FName = src->FName;
     FHeight = src->FHeight;

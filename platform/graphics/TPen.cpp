@@ -3,7 +3,7 @@
 namespace dgse {
 
 void TPen::Assign(TPersistent* Source) {
-  if (auto* src = dynamic_cast<TPen*>(Source)) {
+  if (auto* src = AssignSourceAs<TPen>(Source)) {
     if (src == this) return;
     FColor = src->FColor;
     FWidth = src->FWidth;

@@ -44,6 +44,12 @@ std::unique_ptr<TBitmap> Background(int W, int H, TColor Solid = clNone) {
 
 std::vector<std::uint32_t> Pixels(TBitmap& Bmp) { return SurfacePixels(Bmp.GetSurface()); }
 
+TRect Intersect(const TRect& A, const TRect& B) {
+  TRect R;
+  IntersectRect(R, A, B);
+  return R;
+}
+
 TEST(GlyphBlend, TextIsCairosPixelForPixel) {
   REQUIRE_PINNED_FONT();
   const TTextCase Faces[] = {
@@ -161,6 +167,70 @@ TEST(GlyphBlend, TextThroughARegionIsCairosPixelForPixel) {
           if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
         ASSERT_EQ(Differing, 0) << (Bold ? "bold italic " : "") << "\"" << Text << "\" at " << At.x << "," << At.y
                                 << ": first at " << First % 400 << "," << First / 400;
+      }
+}
+
+// TextRect with a solid brush fills its rectangle and draws the text over
+// the fill, whose colour it then knows without reading the pixels: but only
+// where it filled. A text's box reaching past the rectangle, past the clip
+// or into a gap of the paint's region lies partly over other pixels.
+TEST(GlyphBlend, TextRectOverItsOwnFillIsCairosPixelForPixel) {
+  REQUIRE_PINNED_FONT();
+  const char* const Text = "Kept cell text";
+  const TRect Cell(20, 10, 140, 30);
+  const TRect Narrower(30, 12, 150, 26);
+  const TRect Rects[] = {TRect(0, 0, 70, 90), TRect(74, 0, 400, 90)};
+  TRegion Gapped;
+  for (const TRect& R : Rects) Gapped.Union(R);
+  const TPoint Places[] = {{22, 14}, {22, 5}, {22, 26}, {18, 14}, {90, 14}, {60, 14}, {-40, 14}};
+  for (const bool ThroughRegion : {false, true})
+    for (const bool Clipped : {false, true})
+      for (const TPoint& At : Places) {
+        auto Mine = Background(400, 90);
+        auto Cairos = Background(400, 90);
+        TCanvas C;
+        if (ThroughRegion) C.BeginPaint(Mine->GetSurface(), TPoint(0, 0), Gapped);
+        else C.BeginPaint(Mine->GetSurface(), TPoint(0, 0), TRect(0, 0, 400, 90));
+        if (Clipped) C.IntersectClipRect(Narrower);
+        C.GetFont()->SetName("DejaVu Sans");
+        C.GetFont()->SetHeight(-11);
+        C.GetFont()->SetColor(clBlack);
+        C.GetBrush()->SetColor(clWindow);
+        C.TextRect(Cell, At.x, At.y, Text);
+        C.TextRect(Cell, At.x, At.y, Text);  // the second time from the kept mask
+        const TFontFace& Face = TFontEngine::Get().Resolve(*C.GetFont());
+        C.EndPaint();
+
+        const TRect Clip = Clipped ? Intersect(Cell, Narrower) : Cell;
+        std::vector<TRect> Parts;
+        if (ThroughRegion) {
+          for (const TRect& R : Rects)
+            if (const TRect P = Intersect(Clip, R); !P.IsEmpty()) Parts.push_back(P);
+        } else {
+          Parts.push_back(Clip);
+        }
+        TTextGlyphs Glyphs;
+        TFontEngine::Get().ToGlyphs(Face, Text, At.x, At.y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
+        cairo_t* cr = cairo_create(Cairos->GetSurface());
+        for (const TRect& P : Parts) cairo_rectangle(cr, P.Left, P.Top, P.Width(), P.Height());
+        cairo_clip(cr);
+        const TColor Fill = ColorToRGB(clWindow);
+        cairo_set_source_rgb(cr, GetRValue(Fill) / 255.0, GetGValue(Fill) / 255.0, GetBValue(Fill) / 255.0);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        for (const TGlyphRun& Run : Glyphs.Runs) {
+          cairo_set_scaled_font(cr, Run.Face->Scaled);
+          cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+        }
+        cairo_destroy(cr);
+
+        const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
+        int Differing = 0, First = -1;
+        for (std::size_t i = 0; i < A.size(); ++i)
+          if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
+        ASSERT_EQ(Differing, 0) << (ThroughRegion ? "through a region, " : "") << (Clipped ? "clipped, " : "")
+                                << "at " << At.x << "," << At.y << ": first at " << First % 400 << ","
+                                << First / 400;
       }
 }
 
