@@ -12,11 +12,6 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanva
 
 TCustomControl::~TCustomControl() { delete FCanvas; }
 
-TCanvas* TCustomControl::GetCanvas() const {
-  FCanvas->BindOnDemand();
-  return FCanvas;
-}
-
 void TCustomControl::PaintWindow(TCanvas* ACanvas) {
   TPaintBinding binding(*FCanvas, *ACanvas);
   Paint();

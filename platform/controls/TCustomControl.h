@@ -4,19 +4,22 @@
 // client origin, clipped to what of the control is visible; it can be used
 // outside a paint pass as well (the grid draws its drag line from a mouse
 // move), like the original's canvas on a device context.
+#include "drawgridse/platform/controls/TControlCanvas.h"
 #include "drawgridse/platform/controls/TWinControl.h"
 #include "drawgridse/platform/graphics/TCanvas.h"
 
 namespace dgse {
-
-class TControlCanvas;
 
 class TCustomControl : public TWinControl {
 public:
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
 
-  TCanvas* GetCanvas() const;
+  // Inline: a grid's paint asks for it a score of times a cell.
+  TCanvas* GetCanvas() const {
+    if (!FCanvas->HandleAllocated()) FCanvas->BindOnDemand();
+    return FCanvas;
+  }
 
   void PaintWindow(TCanvas* ACanvas) override;
 

@@ -499,10 +499,20 @@ void TCanvas::FillChecked(const TRect& Rect, TColor Even, TColor Odd) {
   const TRect d = ClippedDevice(Rect);
   if (d.IsEmpty()) return;
   const std::uint32_t even = OpaquePixel(Even), odd = OpaquePixel(Odd);
+  // Two pixels at a time, the row's pair starting with its first pixel's
+  // colour.
   auto fill = [&](const TRect& Part) {
     for (int y = Part.Top; y < Part.Bottom; ++y) {
-      std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride();
-      for (int x = Part.Left; x < Part.Right; ++x) row[x] = ((x + y) & 1) ? odd : even;
+      std::uint32_t* row = Pixels() + static_cast<std::ptrdiff_t>(y) * Stride() + Part.Left;
+      const bool oddFirst = (Part.Left + y) & 1;
+      const std::uint32_t first = oddFirst ? odd : even, second = oddFirst ? even : odd;
+      const int w = Part.Width();
+      int x = 0;
+      for (; x + 2 <= w; x += 2) {
+        row[x] = first;
+        row[x + 1] = second;
+      }
+      if (x < w) row[x] = first;
     }
   };
   BeginDirect();

@@ -263,3 +263,21 @@ TEST_F(LifetimeTest, PaintThatThrowsLeavesTheRestOfTheFormPainted) {
 }
 
 }  // namespace
+
+// A reference keeps to the control it was made for: another control made
+// later at the same address, as the allocator likes to reuse one, is not
+// it, however recently the old one was asked after.
+TEST(ControlRefTest, AControlMadeWhereAGoneOneLayIsNotTheOneReferredTo) {
+  alignas(TControl) unsigned char Place[sizeof(TControl)];
+  auto* Old = new (Place) TControl(nullptr);
+  const TControlRef Ref(Old);
+  ASSERT_EQ(Ref.Get(), Old);
+  Old->~TControl();
+  EXPECT_FALSE(Ref);
+  auto* New = new (Place) TControl(nullptr);
+  ASSERT_TRUE(TControlRef::IsLive(New));
+  EXPECT_EQ(Ref.Get(), nullptr) << "the old reference took the new control for its own";
+  EXPECT_EQ(TControlRef(New).Get(), New);
+  New->~TControl();
+  EXPECT_FALSE(TControlRef::IsLive(New));
+}

@@ -48,6 +48,35 @@ TEST(CanvasLargeFill, FillsExactlyItsRectangle) {
   EXPECT_EQ(Wrong, 0);
 }
 
+// The checkerboard follows the surface's pixels, not the rectangle's: the
+// colour of a pixel is told by its x + y on the surface, whatever the
+// canvas's origin and wherever a rectangle (or a narrow one, or one of a
+// single column) starts, and nothing outside it is touched.
+TEST(CanvasFillChecked, EveryPixelTakesTheColourOfItsSurfaceParity) {
+  auto Bmp = MakeBitmap(40, 30);
+  const TPoint Origins[] = {{0, 0}, {3, 0}, {0, 5}, {7, 2}};
+  const TRect Rects[] = {TRect(0, 0, 20, 10), TRect(1, 2, 18, 9), TRect(3, 1, 4, 12), TRect(2, 3, 5, 4)};
+  for (const TPoint& O : Origins)
+    for (const TRect& R : Rects) {
+      TCanvas* Whole = Bmp->GetCanvas();
+      Whole->GetBrush()->SetColor(clWhite);
+      Whole->FillRect(TRect(0, 0, 40, 30));
+      TCanvas C;
+      C.BeginPaint(Bmp->GetSurface(), O, TRect(0, 0, 40 - O.x, 30 - O.y));
+      C.FillChecked(R, clRed, clBlue);
+      C.EndPaint();
+      int Wrong = 0;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+          const bool Inside = R.Contains(TPoint(x - O.x, y - O.y));
+          const TColor Want = !Inside ? clWhite : (x + y) % 2 ? clBlue : clRed;
+          Wrong += Whole->GetPixels(x, y) != Want;
+        }
+      EXPECT_EQ(Wrong, 0) << "origin " << O.x << "," << O.y << " rect " << R.Left << "," << R.Top << " "
+                          << R.Width() << "x" << R.Height();
+    }
+}
+
 TEST_F(CanvasShapes, SystemColoursPaintTheirThemeValue) {
   C->GetBrush()->SetColor(clBtnFace);
   C->FillRect(TRect(0, 0, 2, 2));
