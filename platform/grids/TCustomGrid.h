@@ -231,9 +231,11 @@ private:
   struct TPaintAxis;
   void PaintPass();
   void PaintBackground(const TPaintAxis& Cols, const TPaintAxis& Rows);
-  void PaintLines(const TPaintAxis& Cols, const TPaintAxis& Rows);
-  void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
-                 bool GridFocused);
+  void PaintRowLines(const TPaintAxis& Cols, const TPaintAxis& Rows, int Row);
+  void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows, bool GridFocused,
+                 bool RowLines);
+  void PaintRowCells(const TPaintAxis& Cols, int FirstCol, int EndCol, const TPaintAxis& Rows, int Row,
+                     bool Fixed, bool GridFocused);
   void PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State);
   void PrepareCanvas(int ACol, int ARow, const TRect& Where, TGridDrawState State);
   void PaintFixedEdge(const TRect& Where);

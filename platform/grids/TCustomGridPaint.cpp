@@ -6,9 +6,13 @@
 //                a layout that is already stale)
 //       the columns and rows in view -> two TPaintAxis lists
 //       PaintBackground   Color right of and below the last cell
-//       PaintLines        grid lines: black in the fixed area, silver among
-//                         the scrolled cells, each only with its option
-//       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells:
+//       PaintArea x 4     fixed/fixed, fixed rows, fixed columns, the cells;
+//                         the second and the last paint each row's grid lines
+//                         after its cells (PaintRowLines: black in the fixed
+//                         area, silver among the scrolled cells, each only
+//                         with its option), while the row's pixels are still
+//                         in the caches; no line meets a cell, so the order
+//                         changes no pixel
 //         PaintCell       save the canvas state, clip to the cell
 //                         PrepareCanvas: grid font; FixedColor, Color, or the
 //                           highlight for a selected cell; fill (DefaultDrawing,
@@ -113,10 +117,9 @@ void TCustomGrid::PaintPass() {
   const bool gridFocused = Focused();
   const TControlRef self(this);
   PaintBackground(cols, rows);
-  PaintLines(cols, rows);
   for (const bool fixedRows : {true, false}) {
     for (const bool fixedCols : {true, false}) {
-      PaintArea(cols, fixedCols, rows, fixedRows, gridFocused);
+      PaintArea(cols, fixedCols, rows, fixedRows, gridFocused, !fixedCols);
       if (!self) return;
     }
   }
@@ -130,8 +133,14 @@ void TCustomGrid::PaintBackground(const TPaintAxis& Cols, const TPaintAxis& Rows
   Fill(c, TRect(0, Rows.GridEnd, Cols.GridEnd, GetClientHeight()), GetColor());
 }
 
-void TCustomGrid::PaintLines(const TPaintAxis& Cols, const TPaintAxis& Rows) {
+// Row's band: the vertical lines beside its cells, then the horizontal line
+// under it, which takes the pixels where the two cross.
+void TCustomGrid::PaintRowLines(const TPaintAxis& Cols, const TPaintAxis& Rows, int Row) {
+  if (Cols.Line <= 0 && Rows.Line <= 0) return;
+  const auto& row = Rows.Entries[static_cast<size_t>(Row)];
+  const int bottom = std::min(row.Start + row.Size, Rows.GridEnd);
   TCanvas* c = GetCanvas();
+  if (!c->RectVisible(TRect(0, row.Start, Cols.GridEnd, std::min(bottom + Rows.Line, Rows.GridEnd)))) return;
   TCanvasStateGuard guard(c);
   // A line not asked for by the options leaves its gap in the colour of the
   // cells around it.
@@ -139,28 +148,22 @@ void TCustomGrid::PaintLines(const TPaintAxis& Cols, const TPaintAxis& Rows) {
   const TColor fixedHorz = FOptions.Contains(goFixedHorzLine) ? clBlack : FFixedColor;
   const TColor vert = FOptions.Contains(goVertLine) ? clSilver : GetColor();
   const TColor horz = FOptions.Contains(goHorzLine) ? clSilver : GetColor();
+  const bool fixedRow = Row < Rows.FixedEntries;
   if (Cols.Line > 0) {
     for (size_t i = 0; i < Cols.Entries.size(); ++i) {
       const auto& e = Cols.Entries[i];
       const int x = e.Start + e.Size;
-      if (static_cast<int>(i) < Cols.FixedEntries) {
-        Fill(c, TRect(x, 0, x + Cols.Line, Rows.GridEnd), fixedVert);
-      } else {
-        Fill(c, TRect(x, 0, x + Cols.Line, Rows.FixedEnd), fixedVert);
-        Fill(c, TRect(x, Rows.FixedEnd, x + Cols.Line, Rows.GridEnd), vert);
-      }
+      const bool fixed = fixedRow || static_cast<int>(i) < Cols.FixedEntries;
+      Fill(c, TRect(x, row.Start, x + Cols.Line, bottom), fixed ? fixedVert : vert);
     }
   }
   if (Rows.Line > 0) {
-    for (size_t i = 0; i < Rows.Entries.size(); ++i) {
-      const auto& e = Rows.Entries[i];
-      const int y = e.Start + e.Size;
-      if (static_cast<int>(i) < Rows.FixedEntries) {
-        Fill(c, TRect(0, y, Cols.GridEnd, y + Rows.Line), fixedHorz);
-      } else {
-        Fill(c, TRect(0, y, Cols.FixedEnd, y + Rows.Line), fixedHorz);
-        Fill(c, TRect(Cols.FixedEnd, y, Cols.GridEnd, y + Rows.Line), horz);
-      }
+    const TRect line(0, bottom, Cols.GridEnd, std::min(bottom + Rows.Line, Rows.GridEnd));
+    if (fixedRow) {
+      Fill(c, line, fixedHorz);
+    } else {
+      Fill(c, TRect(line.Left, line.Top, Cols.FixedEnd, line.Bottom), fixedHorz);
+      Fill(c, TRect(Cols.FixedEnd, line.Top, line.Right, line.Bottom), horz);
     }
   }
 }
@@ -175,30 +178,38 @@ TGridDrawState TCustomGrid::CellDrawState(int ACol, int ARow, bool Fixed, bool G
 }
 
 void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
-                            bool GridFocused) {
+                            bool GridFocused, bool RowLines) {
   const int c0 = FixedCols ? 0 : Cols.FixedEntries;
   const int c1 = FixedCols ? Cols.FixedEntries : static_cast<int>(Cols.Entries.size());
   const int r0 = FixedRows ? 0 : Rows.FixedEntries;
   const int r1 = FixedRows ? Rows.FixedEntries : static_cast<int>(Rows.Entries.size());
-  if (c0 >= c1 || r0 >= r1) return;
-  const bool fixed = FixedCols || FixedRows;
-  TCanvas* canvas = GetCanvas();
-  const int left = Cols.Entries[static_cast<size_t>(c0)].Start;
-  const auto& last = Cols.Entries[static_cast<size_t>(c1 - 1)];
-  const int right = last.Start + last.Size;
   const TControlRef self(this);
   for (int ri = r0; ri < r1; ++ri) {
-    const auto& row = Rows.Entries[static_cast<size_t>(ri)];
-    if (!canvas->RectVisible(TRect(left, row.Start, right, row.Start + row.Size))) continue;
-    for (int ci = c0; ci < c1; ++ci) {
-      const auto& col = Cols.Entries[static_cast<size_t>(ci)];
-      const TRect where(col.Start, row.Start, col.Start + col.Size, row.Start + row.Size);
-      // A cell without pixels, or outside what this paint may touch, is not
-      // painted (as the original asks RectVisible).
-      if (where.IsEmpty() || !canvas->RectVisible(where)) continue;
-      PaintCell(col.Index, row.Index, where, CellDrawState(col.Index, row.Index, fixed, GridFocused));
-      if (!self) return;
-    }
+    PaintRowCells(Cols, c0, c1, Rows, ri, FixedCols || FixedRows, GridFocused);
+    if (!self) return;
+    if (RowLines) PaintRowLines(Cols, Rows, ri);
+  }
+}
+
+// Row's cells from column entry FirstCol up to EndCol. A cell without
+// pixels, or outside what this paint may touch, is not painted (as the
+// original asks RectVisible).
+void TCustomGrid::PaintRowCells(const TPaintAxis& Cols, int FirstCol, int EndCol, const TPaintAxis& Rows, int Row,
+                                bool Fixed, bool GridFocused) {
+  if (FirstCol >= EndCol) return;
+  TCanvas* canvas = GetCanvas();
+  const auto& row = Rows.Entries[static_cast<size_t>(Row)];
+  const auto& last = Cols.Entries[static_cast<size_t>(EndCol - 1)];
+  const TRect span(Cols.Entries[static_cast<size_t>(FirstCol)].Start, row.Start, last.Start + last.Size,
+                   row.Start + row.Size);
+  if (!canvas->RectVisible(span)) return;
+  const TControlRef self(this);
+  for (int ci = FirstCol; ci < EndCol; ++ci) {
+    const auto& col = Cols.Entries[static_cast<size_t>(ci)];
+    const TRect where(col.Start, row.Start, col.Start + col.Size, row.Start + row.Size);
+    if (where.IsEmpty() || !canvas->RectVisible(where)) continue;
+    PaintCell(col.Index, row.Index, where, CellDrawState(col.Index, row.Index, Fixed, GridFocused));
+    if (!self) return;
   }
 }
 

@@ -3,7 +3,10 @@
 // PNG file.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "drawgridse/platform/graphics/TBitmap.h"
@@ -30,6 +33,31 @@ TEST(ImageSurfaceTest, ANewSizeIsANewSurfaceAndABoundCanvasKeepsTheOld) {
   EXPECT_EQ(Old.GetPixels(29, 19), clRed);
   TCanvas New(Surface.GetHandle());
   EXPECT_NE(New.GetPixels(0, 0), clRed);
+}
+
+// A window-sized surface has a block of memory of its own; it behaves as a
+// small one does: transparent black at first, every pixel drawable, its
+// memory kept while a canvas still holds it after the form has a new one
+// (ASan sees a block freed too soon or never).
+TEST(ImageSurfaceTest, AWindowSizedSurfaceIsLikeAnyOther) {
+  for (const TSize Size : {TSize{1280, 720}, TSize{2561, 1441}}) {
+    TImageSurface Surface(Size.cx, Size.cy);
+    ASSERT_EQ(Surface.GetWidth(), Size.cx);
+    cairo_surface_t* S = Surface.GetHandle();
+    ASSERT_EQ(cairo_surface_status(S), CAIRO_STATUS_SUCCESS);
+    const unsigned char* Data = cairo_image_surface_get_data(S);
+    const std::size_t Bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(S)) * Size.cy;
+    std::size_t NotBlack = 0;
+    for (std::size_t i = 0; i < Bytes; ++i) NotBlack += Data[i] != 0;
+    EXPECT_EQ(NotBlack, 0u);
+
+    auto Old = std::make_unique<TCanvas>(S);
+    Old->GetBrush()->SetColor(clRed);
+    Old->FillRect(TRect(0, 0, Size.cx, Size.cy));
+    Surface.SetSize(10, 10);
+    EXPECT_EQ(Old->GetPixels(Size.cx - 1, Size.cy - 1), clRed);
+    Old.reset();
+  }
 }
 
 TEST(ImageSurfaceTest, SavesWhatWasDrawnAsPng) {
