@@ -28,9 +28,10 @@ namespace dgse {
 
 namespace {
 
-const char* CheckBoxBitmapName(bool Checked, bool Enabled) {
-  if (Enabled) return Checked ? "CHKBOXCHECK" : "CHKBOXUNCHECK";
-  return Checked ? "CHKBOXCHECKGRAY" : "CHKBOXUNCHECKGRAY";
+// Made once: a check box's picture is loaded by name for every cell painted.
+const AnsiString& CheckBoxBitmapName(bool Checked, bool Enabled) {
+  static const AnsiString Names[4] = {"CHKBOXUNCHECKGRAY", "CHKBOXCHECKGRAY", "CHKBOXUNCHECK", "CHKBOXCHECK"};
+  return Names[(Enabled ? 2 : 0) + (Checked ? 1 : 0)];
 }
 
 void FillCell(TCanvas* Canvas, const TRect& ARect, TColor Color) {

@@ -102,6 +102,34 @@ TEST(TBitmap, AMissingResourceRaisesResNotFound) {
   EXPECT_TRUE(bmp.GetEmpty());
 }
 
+// A name is found in any case, however long, and only as a whole: not by a
+// name it begins with, nor one that begins with it.
+TEST(Resources, ANameIsFoundWholeInAnyCaseAndAnyLength) {
+  static const unsigned char A[] = {1}, B[] = {2}, C[] = {3};
+  const std::string Long = "LONG" + std::string(100, 'X');
+  RegisterResource(HInstance, "TESTNAME", A, sizeof A);
+  RegisterResource(HInstance, "TESTNAMES", B, sizeof B);
+  RegisterResource(HInstance, Long.c_str(), C, sizeof C);
+  struct TCase {
+    std::string Name;
+    const unsigned char* Data;
+  };
+  const TCase Cases[] = {{"testname", A},
+                         {"TestNames", B},
+                         {"TESTNAM", nullptr},
+                         {"TESTNAMESS", nullptr},
+                         {"long" + std::string(100, 'x'), C},
+                         {"long" + std::string(99, 'x'), nullptr},
+                         {"", nullptr}};
+  for (const TCase& Case : Cases) {
+    const TResourceData* Found = FindResource(HInstance, Case.Name.c_str());
+    EXPECT_EQ(Found ? Found->Data : nullptr, Case.Data) << Case.Name;
+  }
+  EXPECT_EQ(FindResource(HInstance, nullptr), nullptr);
+  for (const char* Name : {"TESTNAME", "TESTNAMES", Long.c_str()})
+    EXPECT_TRUE(UnregisterResource(HInstance, Name));
+}
+
 TEST(TBitmap, ARegisteredFourBitResourceDecodesToItsPixels) {
   static const std::vector<unsigned char> bytes =
       ReadBytes(std::string(DGSE_SOURCE_DIR) + "/resources/PLUSKASTEN.bmp");
