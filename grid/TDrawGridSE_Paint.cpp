@@ -167,11 +167,17 @@ void TDrawGridSE::PaintStatic(TCell* Cell, const TRect& ARect, TColor SavedBrush
                                                           : FColorCell;
   int Y = TextTop(ARect, 2);
 
-  if (Cell->Style == stCheckBox) {
-    PaintCheckBox(Cell, ARect, Background, Y, SavedFontColor);
-  } else if (Cell->Style == stGroupTitle) {
-    TColor Color = SavedFontColor;
-    DrawGroupTitle(Cell, ARect, Y, Color);
+  if (Cell->Style == stCheckBox || Cell->Style == stGroupTitle) {
+    // The cell's fill comes with its text, after the picture is loaded; a
+    // picture that will not load leaves the cell filled all the same.
+    try {
+      TColor Color = SavedFontColor;
+      if (Cell->Style == stCheckBox) PaintCheckBox(Cell, ARect, Background, Y, SavedFontColor);
+      else DrawGroupTitle(Cell, ARect, Y, Color);
+    } catch (const E_DrawGridSE&) {
+      FillCell(Canvas, ARect, Background);
+      throw;
+    }
   } else {
     Canvas->GetFont()->SetColor(Cell->Enabled ? std::as_const(*Cell).Font->GetColor() : clGray);
     Cell->DisplayText = ModifyText(Cell->Text, ARect.Right - ARect.Left, Cell);
@@ -209,14 +215,13 @@ void TDrawGridSE::PaintActivation(TCell* Cell, int ACol, int ARow, const TRect& 
     ActivateEditor(Cell, ACol, ARow, ARect, AState);
     return;
   }
-  TCanvas* Canvas = GetCanvas();
   switch (Cell->Style) {
     case stReadOnlyText:
       TextInCell(ARect, FColorCellReadOnly, ARect.Left + 2, TextTop(ARect, 0), Cell->Text);
       break;
     case stText: TextInCell(ARect, GetFixedColor(), ARect.Left + 2, TextTop(ARect, 2), Cell->Text); break;
     case stGroupTitle: {
-      FillCell(Canvas, ARect, GetFixedColor());
+      FillCell(GetCanvas(), ARect, GetFixedColor());
       int Y = TextTop(ARect, 2);
       TColor Color = SavedFontColor;
       DrawGroupTitle(Cell, ARect, Y, Color);

@@ -637,6 +637,37 @@ TEST_F(PaintTest, ErrorsOneAndThreeLeaveTheFlagAndTheCanvasAsTheyWere) {
   EXPECT_EQ(C->GetBrush()->GetColor(), kFixedColor);
 }
 
+// A static paint whose picture will not load (the host took its resource
+// away) has already filled the cell with its background and left the brush
+// in that colour, as it does when the picture loads.
+TEST_F(PaintTest, AStaticPaintWhosePictureWillNotLoadLeavesTheCellFilled) {
+  UseDistinctColours(Grid);
+  TCanvas* C = Grid->GetCanvas();
+  const struct {
+    TCellStyle Style;
+    const char* Resource;
+  } Cases[] = {{stCheckBox, "CHKBOXUNCHECK"}, {stGroupTitle, "PLUSKASTEN"}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Resource);
+    TCell* X = StyleCell(2, 4, Case.Style, "text");
+    X->GroupState = 1;
+    const TRect R = Grid->CellRect(2, 4);
+    C->GetBrush()->SetColor(clRed);
+    C->FillRect(R);
+    {
+      TMissingResource Gone(Case.Resource);
+      try {
+        Grid->DrawCell(2, 4, R, TGridDrawState());
+        ADD_FAILURE() << "no error";
+      } catch (const TDrawGridSE::E_DrawGridSE& E) {
+        EXPECT_EQ(E.GetErrorNo(), 3);
+      }
+    }
+    EXPECT_EQ(C->GetBrush()->GetColor(), kCellColor);
+    EXPECT_EQ(CountPixels(C, R, kCellColor), R.Width() * R.Height());
+  }
+}
+
 // With AutoSize on, the column is fitted before anything else happens, in
 // every paint of every style: even a paint that fails afterwards has fitted
 // it. While BeginUpdate holds, nothing is fitted either.
