@@ -858,11 +858,9 @@ bool TCanvas::OneColor(const TRect& Rect, std::uint32_t& Pixel) const {
 }
 
 // Whether Rect (device pixels) lies in what Fill wrote: a fill through a
-// region wrote only its rectangles' share.
+// region wrote only its rectangles' share (and Fill lies within the clip).
 bool TCanvas::WithinFill(const TRect& Rect, const TFilled& Fill) const {
-  if (Intersect(Rect, Fill.Rect) != Rect) return false;
-  return FRegion.empty() ||
-         std::any_of(FRegion.begin(), FRegion.end(), [&](const TRect& r) { return Intersect(Rect, r) == Rect; });
+  return Intersect(Rect, Fill.Rect) == Rect && InOneClipRect(Rect);
 }
 
 // Mask's sprite in Color over Background, made now if it has none; null

@@ -232,8 +232,8 @@ private:
   void PaintPass();
   void PaintBackground(const TPaintAxis& Cols, const TPaintAxis& Rows);
   void PaintRowLines(const TPaintAxis& Cols, const TPaintAxis& Rows, int Row);
-  void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows, bool GridFocused,
-                 bool RowLines);
+  void PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
+                 bool GridFocused);
   void PaintRowCells(const TPaintAxis& Cols, int FirstCol, int EndCol, const TPaintAxis& Rows, int Row,
                      bool Fixed, bool GridFocused);
   void PaintCell(int ACol, int ARow, const TRect& Where, TGridDrawState State);

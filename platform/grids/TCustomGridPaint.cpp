@@ -119,7 +119,7 @@ void TCustomGrid::PaintPass() {
   PaintBackground(cols, rows);
   for (const bool fixedRows : {true, false}) {
     for (const bool fixedCols : {true, false}) {
-      PaintArea(cols, fixedCols, rows, fixedRows, gridFocused, !fixedCols);
+      PaintArea(cols, fixedCols, rows, fixedRows, gridFocused);
       if (!self) return;
     }
   }
@@ -178,7 +178,7 @@ TGridDrawState TCustomGrid::CellDrawState(int ACol, int ARow, bool Fixed, bool G
 }
 
 void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaintAxis& Rows, bool FixedRows,
-                            bool GridFocused, bool RowLines) {
+                            bool GridFocused) {
   const int c0 = FixedCols ? 0 : Cols.FixedEntries;
   const int c1 = FixedCols ? Cols.FixedEntries : static_cast<int>(Cols.Entries.size());
   const int r0 = FixedRows ? 0 : Rows.FixedEntries;
@@ -187,7 +187,7 @@ void TCustomGrid::PaintArea(const TPaintAxis& Cols, bool FixedCols, const TPaint
   for (int ri = r0; ri < r1; ++ri) {
     PaintRowCells(Cols, c0, c1, Rows, ri, FixedCols || FixedRows, GridFocused);
     if (!self) return;
-    if (RowLines) PaintRowLines(Cols, Rows, ri);
+    if (!FixedCols) PaintRowLines(Cols, Rows, ri);
   }
 }
 

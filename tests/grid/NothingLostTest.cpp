@@ -8,6 +8,8 @@
 // cell is left.
 #include <climits>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "drawgridse/platform/stdctrls/TButton.h"
 #include "tests/grid/EditorGridFixture.h"
@@ -288,17 +290,12 @@ const TBoundCase BoundCases[] = {
     {"NoNumberAboveMax", "12a", 0, 10, 10, "overflow"},  // the position it had, 12
 };
 
-const TWayCase SpinWayCases[] = {
-    {"ClickAnotherCell", wlClick},
-    {"Tab", wlTab},
-    {"ShiftTab", wlShiftTab},
-    {"SetActiveCell", wlSetActiveCell},
-    {"SetRowCount", wlRowCount},
-    {"SetColCount", wlColCount},
-    {"Clear", wlClear},
-    {"ColumnBorderDrag", wlBorderDrag},
-    {"HostCommit", wlHostCommit},
-};
+// Every way of leaving, and the host's commit as well.
+const std::vector<TWayCase> SpinWayCases = [] {
+  std::vector<TWayCase> Ways(std::begin(WayCases), std::end(WayCases));
+  Ways.push_back({"HostCommit", wlHostCommit});
+  return Ways;
+}();
 
 void PrintTo(const TBoundCase& B, std::ostream* Out) { *Out << B.Name; }
 

@@ -44,6 +44,47 @@ std::unique_ptr<TBitmap> Background(int W, int H, TColor Solid = clNone) {
 
 std::vector<std::uint32_t> Pixels(TBitmap& Bmp) { return SurfacePixels(Bmp.GetSurface()); }
 
+void SetSource(cairo_t* Cr, TColor Color) {
+  const TColor Rgb = ColorToRGB(Color);
+  cairo_set_source_rgb(Cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
+}
+
+// Cairo itself drawing Glyphs in Color on Bmp, clipped to the rectangles of
+// Clip; Fill, when given, painted there first.
+void CairoDraws(TBitmap& Bmp, const std::vector<TRect>& Clip, const TTextGlyphs& Glyphs, TColor Color,
+                TColor Fill = clNone) {
+  cairo_t* cr = cairo_create(Bmp.GetSurface());
+  for (const TRect& R : Clip) cairo_rectangle(cr, R.Left, R.Top, R.Width(), R.Height());
+  cairo_clip(cr);
+  if (Fill != clNone) {
+    SetSource(cr, Fill);
+    cairo_paint(cr);
+  }
+  SetSource(cr, Color);
+  for (const TGlyphRun& Run : Glyphs.Runs) {
+    cairo_set_scaled_font(cr, Run.Face->Scaled);
+    cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
+  }
+  cairo_destroy(cr);
+}
+
+// How many pixels of two pictures of one size differ, and the first of them.
+struct TDifference {
+  int Count = 0;
+  int X = -1, Y = -1;
+};
+
+TDifference Compare(TBitmap& A, TBitmap& B) {
+  const std::vector<std::uint32_t> PA = Pixels(A), PB = Pixels(B);
+  TDifference D;
+  for (std::size_t i = 0; i < PA.size(); ++i)
+    if (PA[i] != PB[i] && !D.Count++) {
+      D.X = static_cast<int>(i) % A.GetWidth();
+      D.Y = static_cast<int>(i) / A.GetWidth();
+    }
+  return D;
+}
+
 TRect Intersect(const TRect& A, const TRect& B) {
   TRect R;
   IntersectRect(R, A, B);
@@ -98,25 +139,13 @@ TEST(GlyphBlend, TextIsCairosPixelForPixel) {
             const TFontFace& Face = TFontEngine::Get().Resolve(*C->GetFont());
             TTextGlyphs Glyphs;
             TFontEngine::Get().ToGlyphs(Face, Text, X, Y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
-            cairo_t* cr = cairo_create(Cairos->GetSurface());
-            cairo_rectangle(cr, Clip.Left, Clip.Top, Clip.Width(), Clip.Height());
-            cairo_clip(cr);
-            const TColor Rgb = ColorToRGB(Color);
-            cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
-            for (const TGlyphRun& Run : Glyphs.Runs) {
-              cairo_set_scaled_font(cr, Run.Face->Scaled);
-              cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
-            }
-            cairo_destroy(cr);
+            CairoDraws(*Cairos, {Clip}, Glyphs, Color);
 
-            const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
-            int Differing = 0, First = -1;
-            for (std::size_t i = 0; i < A.size(); ++i)
-              if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
-            ASSERT_EQ(Differing, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "")
-                                    << (F.Italic ? " italic" : "") << " \"" << Text << "\" colour " << Color
-                                    << " over " << Fill << " clip " << Clip.Left << "," << Clip.Top
-                                    << ": first at " << First % 400 << "," << First / 400;
+            const TDifference D = Compare(*Mine, *Cairos);
+            ASSERT_EQ(D.Count, 0) << F.Name << " " << F.Height << (F.Bold ? " bold" : "")
+                                  << (F.Italic ? " italic" : "") << " \"" << Text << "\" colour " << Color
+                                  << " over " << Fill << " clip " << Clip.Left << "," << Clip.Top << ": first at "
+                                  << D.X << "," << D.Y;
           }
 }
 
@@ -150,23 +179,11 @@ TEST(GlyphBlend, TextThroughARegionIsCairosPixelForPixel) {
         TTextGlyphs Glyphs;
         TFontEngine::Get().ToGlyphs(Face, Text, At.x, At.y + Face.Ascent, Region.GetExtents().Left,
                                     Region.GetExtents().Right, Glyphs);
-        cairo_t* cr = cairo_create(Cairos->GetSurface());
-        for (const TRect& R : Region.GetRects()) cairo_rectangle(cr, R.Left, R.Top, R.Width(), R.Height());
-        cairo_clip(cr);
-        const TColor Rgb = ColorToRGB(clNavy);
-        cairo_set_source_rgb(cr, GetRValue(Rgb) / 255.0, GetGValue(Rgb) / 255.0, GetBValue(Rgb) / 255.0);
-        for (const TGlyphRun& Run : Glyphs.Runs) {
-          cairo_set_scaled_font(cr, Run.Face->Scaled);
-          cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
-        }
-        cairo_destroy(cr);
+        CairoDraws(*Cairos, Region.GetRects(), Glyphs, clNavy);
 
-        const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
-        int Differing = 0, First = -1;
-        for (std::size_t i = 0; i < A.size(); ++i)
-          if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
-        ASSERT_EQ(Differing, 0) << (Bold ? "bold italic " : "") << "\"" << Text << "\" at " << At.x << "," << At.y
-                                << ": first at " << First % 400 << "," << First / 400;
+        const TDifference D = Compare(*Mine, *Cairos);
+        ASSERT_EQ(D.Count, 0) << (Bold ? "bold italic " : "") << "\"" << Text << "\" at " << At.x << "," << At.y
+                              << ": first at " << D.X << "," << D.Y;
       }
 }
 
@@ -211,26 +228,11 @@ TEST(GlyphBlend, TextRectOverItsOwnFillIsCairosPixelForPixel) {
         }
         TTextGlyphs Glyphs;
         TFontEngine::Get().ToGlyphs(Face, Text, At.x, At.y + Face.Ascent, Clip.Left, Clip.Right, Glyphs);
-        cairo_t* cr = cairo_create(Cairos->GetSurface());
-        for (const TRect& P : Parts) cairo_rectangle(cr, P.Left, P.Top, P.Width(), P.Height());
-        cairo_clip(cr);
-        const TColor Fill = ColorToRGB(clWindow);
-        cairo_set_source_rgb(cr, GetRValue(Fill) / 255.0, GetGValue(Fill) / 255.0, GetBValue(Fill) / 255.0);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        for (const TGlyphRun& Run : Glyphs.Runs) {
-          cairo_set_scaled_font(cr, Run.Face->Scaled);
-          cairo_show_glyphs(cr, Glyphs.Glyphs.data() + Run.First, static_cast<int>(Run.Count));
-        }
-        cairo_destroy(cr);
+        CairoDraws(*Cairos, Parts, Glyphs, clBlack, clWindow);
 
-        const std::vector<std::uint32_t> A = Pixels(*Mine), B = Pixels(*Cairos);
-        int Differing = 0, First = -1;
-        for (std::size_t i = 0; i < A.size(); ++i)
-          if (A[i] != B[i] && !Differing++) First = static_cast<int>(i);
-        ASSERT_EQ(Differing, 0) << (ThroughRegion ? "through a region, " : "") << (Clipped ? "clipped, " : "")
-                                << "at " << At.x << "," << At.y << ": first at " << First % 400 << ","
-                                << First / 400;
+        const TDifference D = Compare(*Mine, *Cairos);
+        ASSERT_EQ(D.Count, 0) << (ThroughRegion ? "through a region, " : "") << (Clipped ? "clipped, " : "")
+                              << "at " << At.x << "," << At.y << ": first at " << D.X << "," << D.Y;
       }
 }
 
